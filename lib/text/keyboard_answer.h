@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -70,9 +71,10 @@ auto Ask(platform::Display& display, platform::Keyboard& keyboard, const Questio
   static_assert(sizeof...(Ts) > 0, "ask for at least one item");
   constexpr ItemKind kinds[] = {KindOf<Ts>()...};
   std::vector<Item> items = AskItems(display, keyboard, question, kinds);
-  std::size_t i = 0;
-  // A braced list is evaluated from left to right.
-  std::tuple<Ts...> values{std::get<Ts>(std::move(items[i++]))...};
+  auto values = [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return std::tuple<Ts...>{std::get<Ts>(std::move(items[I]))...};
+  }
+  (std::index_sequence_for<Ts...>{});
   if constexpr (sizeof...(Ts) == 1) {
     return std::get<0>(std::move(values));
   } else {
@@ -81,7 +83,7 @@ auto Ask(platform::Display& display, platform::Keyboard& keyboard, const Questio
 }
 
 template <typename... Ts>
-auto Ask(platform::Console& console, const Question& question) {
+auto Ask(const platform::Console& console, const Question& question) {
   return Ask<Ts...>(console.display, console.keyboard, question);
 }
 
