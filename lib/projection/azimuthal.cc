@@ -62,7 +62,8 @@ Radians VanDerGrinten::Inverse(PlanePoint point) const {
   }
   if (std::fabs(point.y) <= kTolerance)
     return {AdjustLongitude(point.x / a_ + lon0_), 0.0};
-  if (std::hypot(point.x, point.y) > piA) {
+  // The forward's own points on the bounding circle may round a hair beyond it.
+  if (std::hypot(point.x, point.y) > piA + kTolerance) {
     throw ProjectionError(ProjectionErrorCode::kVanDerGrintenRange);
   }
   // The meridian through the point is a circular arc through both poles, so the longitude
