@@ -77,7 +77,7 @@ class Projector {
   std::optional<ProjectionSetup> setup_;
 };
 
-/// The one entry of the Part's interface: job 1 takes (longitude, latitude) in degrees and
+/// The one entry of every projection: job 1 takes (longitude, latitude) in degrees and
 /// returns (x, y); job 2 the reverse. A job that is neither throws ProjectionError 2.
 std::array<double, 2> TransformCoordinates(Projector& projector,
                                            const ProjectionParameters& parameters, JobCode job,
