@@ -251,6 +251,9 @@ void MapDataBase::WriteIndexEntry(std::int32_t n, const IndexEntryRecord& record
 }
 
 void MapDataBase::WriteIndexRun(std::int32_t firstEntry, std::span<const std::byte> bytes) {
+  if (bytes.empty()) {
+    return;
+  }
   const auto record = static_cast<std::uint64_t>(firstEntry) + 1;
   index_.Write(record, bytes);
   indexRecords_ = std::max(indexRecords_, record + bytes.size() / kIndexRecordLength - 1);
@@ -340,10 +343,10 @@ std::vector<std::byte> MapDataBase::ReadRun(std::int32_t first, std::int32_t cou
 }
 
 void MapDataBase::WriteRun(std::int32_t first, std::span<const std::byte> bytes) {
-  CheckRecordArgument(first);
   if (bytes.empty()) {
     return;
   }
+  CheckRecordArgument(first);
   const auto record = static_cast<std::uint64_t>(first);
   points_.Write(record, bytes);
   pointRecords_ = std::max(pointRecords_, record + bytes.size() / PointRecordLength(units_) - 1);

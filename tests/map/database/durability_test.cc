@@ -28,14 +28,15 @@ EntryValues ValuesOf(int i) {
 }
 std::vector<Point> PointsOf(int i) {
   std::vector<Point> points;
-  for (int j = 0; j < 1 + i % 7; ++j) points.push_back({i + 0.25 * j, i - j});
+  for (int j = 0; j < 1 + i % 7; ++j)
+    points.push_back({i + 0.25 * j, static_cast<double>(i - j)});
   return points;
 }
 
 /// Whether the data base holds exactly the scripted entries 1 .. count and nothing more.
 ::testing::AssertionResult HoldsScriptedEntries(std::string_view name, int count) {
-  MapDataBase db = MapDataBase::OpenDataBaseFiles(name, DataBaseTest::NeverAsked(),
-                                                  MapDataBase::Access::kReadOnly);
+  MapDataBase db =
+      MapDataBase::OpenDataBaseFiles(name, NeverAsked(), MapDataBase::Access::kReadOnly);
   const IndexHeaderRecord counts = db.ReadDataBaseHeader().index;
   if (counts.entryCount != count) {
     return ::testing::AssertionFailure() << counts.entryCount << " entries, not " << count;
@@ -60,16 +61,16 @@ TEST_F(DurabilityTest, AnAppendPastRecord2To24IsRefusedAndWritesNothing) {
   DataBaseHeader header;
   header.index.lastPointRecord = kMaxRecordNumber - 1;
   MapDataBase db = MapDataBase::Create("FULL", Units::kCartesian, header);
-  const std::string index = Contents("FULL.NDX");
-  const std::string points = Contents("FULL.LSF");
+  const std::string index = FileBytes("FULL.NDX");
+  const std::string points = FileBytes("FULL.LSF");
 
   const std::vector<Point> two = {{1, 1}, {2, 2}};
   EXPECT_THROW(db.AppendEntry({.code = 1}, two), DataBaseError);
   DataBaseWriter writer(db);
   EXPECT_THROW(writer.Append({.code = 1}, two), DataBaseError);
   writer.Finish();
-  EXPECT_EQ(Contents("FULL.NDX"), index);
-  EXPECT_EQ(Contents("FULL.LSF"), points);
+  EXPECT_EQ(FileBytes("FULL.NDX"), index);
+  EXPECT_EQ(FileBytes("FULL.LSF"), points);
   EXPECT_EQ(db.header().index.entryCount, 0);
 
   // The last record a single holds exactly is still taken.
@@ -79,14 +80,14 @@ TEST_F(DurabilityTest, AnAppendPastRecord2To24IsRefusedAndWritesNothing) {
 
 TEST_F(DurabilityTest, AValueOutsideTheNumberFormatIsReportedAndNotCounted) {
   MapDataBase db = NewCartesian("HUGE");
-  const std::string index = Contents("HUGE.NDX");
-  const std::string points = Contents("HUGE.LSF");
+  const std::string index = FileBytes("HUGE.NDX");
+  const std::string points = FileBytes("HUGE.LSF");
   const std::vector<Point> bad = {{1, 1}, {1e39, 0}};
   EXPECT_THROW(db.AppendEntry({.code = 1}, bad), DataBaseError);
   EXPECT_THROW(db.AppendEntry({.code = 1, .p1 = 1e38F * 10}, PointsOf(1)), DataBaseError);
   EXPECT_THROW(db.WritePoint(6, {0, -1e300}), DataBaseError);
-  EXPECT_EQ(Contents("HUGE.NDX"), index);
-  EXPECT_EQ(Contents("HUGE.LSF"), points);
+  EXPECT_EQ(FileBytes("HUGE.NDX"), index);
+  EXPECT_EQ(FileBytes("HUGE.LSF"), points);
 
   DataBaseWriter writer(db);
   EXPECT_THROW(writer.Append({.code = 1}, bad), DataBaseError);
@@ -100,7 +101,8 @@ TEST_F(DurabilityTest, ABatchWritersEntriesCountOnlyFromFinish) {
   DataBaseWriter writer(db);
   // Enough points for several runs of a megabyte.
   std::vector<Point> many(60000);
-  for (int i = 1; i <= 3; ++i) writer.Append(ValuesOf(i), PointsOf(i));
+  for (int i = 1; i <= 3; ++i)
+    writer.Append(ValuesOf(i), PointsOf(i));
   writer.Append({.code = 4}, many);
   writer.Append({.code = 5}, many);
   EXPECT_EQ(MapDataBase::OpenDataBaseFiles("BATCH", NeverAsked()).ReadDataBaseHeader().index,
@@ -110,7 +112,7 @@ TEST_F(DurabilityTest, ABatchWritersEntriesCountOnlyFromFinish) {
   MapDataBase again = MapDataBase::OpenDataBaseFiles("BATCH", NeverAsked());
   EXPECT_EQ(again.ReadDataBaseHeader().index.entryCount, 5);
   EXPECT_EQ(again.header().index.reservedValue, 1);
-  EXPECT_EQ(again.ReadEntry(5).record.lastRecord, 5 + 1 + 2 + 3 + 2 * 60000);
+  EXPECT_EQ(again.ReadEntry(5).record.lastRecord, 5 + 2 + 3 + 4 + 2 * 60000);
   EXPECT_EQ(again.ReadEntry(2).points, PointsOf(2));
 }
 
@@ -138,7 +140,8 @@ int RunChild(const char* scenario, int failingWrite) {
     ::_exit(127);
   }
   int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    return -1;
   return WEXITSTATUS(status);
 }
 
@@ -147,7 +150,8 @@ int RunChild(const char* scenario, int failingWrite) {
 // when the failure came, kNoFailure, or kCreationFailed.
 TEST(DataBaseChild, Run) {
   const char* scenario = std::getenv("ORV_DATABASE_CHILD");
-  if (scenario == nullptr) GTEST_SKIP() << "run only as a child of the failing-write tests";
+  if (scenario == nullptr)
+    GTEST_SKIP() << "run only as a child of the failing-write tests";
   const bool batch = std::string(scenario) == "batch";
   std::optional<MapDataBase> db;
   try {
@@ -175,7 +179,8 @@ TEST(DataBaseChild, Run) {
       }
     }
   } catch (const platform::DeviceError&) {
-    if (db->header().index.entryCount != counted) ::_exit(102);
+    if (db->header().index.entryCount != counted)
+      ::_exit(102);
     ::_exit(counted);
   }
   ::_exit(kNoFailure);
@@ -192,7 +197,7 @@ void FailEveryWriteInTurn(const char* scenario, int writes) {
       EXPECT_TRUE(HoldsScriptedEntries("FAIL", kScriptedEntries));
     } else if (counted == kCreationFailed) {
       // No header reached the disk: the pair is reported, not read as an empty data base.
-      MapDataBase db = MapDataBase::OpenDataBaseFiles("FAIL", DataBaseTest::Answer(Units::kCartesian),
+      MapDataBase db = MapDataBase::OpenDataBaseFiles("FAIL", Answer(Units::kCartesian),
                                                       MapDataBase::Access::kReadOnly);
       EXPECT_THROW(db.ReadDataBaseHeader(), DamagedDataBase);
     } else {
@@ -229,7 +234,8 @@ TEST_F(DurabilityTest, AKilledAppendLeavesTheEntriesBeforeItOrThoseAndTheNewOne)
     if (child == 0) {
       try {
         MapDataBase db = MapDataBase::OpenDataBaseFiles("KILL", NeverAsked());
-        for (int i = 1; i <= 100000; ++i) db.AppendEntry(ValuesOf(i), PointsOf(i));
+        for (int i = 1; i <= 100000; ++i)
+          db.AppendEntry(ValuesOf(i), PointsOf(i));
       } catch (...) {
         ::_exit(1);
       }

@@ -14,7 +14,8 @@ using EntriesTest = DataBaseTest;
 
 std::vector<Point> Line(int count, double start = 0) {
   std::vector<Point> points;
-  for (int i = 0; i < count; ++i) points.push_back({start + i, start - i});
+  for (int i = 0; i < count; ++i)
+    points.push_back({start + i, start - i});
   return points;
 }
 
@@ -49,8 +50,8 @@ TEST_F(EntriesTest, ReadersTakeAtMost5000PointsButEditsKeepTheStoredRecords) {
 
 TEST_F(EntriesTest, PointsAreMovedAndRemovedInTheirOwnRecords) {
   MapDataBase db = NewCartesian("EDIT");
-  db.AppendEntry({.code = 1}, Line(3, 100));   // records 6-8
-  db.AppendEntry({.code = 2}, Line(4));        // records 9-12
+  db.AppendEntry({.code = 1}, Line(3, 100));  // records 6-8
+  db.AppendEntry({.code = 2}, Line(4));       // records 9-12
   db.MovePoint(2, 2, {7.5, 8.5});
   EXPECT_EQ(db.ReadPoint(10), (Point{7.5, 8.5}));
 
@@ -97,10 +98,10 @@ TEST_F(EntriesTest, BreakCopiesTheStoredPointsAsTheyAre) {
   // Low fraction bits that a double cannot hold: copying through doubles would clear them.
   const std::array<std::byte, 1> low{std::byte{0x07}};
   Patch("RAW.LSF", 5 * 16, low);
-  const std::string stored = Contents("RAW.LSF").substr(5 * 16, 16);
+  const std::string stored = FileBytes("RAW.LSF").substr(5 * 16, 16);
   MapDataBase db = MapDataBase::OpenDataBaseFiles("RAW", NeverAsked());
   db.BreakEntry(1, 1, {40.5, -100.5});
-  EXPECT_EQ(Contents("RAW.LSF").substr(7 * 16, 16), stored);
+  EXPECT_EQ(FileBytes("RAW.LSF").substr(7 * 16, 16), stored);
 }
 
 TEST_F(EntriesTest, RecoveringAnEntryThatLiesOutsideThePointFileIsRefused) {
@@ -127,7 +128,7 @@ TEST_F(EntriesTest, ImpossibleCountsAndRecordsAreReportedByName) {
       {"last point record below 5", 8, 4, "LAST POINT RECORD OF 4"},
       {"last point record beyond the file", 8, 11, "BEYOND THE END OF OUCH.LSF"},
       {"an entry in the corner records", 20, 3, "ENTRY 1 HOLDS RECORDS 3 TO 7"},
-      {"first after last", 40, 10, "ENTRY 2 HOLDS RECORDS 10 TO 8"},
+      {"first after last", 44, 6, "ENTRY 2 HOLDS RECORDS 8 TO 6"},
       {"beyond the point file", 44, 11, "ENTRY 2 HOLDS RECORDS 8 TO 11"},
       {"a record number beyond 2^24", 44, 1e30F, "ENTRY 2 HOLDS THE RECORD NUMBERS"},
   };

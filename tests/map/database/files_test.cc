@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "map/database/data_base_fixture.h"
 #include "map/database/map_data_base.h"
 #include "map/database/mbf.h"
 #include "map/database/records.h"
-#include "map/database/data_base_fixture.h"
 
 namespace orv::database {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(FilesTest, ALowerCaseLetterIsNoUnitsLetter) {
   }
   EXPECT_EQ(asked, 1);
   // The answer replaces byte 20; the other bytes stay as they were.
-  EXPECT_EQ(Contents("LOWER.NDX"), std::string(19, '\7') + "C");
+  EXPECT_EQ(FileBytes("LOWER.NDX"), std::string(19, '\7') + "C");
 }
 
 TEST_F(FilesTest, ReadOnlyOpeningHoldsTheAnswerForItselfAndCreatesNothing) {
@@ -52,7 +52,7 @@ TEST_F(FilesTest, ReadOnlyOpeningHoldsTheAnswerForItselfAndCreatesNothing) {
     EXPECT_EQ(db.units(), Units::kGeodetic);
   }
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(Contents("IN.NDX"), std::string(20, '\0'));
+  EXPECT_EQ(FileBytes("IN.NDX"), std::string(20, '\0'));
 
   EXPECT_THROW(MapDataBase::OpenDataBaseFiles("NONE", NeverAsked(), MapDataBase::Access::kReadOnly),
                platform::DeviceError);
@@ -72,15 +72,15 @@ TEST_F(FilesTest, CartesianFilesHoldExactlyTheirRecords) {
     EXPECT_EQ(db.AppendEntry({.code = 5, .p1 = 0, .p2 = 0}, line), 1);
   }
   EXPECT_EQ(HexRecords("TINY.NDX", 20),
-            "00 00 00 81 00 00 20 83 00 00 60 83 00 00 00 00 00 00 00 43\n"   // 1, 5, 7, "C"
+            "00 00 00 81 00 00 20 83 00 00 60 83 00 00 00 00 00 00 00 43\n"    // 1, 5, 7, "C"
             "00 00 40 83 00 00 60 83 00 00 20 83 00 00 00 00 00 00 00 00\n");  // 6, 7, 5, 0, 0
   EXPECT_EQ(HexRecords("TINY.LSF", 8),
-            "54 45 4E 20 4C 45 54 54\n"  // "TEN LETT"
-            "00 00 00 00 00 00 00 82\n"  // NW 0, 2
-            "00 00 00 00 00 00 00 00\n"  // SW 0, 0
-            "00 00 40 82 00 00 00 00\n"  // SE 3, 0
-            "00 00 40 82 00 00 00 82\n"  // NE 3, 2
-            "00 00 00 81 00 00 00 81\n"  // 1, 1
+            "54 45 4E 20 4C 45 54 54\n"    // "TEN LETT"
+            "00 00 00 00 00 00 00 82\n"    // NW 0, 2
+            "00 00 00 00 00 00 00 00\n"    // SW 0, 0
+            "00 00 40 82 00 00 00 00\n"    // SE 3, 0
+            "00 00 40 82 00 00 00 82\n"    // NE 3, 2
+            "00 00 00 81 00 00 00 81\n"    // 1, 1
             "00 00 00 82 00 00 00 80\n");  // 2, 0.5
 
   MapDataBase db = MapDataBase::OpenDataBaseFiles("TINY", NeverAsked());
@@ -103,9 +103,10 @@ TEST_F(FilesTest, GeodeticFilesHoldDoublesInRecordsOfSixteen) {
     const Point point{-0.5, 1};
     db.AppendEntry({.code = 101, .p1 = 12.5F, .p2 = -90}, std::span(&point, 1));
   }
-  EXPECT_EQ(HexRecords("GEO.NDX", 20),
-            "00 00 00 81 00 00 20 83 00 00 40 83 00 00 00 00 00 00 00 47\n"   // 1, 5, 6, "G"
-            "00 00 40 83 00 00 40 83 00 00 4A 87 00 00 48 84 00 00 B4 87\n");  // 6, 6, 101, 12.5, -90
+  EXPECT_EQ(
+      HexRecords("GEO.NDX", 20),
+      "00 00 00 81 00 00 20 83 00 00 40 83 00 00 00 00 00 00 00 47\n"    // 1, 5, 6, "G"
+      "00 00 40 83 00 00 40 83 00 00 4A 87 00 00 48 84 00 00 B4 87\n");  // 6, 6, 101, 12.5, -90
   EXPECT_EQ(HexRecords("GEO.LSF", 16),
             "47 45 4F 4C 4F 47 49 43 20 4D 41 50 20 20 20 20\n"  // "GEOLOGIC MAP    "
             "00 00 00 00 00 00 36 86 00 00 00 00 00 00 F4 87\n"  // NW 45.5, -122
@@ -116,11 +117,9 @@ TEST_F(FilesTest, GeodeticFilesHoldDoublesInRecordsOfSixteen) {
 }
 
 TEST_F(FilesTest, RewritingTheHeaderAloneLeavesTitleCornersAndSpareBytes) {
-  {
-    MapDataBase db = NewCartesian("KEEP");
-  }
+  { MapDataBase db = NewCartesian("KEEP"); }
   Patch("KEEP.NDX", 12, std::as_bytes(std::span("SPARE!!", 7)));
-  const std::string points = Contents("KEEP.LSF");
+  const std::string points = FileBytes("KEEP.LSF");
   {
     MapDataBase db = MapDataBase::OpenDataBaseFiles("KEEP", NeverAsked());
     DataBaseHeader header = db.ReadDataBaseHeader();
@@ -128,8 +127,8 @@ TEST_F(FilesTest, RewritingTheHeaderAloneLeavesTitleCornersAndSpareBytes) {
     header.title = "IGNORED";
     db.WriteDataBaseHeader(header, HeaderScope::kIndexOnly);
   }
-  EXPECT_EQ(Contents("KEEP.LSF"), points);
-  EXPECT_EQ(Contents("KEEP.NDX").substr(12), "SPARE!!C");
+  EXPECT_EQ(FileBytes("KEEP.LSF"), points);
+  EXPECT_EQ(FileBytes("KEEP.NDX").substr(12), "SPARE!!C");
   MapDataBase db = MapDataBase::OpenDataBaseFiles("KEEP", NeverAsked());
   EXPECT_EQ(db.ReadDataBaseHeader().index.reservedValue, 28);
   EXPECT_EQ(db.header().title, "TEST");
@@ -147,14 +146,22 @@ TEST_F(FilesTest, ReadingBeyondTheEndGivesZeros) {
 
 TEST(CodeClassTest, CodesBelongToTheirHundreds) {
   const std::vector<std::pair<float, CodeClass>> cases = {
-      {0, CodeClass::kNone},           {1, CodeClass::kLine},
-      {99, CodeClass::kLine},          {100, CodeClass::kSymbol},
-      {250, CodeClass::kOrientedSymbol}, {399, CodeClass::kSymbolSet},
-      {400, CodeClass::kArea},         {510, CodeClass::kText},
-      {610, CodeClass::kSmoothedLine}, {799, CodeClass::kSmoothedText},
-      {899, CodeClass::kArea800},      {900, CodeClass::kNone},
-      {999, CodeClass::kNone},         {1500, CodeClass::kNone},
-      {-5, CodeClass::kNone},          {0.5F, CodeClass::kNone},
+      {0, CodeClass::kNone},
+      {1, CodeClass::kLine},
+      {99, CodeClass::kLine},
+      {100, CodeClass::kSymbol},
+      {250, CodeClass::kOrientedSymbol},
+      {399, CodeClass::kSymbolSet},
+      {400, CodeClass::kArea},
+      {510, CodeClass::kText},
+      {610, CodeClass::kSmoothedLine},
+      {799, CodeClass::kSmoothedText},
+      {899, CodeClass::kArea800},
+      {900, CodeClass::kNone},
+      {999, CodeClass::kNone},
+      {1500, CodeClass::kNone},
+      {-5, CodeClass::kNone},
+      {0.5F, CodeClass::kNone},
   };
   for (const auto& [code, expected] : cases) {
     EXPECT_EQ(ClassOfCode(code), expected) << code;
