@@ -66,6 +66,15 @@ void CheckRecordArgument(std::int64_t record) {
 
 }  // namespace
 
+std::optional<Units> UnitsFromAnswer(std::string_view answer) {
+  if (answer.size() != 1) {
+    return std::nullopt;
+  }
+  const char letter = answer.front();
+  return UnitsFromLetter(letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A')
+                                                        : letter);
+}
+
 MapDataBase::MapDataBase(std::string name, Units units, RecordFile index, RecordFile points,
                          IndexRecordBytes record1)
     : name_(std::move(name)),

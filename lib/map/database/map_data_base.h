@@ -56,9 +56,16 @@ class DamagedDataBase : public DataBaseError {
   using DataBaseError::DataBaseError;
 };
 
-/// Asks the user for the units of a data base whose header holds no units letter; the
-/// dialogue is the caller's (AskDataBaseUnits).
+/// Asks the user for the units of a data base whose header holds no units letter. The
+/// dialogue prints an empty line and kUnitsPrompt, reads one answer, and while UnitsFromAnswer
+/// refuses it prints kUnitsRefusal on its own line and asks again.
 using UnitsQuestion = std::function<Units()>;
+
+constexpr std::string_view kUnitsPrompt = "IS THIS A GEODETIC OR CARTESIAN DATA BASE?(G/C): ";
+constexpr std::string_view kUnitsRefusal = "INVALID RESPONSE-USE G OR C";
+
+/// The units a typed answer names: "G" or "C" in either case, nothing else.
+std::optional<Units> UnitsFromAnswer(std::string_view answer);
 
 /// What a header write covers: notNew 0 writes the title and the corners with record 1.
 enum class HeaderScope : std::uint8_t { kWithTitleAndCorners, kIndexOnly };

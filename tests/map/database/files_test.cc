@@ -144,6 +144,14 @@ TEST_F(FilesTest, ReadingBeyondTheEndGivesZeros) {
   EXPECT_TRUE(db.ReadEntry(40).points.empty());
 }
 
+TEST(UnitsAnswerTest, OnlyGOrCInEitherCaseAreUnits) {
+  EXPECT_EQ(UnitsFromAnswer("g"), Units::kGeodetic);
+  EXPECT_EQ(UnitsFromAnswer("C"), Units::kCartesian);
+  for (std::string_view refused : {"", "X", "GC", "GEODETIC", " G"}) {
+    EXPECT_EQ(UnitsFromAnswer(refused), std::nullopt) << refused;
+  }
+}
+
 TEST(CodeClassTest, CodesBelongToTheirHundreds) {
   const std::vector<std::pair<float, CodeClass>> cases = {
       {0, CodeClass::kNone},
