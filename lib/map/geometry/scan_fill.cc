@@ -11,15 +11,11 @@ namespace {
 
 constexpr float kDegree = 0.01745329F;
 
-// Moves a scan position one step on; false when single precision cannot carry it any further,
-// which would otherwise scan the same line for ever.
-bool StepForward(float& v, float step) {
-  const float next = v + step;
-  if (!(next > v)) {
-    return false;
-  }
-  v = next;
-  return true;
+// True when adding `step` moves every position between `from` and `to` forward in single
+// precision; otherwise the scan would stand still on one line and never end.
+bool StepResolves(float from, float to, float step) {
+  const float farthest = std::max(std::abs(from), std::abs(to));
+  return step > 0 && farthest + step > farthest;
 }
 
 // The spans of one scan line in the order the pen sweeps them: on a left-to-right line the
@@ -90,9 +86,6 @@ void SortIntersections(std::span<float> crossings) {
 FillResult<Segment> HatchLines(std::span<const Point> polygon, float angleDegrees, float spacing,
                                const Box& window) {
   FillResult<Segment> result;
-  if (!(spacing > 0)) {
-    return result;
-  }
   const float a = angleDegrees * kDegree;
   const float c = std::cos(a);
   const float s = std::sin(a);
@@ -113,6 +106,9 @@ FillResult<Segment> HatchLines(std::span<const Point> polygon, float angleDegree
   }
   const float lower = std::max(polygonRange.low, windowRange.low);
   const float upper = std::min(polygonRange.high, windowRange.high);
+  if (!StepResolves(lower, upper, spacing)) {
+    return result;
+  }
 
   bool leftToRight = true;
   float y = lower + spacing / 2;
@@ -126,9 +122,7 @@ FillResult<Segment> HatchLines(std::span<const Point> polygon, float angleDegree
       result.items.push_back({{x1 * c - y * s, x1 * s + y * c}, {x2 * c - y * s, x2 * s + y * c}});
     });
     leftToRight = !leftToRight;
-    if (!StepForward(y, spacing)) {
-      break;
-    }
+    y = y + spacing;
   }
   return result;
 }
@@ -136,15 +130,15 @@ FillResult<Segment> HatchLines(std::span<const Point> polygon, float angleDegree
 FillResult<Point> SymbolFillPositions(std::span<const Point> polygon, float step, float rowSpacing,
                                       const Box& window) {
   FillResult<Point> result;
-  if (!(rowSpacing > 0) || !(step > 0)) {
-    return result;
-  }
   Range range;
   for (const Point p : polygon) {
     range.Include(p.y);
   }
   const float lowest = std::max(range.low, window.yMin);
   const float highest = std::min(range.high, window.yMax);
+  if (!StepResolves(lowest, highest, rowSpacing / 2) || !(step > 0)) {
+    return result;
+  }
 
   bool symbolRow = true;
   float y = lowest + rowSpacing / 4;
@@ -156,21 +150,18 @@ FillResult<Point> SymbolFillPositions(std::span<const Point> polygon, float step
     }
     if (symbolRow) {
       ForEachSpan(*crossings, true, [&](float x1, float x2) {
-        float x = x1 + step / 2;
-        while (x <= x2 - step / 2) {
+        if (!StepResolves(x1, x2, step)) {
+          return;
+        }
+        for (float x = x1 + step / 2; x <= x2 - step / 2; x = x + step) {
           if (WindowOutcode({x, y}, window) == 0) {
             result.items.push_back({x, y});
-          }
-          if (!StepForward(x, step)) {
-            break;
           }
         }
       });
     }
     symbolRow = !symbolRow;
-    if (!StepForward(y, rowSpacing / 2)) {
-      break;
-    }
+    y = y + rowSpacing / 2;
   }
   return result;
 }
@@ -180,6 +171,9 @@ FillResult<DeviceSegment> SymbolPolygonSpans(std::span<const Point> vertices) {
   Range range;
   for (const Point p : vertices) {
     range.Include(p.y);
+  }
+  if (!StepResolves(range.low, range.high, 8)) {
+    return result;
   }
   bool leftToRight = true;
   float y = range.low + 4;
@@ -194,9 +188,7 @@ FillResult<DeviceSegment> SymbolPolygonSpans(std::span<const Point> vertices) {
       result.items.push_back({{ToDeviceUnit(x1), row}, {ToDeviceUnit(x2), row}});
     });
     leftToRight = !leftToRight;
-    if (!StepForward(y, 8)) {
-      break;
-    }
+    y = y + 8;
   }
   return result;
 }
