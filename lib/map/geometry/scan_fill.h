@@ -8,7 +8,7 @@
 // ring. The joining edge from one ring's last point to the next ring's first is no edge.
 //
 // A fill stops at the first scan line that crosses the rings more than kMaxCrossings times; the
-// caller reports "MORE THAN 100 INTERSECTIONS-ABORTING HATCH" and keeps what came before.
+// caller reports kTooManyCrossingsMessage and keeps what came before.
 // A spacing or step that is not positive, or too small to move a single-precision position
 // forward, would never end the scan: such a fill yields nothing.
 
@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "map/geometry/point.h"
@@ -23,6 +24,8 @@
 namespace orv::geometry {
 
 inline constexpr std::size_t kMaxCrossings = 100;
+inline constexpr std::string_view kTooManyCrossingsMessage =
+    "MORE THAN 100 INTERSECTIONS-ABORTING HATCH";
 
 /// The x values where one scan line crosses a polygon, ascending. Pair (1st, 2nd), (3rd, 4th),
 /// ... is a span inside the polygon.
