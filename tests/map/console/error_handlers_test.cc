@@ -28,7 +28,7 @@ TEST(ExistenceProbeHandler, AnyOtherErrorIsShownInPrintZonesAndWaitsForAKey) {
             ProbeResult::kFailed);
   // "AN ERROR " fills the first zone; the number's sign place is column 15, the text starts at
   // column 29.
-  EXPECT_EQ(fx.display.RowText(22), "AN ERROR      57           HAS OCCURRED(SEE BASICA MANUAL");
+  EXPECT_EQ(fx.display.RowText(22), "AN ERROR       57            HAS OCCURRED(SEE BASICA MANUAL");
   EXPECT_EQ(fx.display.CellAt(22, 16).character, '5');
   EXPECT_EQ(fx.display.CellAt(22, 30).character, 'H');
   EXPECT_EQ(fx.display.RowText(23), "HIT ANY KEY TO RETRY");
