@@ -29,13 +29,13 @@ enum class TitleFollowUp : std::uint8_t {
 };
 
 struct TitleScreen {
-  std::string_view banner;   ///< row 6
-  std::string_view version;  ///< row 8
+  std::string_view banner = {};   ///< row 6
+  std::string_view version = {};  ///< row 8
   int column = 29;
   std::string_view maker = "KELMARSH";                               ///< row 16
   std::string_view disclaimerHeading = "     DISCLAIMER          ";  ///< row 19
   TitleColours colours = TitleColours::kByScreenType;
-  std::string_view followUpMessage;  ///< at row 25, column 40 when not empty
+  std::string_view followUpMessage = {};  ///< at row 25, column 40 when not empty
   std::chrono::duration<double> pause{0};
   TitleFollowUp followUp = TitleFollowUp::kNone;
 };

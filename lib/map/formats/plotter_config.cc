@@ -1,5 +1,7 @@
 #include "map/formats/plotter_config.h"
 
+#include <type_traits>
+
 #include "map/formats/config_files.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -26,7 +28,7 @@ class ConfigItems {
 
  private:
   template <typename Read>
-  auto Guarded(Read read) {
+  std::invoke_result_t<Read> Guarded(Read read) {
     try {
       auto value = read();
       ++count_;

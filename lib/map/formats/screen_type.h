@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "map/formats/config_files.h"
 #include "platform/display.h"
 #include "platform/files.h"
 
