@@ -1,5 +1,6 @@
 #include "map/console/error_handlers.h"
 
+#include <cstdint>
 #include <string>
 
 #include "platform/files.h"
@@ -20,10 +21,9 @@ ProbeResult ExistenceProbeHandler(platform::Console& console, const platform::De
   if (error.number() == platform::ErrorNumber::kFileNotFound)
     return ProbeResult::kMissing;
   console.display.Locate(22, 1);
-  text::PlainWrite(console.display)
-      .Zone("AN ERROR ")
-      .Zone(static_cast<std::int16_t>(error.code()))
-      .End(" HAS OCCURRED(SEE BASICA MANUAL");
+  text::DisplaySink screen(console.display);
+  text::PrintLine(screen, "AN ERROR ", text::kNextZone, static_cast<std::int16_t>(error.code()),
+                  text::kNextZone, " HAS OCCURRED(SEE BASICA MANUAL");
   PrintAt(console.display, 23, 1, "HIT ANY KEY TO RETRY");
   ReadOneKey(console.keyboard, wait);
   return ProbeResult::kFailed;
