@@ -1,0 +1,594 @@
+#include "map/database/map_data_base.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "map/database/mbf.h"
+
+namespace orv::database {
+
+namespace {
+
+using platform::RecordFile;
+using IndexRecordBytes = std::array<std::byte, kIndexRecordLength>;
+
+// Batch writers send their runs to the disk when they reach this size.
+constexpr std::size_t kRunBytes = std::size_t{1} << 20;
+
+constexpr std::size_t kLetterByte = 19;
+
+std::string NumberText(double value) {
+  std::array<char, 32> text{};
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+  return {text.data(), result.ptr};
+}
+
+void Put(std::span<std::byte> out, std::size_t at, std::span<const std::byte> bytes) {
+  std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+float SingleAt(std::span<const std::byte> bytes, std::size_t at) {
+  return DecodeMbfSingle(bytes.subspan(at).first<4>());
+}
+
+double DoubleAt(std::span<const std::byte> bytes, std::size_t at) {
+  return DecodeMbfDouble(bytes.subspan(at).first<8>());
+}
+
+/// A stored count or record number as a whole number, when it is one that a single holds
+/// exactly and is not negative.
+std::optional<std::int32_t> WholeCount(float value) {
+  if (!(value >= 0 && value <= static_cast<float>(kMaxRecordNumber)) ||
+      value != std::trunc(value)) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+/// A stored record number, rounded to the nearest whole number as every transfer does.
+std::optional<std::int32_t> RecordNumber(float value) {
+  const float rounded = std::nearbyint(value);
+  if (!(std::fabs(rounded) <= static_cast<float>(kMaxRecordNumber))) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(rounded);
+}
+
+void CheckRecordArgument(std::int64_t record) {
+  if (record < 1) {
+    throw std::out_of_range("record numbers start at 1");
+  }
+}
+
+}  // namespace
+
+std::optional<Units> UnitsFromAnswer(std::string_view answer) {
+  if (answer.size() != 1) {
+    return std::nullopt;
+  }
+  const char letter = answer.front();
+  return UnitsFromLetter(letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A')
+                                                        : letter);
+}
+
+MapDataBase::MapDataBase(std::string name, Units units, RecordFile index, RecordFile points,
+                         IndexRecordBytes record1)
+    : name_(std::move(name)),
+      units_(units),
+      index_(std::move(index)),
+      points_(std::move(points)),
+      record1_(record1),
+      indexRecords_(index_.RecordCount()),
+      pointRecords_(points_.RecordCount()) {}
+
+MapDataBase MapDataBase::OpenDataBaseFiles(std::string_view name, const UnitsQuestion& askUnits,
+                                           Access access) {
+  const std::string base(name);
+  const RecordFile::Mode mode =
+      access == Access::kUpdate ? RecordFile::Mode::kOpenOrCreate : RecordFile::Mode::kReadOnly;
+  RecordFile index(base + ".NDX", kIndexRecordLength, mode);
+  IndexRecordBytes record1{};
+  index.Read(1, record1);
+  std::optional<Units> units = UnitsFromLetter(static_cast<char>(record1[kLetterByte]));
+  if (!units) {
+    units = askUnits();
+    record1[kLetterByte] = std::byte(UnitsLetter(*units));
+    if (access == Access::kUpdate) {
+      index.Write(1, record1);
+      index.Sync();
+    }
+  }
+  RecordFile points(base + ".LSF", PointRecordLength(*units), mode);
+  return MapDataBase(base, *units, std::move(index), std::move(points), record1);
+}
+
+MapDataBase MapDataBase::Create(std::string_view name, Units units, const DataBaseHeader& header) {
+  const std::string base(name);
+  RecordFile index(base + ".NDX", kIndexRecordLength, RecordFile::Mode::kOpenOrCreate);
+  RecordFile points(base + ".LSF", PointRecordLength(units), RecordFile::Mode::kOpenOrCreate);
+  IndexRecordBytes record1{};
+  record1[kLetterByte] = std::byte(UnitsLetter(units));
+  MapDataBase dataBase(base, units, std::move(index), std::move(points), record1);
+  dataBase.WriteDataBaseHeader(header, HeaderScope::kWithTitleAndCorners);
+  return dataBase;
+}
+
+std::string MapDataBase::FileName(const char* extension) const {
+  return name_ + extension;
+}
+
+void MapDataBase::Damaged(const std::string& what) const {
+  throw DamagedDataBase(name_, "DATA BASE " + name_ + " IS DAMAGED: " + what);
+}
+
+void MapDataBase::Unstorable(const MbfOverflow& overflow) const {
+  throw DataBaseError(name_, std::string(overflow.what()) + " IN DATA BASE " + name_);
+}
+
+// --- Header -------------------------------------------------------------------------------
+
+IndexRecordBytes MapDataBase::EncodeHeader(const IndexHeaderRecord& header) const {
+  IndexRecordBytes out = record1_;  // bytes 13-19 have no meaning and stay as they are
+  try {
+    Put(out, 0, EncodeMbfSingle(static_cast<float>(header.entryCount)));
+    Put(out, 4, EncodeMbfSingle(header.reservedValue));
+    Put(out, 8, EncodeMbfSingle(static_cast<float>(header.lastPointRecord)));
+  } catch (const MbfOverflow& overflow) {
+    Unstorable(overflow);
+  }
+  out[kLetterByte] = std::byte(UnitsLetter(units_));
+  return out;
+}
+
+void MapDataBase::WriteHeaderRecord(const IndexHeaderRecord& header) {
+  const IndexRecordBytes bytes = EncodeHeader(header);
+  index_.Write(1, bytes);
+  record1_ = bytes;
+  indexRecords_ = std::max<std::uint64_t>(indexRecords_, 1);
+}
+
+void MapDataBase::WriteDataBaseHeader(const DataBaseHeader& header, HeaderScope scope) {
+  const IndexHeaderRecord& counts = header.index;
+  if (counts.entryCount < 0 || counts.entryCount > kMaxRecordNumber ||
+      counts.lastPointRecord < kFirstPointRecord - 1 || counts.lastPointRecord > kMaxRecordNumber) {
+    throw std::invalid_argument("impossible data base header counts");
+  }
+  if (scope == HeaderScope::kWithTitleAndCorners) {
+    const std::size_t length = PointRecordLength(units_);
+    std::vector<std::byte> run(5 * length);
+    std::string title = header.title;
+    title.resize(TitleLength(units_), ' ');
+    std::memcpy(run.data(), title.data(), title.size());
+    const std::vector<std::byte> corners = EncodePoints(header.corners);
+    std::copy(corners.begin(), corners.end(), run.begin() + static_cast<std::ptrdiff_t>(length));
+    // The title and corners go first, so that a header on the disk never names a point file
+    // that is not yet there.
+    WriteRun(1, run);
+    points_.Sync();
+  }
+  WriteHeaderRecord(counts);
+  index_.Sync();
+  // Keep the header as a later read gives it back.
+  DataBaseHeader kept = header;
+  if (scope == HeaderScope::kWithTitleAndCorners) {
+    kept.title.resize(std::min(kept.title.size(), TitleLength(units_)));
+    while (!kept.title.empty() && kept.title.back() == ' ') {
+      kept.title.pop_back();
+    }
+    if (units_ == Units::kCartesian) {
+      for (Point& corner : kept.corners) {
+        corner = {static_cast<float>(corner.first), static_cast<float>(corner.second)};
+      }
+    }
+  } else if (header_) {
+    kept.title = header_->title;
+    kept.corners = header_->corners;
+  }
+  header_ = std::move(kept);
+}
+
+const DataBaseHeader& MapDataBase::ReadDataBaseHeader() {
+  IndexRecordBytes bytes{};
+  index_.Read(1, bytes);
+  const float storedEntries = SingleAt(bytes, 0);
+  const float reserved = std::fabs(SingleAt(bytes, 4));
+  const float storedLast = std::fabs(SingleAt(bytes, 8));
+
+  const std::optional<std::int32_t> entries = WholeCount(storedEntries);
+  if (!entries) {
+    Damaged("ITS HEADER HOLDS AN ENTRY COUNT OF " + NumberText(storedEntries));
+  }
+  if (static_cast<std::uint64_t>(*entries) + 1 > indexRecords_) {
+    Damaged("ITS HEADER COUNTS " + std::to_string(*entries) + " ENTRIES BUT " + FileName(".NDX") +
+            " HOLDS " + std::to_string(indexRecords_ - 1));
+  }
+  const std::optional<std::int32_t> last = WholeCount(storedLast);
+  if (!last || *last < kFirstPointRecord - 1) {
+    Damaged("ITS HEADER HOLDS A LAST POINT RECORD OF " + NumberText(storedLast));
+  }
+  if (static_cast<std::uint64_t>(*last) > pointRecords_) {
+    Damaged("ITS LAST POINT RECORD " + std::to_string(*last) + " LIES BEYOND THE END OF " +
+            FileName(".LSF") + " (" + std::to_string(pointRecords_) + " RECORDS)");
+  }
+
+  DataBaseHeader header;
+  header.index = {.entryCount = *entries, .reservedValue = reserved, .lastPointRecord = *last};
+  const std::vector<std::byte> run = ReadRun(1, 5);
+  const std::size_t length = PointRecordLength(units_);
+  header.title.assign(reinterpret_cast<const char*>(run.data()), TitleLength(units_));
+  while (!header.title.empty() && header.title.back() == ' ') {
+    header.title.pop_back();
+  }
+  for (std::size_t corner = 0; corner < 4; ++corner) {
+    const auto record = std::span(run).subspan((corner + 1) * length, length);
+    header.corners[corner] = units_ == Units::kGeodetic
+                                 ? Point{DoubleAt(record, 0), DoubleAt(record, 8)}
+                                 : Point{SingleAt(record, 0), SingleAt(record, 4)};
+  }
+  record1_ = bytes;
+  header_ = std::move(header);
+  return *header_;
+}
+
+const DataBaseHeader& MapDataBase::header() {
+  return header_ ? *header_ : ReadDataBaseHeader();
+}
+
+// --- Index entries --------------------------------------------------------------------------
+
+IndexRecordBytes MapDataBase::EncodeEntry(const IndexEntryRecord& record) const {
+  IndexRecordBytes bytes{};
+  try {
+    Put(bytes, 0, EncodeMbfSingle(static_cast<float>(record.firstRecord)));
+    Put(bytes, 4, EncodeMbfSingle(static_cast<float>(record.lastRecord)));
+    Put(bytes, 8, EncodeMbfSingle(record.code));
+    Put(bytes, 12, EncodeMbfSingle(record.p1));
+    Put(bytes, 16, EncodeMbfSingle(record.p2));
+  } catch (const MbfOverflow& overflow) {
+    Unstorable(overflow);
+  }
+  return bytes;
+}
+
+void MapDataBase::WriteIndexEntry(std::int32_t n, const IndexEntryRecord& record) {
+  CheckRecordArgument(n);
+  WriteIndexRun(n, EncodeEntry(record));
+}
+
+void MapDataBase::WriteIndexRun(std::int32_t firstEntry, std::span<const std::byte> bytes) {
+  if (bytes.empty()) {
+    return;
+  }
+  const auto record = static_cast<std::uint64_t>(firstEntry) + 1;
+  index_.Write(record, bytes);
+  indexRecords_ = std::max(indexRecords_, record + bytes.size() / kIndexRecordLength - 1);
+}
+
+IndexEntryRecord MapDataBase::ReadStoredEntry(std::int32_t n) const {
+  CheckRecordArgument(n);
+  IndexRecordBytes bytes{};
+  index_.Read(static_cast<std::uint64_t>(n) + 1, bytes);
+  const std::optional<std::int32_t> first = RecordNumber(SingleAt(bytes, 0));
+  const std::optional<std::int32_t> last = RecordNumber(SingleAt(bytes, 4));
+  if (!first || !last) {
+    Damaged("ENTRY " + std::to_string(n) + " HOLDS THE RECORD NUMBERS " +
+            NumberText(SingleAt(bytes, 0)) + " AND " + NumberText(SingleAt(bytes, 4)));
+  }
+  IndexEntryRecord record{.firstRecord = *first,
+                          .lastRecord = *last,
+                          .code = SingleAt(bytes, 8),
+                          .p1 = SingleAt(bytes, 12),
+                          .p2 = SingleAt(bytes, 16)};
+  if (record.isLive()) {
+    CheckRecords(n, record.firstRecord, record.lastRecord);
+  }
+  return record;
+}
+
+void MapDataBase::CheckRecords(std::int32_t n, std::int32_t first, std::int32_t last) const {
+  // An entry of no points (last = first - 1) is harmless; anything less is not an entry.
+  if (first < kFirstPointRecord || last < first - 1 ||
+      static_cast<std::uint64_t>(last) > pointRecords_) {
+    Damaged("ENTRY " + std::to_string(n) + " HOLDS RECORDS " + std::to_string(first) + " TO " +
+            std::to_string(last) + " OF " + FileName(".LSF") + ", WHICH HAS " +
+            std::to_string(pointRecords_));
+  }
+}
+
+IndexEntry MapDataBase::ReadIndexEntry(std::int32_t n) const {
+  IndexEntry entry{.record = ReadStoredEntry(n)};
+  entry.count = std::clamp(entry.record.storedCount(), 0, kMaxEntryPoints);
+  return entry;
+}
+
+IndexEntryRecord MapDataBase::LiveEntry(std::int32_t n) const {
+  IndexEntryRecord record = ReadStoredEntry(n);
+  if (!record.isLive()) {
+    throw DataBaseError(name_, "ENTRY " + std::to_string(n) + " OF DATA BASE " + name_ +
+                                   (record.firstRecord < 0 ? " IS DELETED" : " DOES NOT EXIST"));
+  }
+  return record;
+}
+
+void MapDataBase::UpdateEntry(std::int32_t n, const IndexEntryRecord& record) {
+  WriteIndexEntry(n, record);
+  index_.Sync();
+}
+
+// --- Points -----------------------------------------------------------------------------------
+
+std::vector<std::byte> MapDataBase::EncodePoints(std::span<const Point> points) const {
+  const std::size_t length = PointRecordLength(units_);
+  std::vector<std::byte> run(points.size() * length);
+  try {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const std::size_t at = i * length;
+      if (units_ == Units::kGeodetic) {
+        Put(run, at, EncodeMbfDouble(points[i].first));
+        Put(run, at + 8, EncodeMbfDouble(points[i].second));
+      } else {
+        Put(run, at, EncodeMbfSingle(points[i].first));
+        Put(run, at + 4, EncodeMbfSingle(points[i].second));
+      }
+    }
+  } catch (const MbfOverflow& overflow) {
+    Unstorable(overflow);
+  }
+  return run;
+}
+
+std::vector<std::byte> MapDataBase::ReadRun(std::int32_t first, std::int32_t count) const {
+  CheckRecordArgument(first);
+  std::vector<std::byte> run(static_cast<std::size_t>(std::max(count, 0)) *
+                             PointRecordLength(units_));
+  if (!run.empty()) {
+    points_.Read(static_cast<std::uint64_t>(first), run);
+  }
+  return run;
+}
+
+void MapDataBase::WriteRun(std::int32_t first, std::span<const std::byte> bytes) {
+  if (bytes.empty()) {
+    return;
+  }
+  CheckRecordArgument(first);
+  const auto record = static_cast<std::uint64_t>(first);
+  points_.Write(record, bytes);
+  pointRecords_ = std::max(pointRecords_, record + bytes.size() / PointRecordLength(units_) - 1);
+}
+
+std::vector<Point> MapDataBase::ReadPoints(std::int32_t first, std::int32_t count) const {
+  const std::vector<std::byte> run = ReadRun(first, count);
+  const std::size_t length = PointRecordLength(units_);
+  std::vector<Point> points(run.size() / length);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const auto record = std::span(run).subspan(i * length, length);
+    points[i] = units_ == Units::kGeodetic ? Point{DoubleAt(record, 0), DoubleAt(record, 8)}
+                                           : Point{SingleAt(record, 0), SingleAt(record, 4)};
+  }
+  return points;
+}
+
+void MapDataBase::WritePoints(std::int32_t first, std::span<const Point> points) {
+  WriteRun(first, EncodePoints(points));
+}
+
+Point MapDataBase::ReadPoint(std::int32_t record) const {
+  return ReadPoints(record, 1).front();
+}
+
+void MapDataBase::WritePoint(std::int32_t record, Point point) {
+  WritePoints(record, std::span(&point, 1));
+}
+
+Entry MapDataBase::ReadEntry(std::int32_t n) const {
+  const IndexEntry index = ReadIndexEntry(n);
+  Entry entry{.number = n, .record = index.record, .points = {}};
+  const std::int32_t first = std::abs(index.record.firstRecord);
+  if (first == 0 || index.count == 0) {
+    return entry;
+  }
+  if (!index.record.isLive()) {
+    CheckRecords(n, first, first + index.count - 1);
+  }
+  entry.points = ReadPoints(first, index.count);
+  return entry;
+}
+
+// --- Appending --------------------------------------------------------------------------------
+
+void MapDataBase::RefuseBeyondLimit(std::int64_t entries, std::int64_t lastRecord) const {
+  if (entries > kMaxRecordNumber || lastRecord > kMaxRecordNumber) {
+    throw DataBaseError(name_, "DATA BASE " + name_ + " IS FULL: ITS RECORD NUMBERS WOULD PASS " +
+                                   std::to_string(kMaxRecordNumber));
+  }
+}
+
+std::int32_t MapDataBase::AppendStored(const EntryValues& values,
+                                       std::span<const std::byte> points) {
+  IndexHeaderRecord counts = header().index;
+  const auto count = static_cast<std::int64_t>(points.size() / PointRecordLength(units_));
+  RefuseBeyondLimit(std::int64_t{counts.entryCount} + 1, counts.lastPointRecord + count);
+  const IndexEntryRecord record{.firstRecord = counts.lastPointRecord + 1,
+                                .lastRecord = counts.lastPointRecord + static_cast<int>(count),
+                                .code = values.code,
+                                .p1 = values.p1,
+                                .p2 = values.p2};
+  const std::int32_t n = counts.entryCount + 1;
+  counts.entryCount = n;
+  counts.lastPointRecord = record.lastRecord;
+  // Encode everything before the first write, so that a value MBF cannot hold writes nothing.
+  const IndexRecordBytes entryBytes = EncodeEntry(record);
+  const IndexRecordBytes headerBytes = EncodeHeader(counts);
+
+  WriteRun(record.firstRecord, points);
+  points_.Sync();
+  WriteIndexRun(n, entryBytes);
+  index_.Sync();
+  index_.Write(1, headerBytes);
+  index_.Sync();
+  record1_ = headerBytes;
+  header_->index = counts;
+  return n;
+}
+
+std::int32_t MapDataBase::AppendEntry(const EntryValues& values, std::span<const Point> points) {
+  const IndexHeaderRecord& counts = header().index;
+  RefuseBeyondLimit(std::int64_t{counts.entryCount} + 1,
+                    std::int64_t{counts.lastPointRecord} + std::ssize(points));
+  return AppendStored(values, EncodePoints(points));
+}
+
+// --- Edits ------------------------------------------------------------------------------------
+
+void MapDataBase::DeleteEntry(std::int32_t n) {
+  IndexEntryRecord record = ReadStoredEntry(n);
+  if (record.firstRecord <= 0) {
+    return;
+  }
+  record.firstRecord = -record.firstRecord;
+  record.lastRecord = -std::abs(record.lastRecord);
+  UpdateEntry(n, record);
+}
+
+void MapDataBase::RecoverEntry(std::int32_t n) {
+  IndexEntryRecord record = ReadStoredEntry(n);
+  if (record.firstRecord >= 0) {
+    return;
+  }
+  record.firstRecord = -record.firstRecord;
+  record.lastRecord = std::abs(record.lastRecord);
+  CheckRecords(n, record.firstRecord, record.lastRecord);
+  UpdateEntry(n, record);
+}
+
+void MapDataBase::ChangeEntry(std::int32_t n, const EntryValues& values) {
+  IndexEntryRecord record = ReadStoredEntry(n);
+  record.code = values.code;
+  record.p1 = values.p1;
+  record.p2 = values.p2;
+  UpdateEntry(n, record);
+}
+
+void MapDataBase::MovePoint(std::int32_t n, std::int32_t k, Point point) {
+  const IndexEntryRecord record = LiveEntry(n);
+  if (k < 1 || k > record.storedCount()) {
+    throw std::out_of_range("no such point in the entry");
+  }
+  WritePoint(record.firstRecord + k - 1, point);
+  points_.Sync();
+}
+
+void MapDataBase::RemovePoint(std::int32_t n, std::int32_t k) {
+  IndexEntryRecord record = LiveEntry(n);
+  const std::int32_t count = record.storedCount();
+  if (k < 1 || k > count) {
+    throw std::out_of_range("no such point in the entry");
+  }
+  const std::int32_t removed = record.firstRecord + k - 1;
+  WriteRun(removed, ReadRun(removed + 1, count - k));
+  points_.Sync();
+  record.lastRecord -= 1;
+  UpdateEntry(n, record);
+}
+
+std::pair<std::int32_t, std::int32_t> MapDataBase::BreakEntry(std::int32_t n, std::int32_t segment,
+                                                              Point breakPoint) {
+  const IndexEntryRecord record = LiveEntry(n);
+  const std::int32_t count = record.storedCount();
+  if (segment < 1 || segment >= count) {
+    throw std::out_of_range("no such segment in the entry");
+  }
+  const IndexHeaderRecord& counts = header().index;
+  RefuseBeyondLimit(std::int64_t{counts.entryCount} + 2,
+                    std::int64_t{counts.lastPointRecord} + count + 2);
+
+  const std::size_t length = PointRecordLength(units_);
+  const std::vector<std::byte> stored = ReadRun(record.firstRecord, count);
+  const std::vector<std::byte> cut = EncodePoints(std::span(&breakPoint, 1));
+  const auto split =
+      stored.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(segment) * length);
+
+  std::vector<std::byte> piece(stored.begin(), split);
+  piece.insert(piece.end(), cut.begin(), cut.end());
+  const EntryValues values{.code = record.code, .p1 = record.p1, .p2 = record.p2};
+  const std::int32_t firstPiece = AppendStored(values, piece);
+
+  piece.assign(cut.begin(), cut.end());
+  piece.insert(piece.end(), split, stored.end());
+  const std::int32_t secondPiece = AppendStored(values, piece);
+
+  DeleteEntry(n);
+  return {firstPiece, secondPiece};
+}
+
+// --- Batch writing ----------------------------------------------------------------------------
+
+DataBaseWriter::DataBaseWriter(MapDataBase& dataBase)
+    : dataBase_(dataBase), pending_(dataBase.header().index) {}
+
+std::int32_t DataBaseWriter::Append(const EntryValues& values, std::span<const Point> points) {
+  dataBase_.RefuseBeyondLimit(std::int64_t{pending_.entryCount} + 1,
+                              std::int64_t{pending_.lastPointRecord} + std::ssize(points));
+  const std::vector<std::byte> encoded = dataBase_.EncodePoints(points);
+  const IndexEntryRecord record{
+      .firstRecord = pending_.lastPointRecord + 1,
+      .lastRecord = pending_.lastPointRecord + static_cast<std::int32_t>(points.size()),
+      .code = values.code,
+      .p1 = values.p1,
+      .p2 = values.p2};
+  const IndexRecordBytes indexBytes = dataBase_.EncodeEntry(record);
+
+  if (pointRun_.empty()) {
+    pointRunStart_ = record.firstRecord;
+  }
+  if (indexRun_.empty()) {
+    indexRunStart_ = pending_.entryCount + 1;
+  }
+  pointRun_.insert(pointRun_.end(), encoded.begin(), encoded.end());
+  indexRun_.insert(indexRun_.end(), indexBytes.begin(), indexBytes.end());
+  pending_.entryCount += 1;
+  pending_.lastPointRecord = record.lastRecord;
+  if (pointRun_.size() >= kRunBytes || indexRun_.size() >= kRunBytes) {
+    Flush();
+  }
+  return pending_.entryCount;
+}
+
+void DataBaseWriter::Flush() {
+  try {
+    dataBase_.WriteRun(pointRunStart_, pointRun_);
+    pointRun_.clear();
+    dataBase_.WriteIndexRun(indexRunStart_, indexRun_);
+    indexRun_.clear();
+  } catch (...) {
+    Abandon();
+    throw;
+  }
+}
+
+void DataBaseWriter::Abandon() {
+  pointRun_.clear();
+  indexRun_.clear();
+  pending_ = dataBase_.header().index;
+}
+
+void DataBaseWriter::Finish(HeaderScope scope) {
+  Flush();
+  try {
+    dataBase_.points_.Sync();
+    dataBase_.index_.Sync();
+    DataBaseHeader header = dataBase_.header();
+    header.index = pending_;
+    dataBase_.WriteDataBaseHeader(header, scope);
+  } catch (...) {
+    Abandon();
+    throw;
+  }
+}
+
+}  // namespace orv::database

@@ -1,0 +1,52 @@
+#pragma once
+
+// Position codes and the clipping of polylines to the drawing window.
+//
+// A position code is four bits: kLeftOf (1) or kRightOf (2) for x, kBelow (4) or kAbove (8) for
+// y. A point on a border is inside (code 0). Two points whose codes share a bit lie on the same
+// outer side, so the segment between them cannot cross the window.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "map/geometry/point.h"
+
+namespace orv::geometry {
+
+inline constexpr unsigned kLeftOf = 1;
+inline constexpr unsigned kRightOf = 2;
+inline constexpr unsigned kBelow = 4;
+inline constexpr unsigned kAbove = 8;
+
+/// The position code of a point in plot inches against the drawing window, in singles.
+unsigned WindowOutcode(Point p, const Box& window);
+
+/// The position code of a point in data base units against an extent, in doubles.
+unsigned ClipOutcode(PointD p, const BoxD& extent);
+
+enum class PenAction : std::uint8_t {
+  kMove,  ///< pen up to the point (drawn in the background colour on the screen)
+  kDraw,  ///< pen down along a straight line to the point
+};
+
+struct PenStep {
+  PenAction action = PenAction::kMove;
+  Point to;  ///< plot inches, before the plot offsets are added
+  friend bool operator==(const PenStep&, const PenStep&) = default;
+};
+
+/// What a polyline in plot inches leaves on the sheet when it is clipped to `window`: the pen
+/// moves and draws, in order, that the device layer writes (adding the offsets and converting
+/// to device units). The device layer ends every polyline with a pen-up, also when nothing was
+/// drawn.
+///
+/// Each segment is clipped alone, always at its far end: a segment whose ends lie on one outer
+/// side is dropped; otherwise its outside end is moved onto the window edge its code names (top,
+/// then bottom, then right, then left), the ends being exchanged while the far end is inside but
+/// the near one is not, until both are inside or they share an outer side. A move is made only
+/// where the clipped start differs from where the pen was left, so a polyline that stays inside
+/// costs one move in all; every exit and re-entry costs one more.
+std::vector<PenStep> ClipPolyline(std::span<const Point> line, const Box& window);
+
+}  // namespace orv::geometry

@@ -1,0 +1,53 @@
+#pragma once
+
+// The plain records of the drawing geometry.
+//
+// Plot inches are singles: they are what plot files and screen positions are computed from, and
+// the results depend on every single-precision rounding on the way. Data base extents that are
+// compared before projection are doubles. Device positions are 16-bit `PlotterUnit`s (1/1016
+// inch).
+
+#include <cstdint>
+
+namespace orv::geometry {
+
+template <typename T>
+struct BasicPoint {
+  T x = 0;
+  T y = 0;
+  friend bool operator==(const BasicPoint&, const BasicPoint&) = default;
+};
+
+/// An axis-parallel rectangle; a point on its border is inside.
+template <typename T>
+struct BasicBox {
+  T xMin = 0;
+  T yMin = 0;
+  T xMax = 0;
+  T yMax = 0;
+  friend bool operator==(const BasicBox&, const BasicBox&) = default;
+};
+
+using Point = BasicPoint<float>;               ///< plot inches
+using Box = BasicBox<float>;                   ///< plot inches: the drawing window
+using PointD = BasicPoint<double>;             ///< data base units
+using BoxD = BasicBox<double>;                 ///< data base units
+using DevicePoint = BasicPoint<std::int16_t>;  ///< `PlotterUnit`s
+
+/// A straight piece from `from` to `to`, in the order it is drawn.
+template <typename P>
+struct BasicSegment {
+  P from;
+  P to;
+  friend bool operator==(const BasicSegment&, const BasicSegment&) = default;
+};
+
+using Segment = BasicSegment<Point>;
+using DeviceSegment = BasicSegment<DevicePoint>;
+
+/// `v` rounded to the nearest integer, halves to the even neighbour, and limited to
+/// -32768..32767: a position beyond the range of a device coordinate is held at its edge rather
+/// than wrapped to the far side of the sheet. NaN gives 0.
+std::int16_t ToDeviceUnit(double v);
+
+}  // namespace orv::geometry

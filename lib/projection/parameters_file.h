@@ -1,0 +1,58 @@
+#pragma once
+
+// The projection parameters file (NAME.PRJ), a text file the user writes. Its items, each read
+// as the text file conventions read items (one item, or one group of four, per read):
+//
+//   code; semi-major axis; semi-minor axis (kilometres; for codes 9 to 13 the first is the
+//   sphere's radius and the second is read but not used); then by code:
+//
+//   1, 6       central meridian (group); scale factor                 -> 3, 4; meridian 3
+//   2, 3, 8    first and second standard parallel, central meridian   -> 3, 4, 5; meridian 5
+//   4, 5, 9    central meridian                                       -> 3; meridian 3
+//   7          scale factor at the centre; origin latitude; centre
+//              longitude; latitude and longitude of two points on the
+//              centre line                                            -> 3 to 9; meridian 5
+//   10 to 13   centre latitude; centre longitude                      -> 3, 4; meridian 4
+//
+// Parameters a code does not name stay 0. Example, one read per line:
+//   1 / 6378.2064 / 6356.5838 / 111,0,0,W / 0.9996
+
+#include <functional>
+
+#include "projection/core.h"
+#include "projection/dms.h"
+
+namespace orv::projection {
+
+/// Where the reader takes its items from. Each call is one read; both throw
+/// platform::DeviceError 62 when the file ends before the read is complete.
+class ItemSource {
+ public:
+  virtual ~ItemSource() = default;
+  /// One number item (an item holding no number reads as 0).
+  virtual double Number() = 0;
+  /// Four items: degrees, minutes, seconds and the hemisphere letter.
+  virtual DmsGroup Group() = 0;
+};
+
+/// Codes 1 to `lastAllowedCode` are accepted: 13 in most programs, 8 in those that know only
+/// the first eight projections.
+inline constexpr int kAllProjections = 13;
+inline constexpr int kFirstEightProjections = 8;
+
+/// Reads a whole parameters file. Throws ProjectionError 1 ("INVALID PROJECTION - HIT ANY KEY
+/// TO CONTINUE") when the code is unknown or not allowed, when an axis is not a positive
+/// number, when the file ends before the code's last item, or when a hemisphere letter is
+/// wrong; the dialogue then asks for another file.
+ProjectionParameters ReadProjectionParameters(ItemSource& items,
+                                              int lastAllowedCode = kAllProjections);
+
+/// One geodetic position read from a file as two groups, latitude then longitude, each
+/// converted by DmsToDegrees (so a wrong letter throws InvalidHemisphereLetter and the file is
+/// refused). Nothing checks that the first letter is N or S and the second E or W.
+GeoPoint InputLatLonDms(ItemSource& items);
+
+/// The failure the reader reports, for dialogues that refuse a file for their own reasons.
+ProjectionError InvalidProjectionFile();
+
+}  // namespace orv::projection

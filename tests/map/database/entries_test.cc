@@ -1,0 +1,175 @@
+// Entries: the readers' 5000-point cap, deleting, recovering and changing, edits in place,
+// and damaged data bases.
+
+#include <gtest/gtest.h>
+
+#include "map/database/data_base_fixture.h"
+#include "map/database/map_data_base.h"
+#include "map/database/mbf.h"
+
+namespace orv::database {
+namespace {
+
+using EntriesTest = DataBaseTest;
+
+std::vector<Point> Line(int count, double start = 0) {
+  std::vector<Point> points;
+  for (int i = 0; i < count; ++i)
+    points.push_back({start + i, start - i});
+  return points;
+}
+
+TEST_F(EntriesTest, ReadersTakeAtMost5000PointsButEditsKeepTheStoredRecords) {
+  MapDataBase db = NewCartesian("LONG");
+  db.WritePoints(6, Line(5100));
+  db.WriteIndexEntry(1, {.firstRecord = 6, .lastRecord = 5105, .code = 7, .p1 = 1, .p2 = 2});
+  DataBaseHeader header = db.header();
+  header.index = {.entryCount = 1, .reservedValue = 5, .lastPointRecord = 5105};
+  db.WriteDataBaseHeader(header, HeaderScope::kIndexOnly);
+
+  const IndexEntry read = db.ReadIndexEntry(1);
+  EXPECT_EQ(read.count, 5000);
+  EXPECT_EQ(read.readLastRecord(), 5005);
+  EXPECT_EQ(read.record.lastRecord, 5105);
+  const Entry entry = db.ReadEntry(1);
+  ASSERT_EQ(entry.points.size(), 5000U);
+  EXPECT_EQ(entry.points.back(), (Point{4999, -4999}));
+
+  db.DeleteEntry(1);
+  EXPECT_EQ(db.ReadIndexEntry(1).record, (IndexEntryRecord{-6, -5105, 7, 1, 2}));
+  db.DeleteEntry(1);  // deleting twice does not bring it back
+  EXPECT_EQ(db.ReadIndexEntry(1).record.firstRecord, -6);
+  db.RecoverEntry(1);
+  EXPECT_EQ(db.ReadIndexEntry(1).record, (IndexEntryRecord{6, 5105, 7, 1, 2}));
+  db.ChangeEntry(1, {.code = 8, .p1 = 3, .p2 = 4});
+  EXPECT_EQ(db.ReadIndexEntry(1).record, (IndexEntryRecord{6, 5105, 8, 3, 4}));
+  db.RemovePoint(1, 5050);
+  EXPECT_EQ(db.ReadIndexEntry(1).record.lastRecord, 5104);
+  EXPECT_EQ(db.ReadPoint(6 + 5049), (Point{5050, -5050}));
+}
+
+TEST_F(EntriesTest, PointsAreMovedAndRemovedInTheirOwnRecords) {
+  MapDataBase db = NewCartesian("EDIT");
+  db.AppendEntry({.code = 1}, Line(3, 100));  // records 6-8
+  db.AppendEntry({.code = 2}, Line(4));       // records 9-12
+  db.MovePoint(2, 2, {7.5, 8.5});
+  EXPECT_EQ(db.ReadPoint(10), (Point{7.5, 8.5}));
+
+  db.RemovePoint(2, 1);
+  const Entry entry = db.ReadEntry(2);
+  EXPECT_EQ(entry.record.lastRecord, 11);
+  EXPECT_EQ(entry.points, (std::vector<Point>{{7.5, 8.5}, {2, -2}, {3, -3}}));
+  EXPECT_EQ(db.ReadPoint(12), (Point{3, -3}));  // the freed record is left as it was
+  EXPECT_EQ(db.ReadEntry(1).points, Line(3, 100));
+  EXPECT_EQ(db.header().index.lastPointRecord, 12);
+
+  // Taking the only point of an entry leaves an entry of no points, which is harmless.
+  db.AppendEntry({.code = 3}, Line(1));
+  db.RemovePoint(3, 1);
+  EXPECT_TRUE(db.ReadEntry(3).points.empty());
+  EXPECT_TRUE(MapDataBase::OpenDataBaseFiles("EDIT", NeverAsked()).ReadEntry(3).points.empty());
+}
+
+TEST_F(EntriesTest, BreakAppendsBothPiecesAndThenDeletesTheLine) {
+  MapDataBase db = NewCartesian("BREAK");
+  db.AppendEntry({.code = 12, .p1 = 1, .p2 = 2}, Line(5));  // records 6-10
+  const auto [first, second] = db.BreakEntry(1, 3, {2.5, -2.5});
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 3);
+
+  EXPECT_EQ(db.ReadIndexEntry(1).record, (IndexEntryRecord{-6, -10, 12, 1, 2}));
+  const Entry a = db.ReadEntry(2);
+  const Entry b = db.ReadEntry(3);
+  EXPECT_EQ(a.record, (IndexEntryRecord{11, 14, 12, 1, 2}));
+  EXPECT_EQ(a.points, (std::vector<Point>{{0, 0}, {1, -1}, {2, -2}, {2.5, -2.5}}));
+  EXPECT_EQ(b.record, (IndexEntryRecord{15, 17, 12, 1, 2}));
+  EXPECT_EQ(b.points, (std::vector<Point>{{2.5, -2.5}, {3, -3}, {4, -4}}));
+  EXPECT_EQ(db.header().index, (IndexHeaderRecord{3, 5, 17}));
+  db.RecoverEntry(1);
+  EXPECT_EQ(db.ReadEntry(1).points, Line(5));
+}
+
+TEST_F(EntriesTest, BreakCopiesTheStoredPointsAsTheyAre) {
+  {
+    DataBaseHeader header;
+    MapDataBase db = MapDataBase::Create("RAW", Units::kGeodetic, header);
+    db.AppendEntry({.code = 1}, std::vector<Point>{{40, -100}, {41, -101}});
+  }
+  // Low fraction bits that a double cannot hold: copying through doubles would clear them.
+  const std::array<std::byte, 1> low{std::byte{0x07}};
+  Patch("RAW.LSF", 5 * 16, low);
+  const std::string stored = FileBytes("RAW.LSF").substr(5 * 16, 16);
+  MapDataBase db = MapDataBase::OpenDataBaseFiles("RAW", NeverAsked());
+  db.BreakEntry(1, 1, {40.5, -100.5});
+  EXPECT_EQ(FileBytes("RAW.LSF").substr(7 * 16, 16), stored);
+}
+
+TEST_F(EntriesTest, RecoveringAnEntryThatLiesOutsideThePointFileIsRefused) {
+  MapDataBase db = NewCartesian("OUT");
+  db.AppendEntry({.code = 1}, Line(2));
+  db.WriteIndexEntry(1, {.firstRecord = -6, .lastRecord = -900, .code = 1});
+  EXPECT_THROW(db.RecoverEntry(1), DamagedDataBase);
+  EXPECT_EQ(db.ReadIndexEntry(1).record.firstRecord, -6);
+}
+
+struct Damage {
+  const char* what;
+  std::size_t offset;  // in OUCH.NDX
+  float value;
+  const char* message;  // a part of the report
+};
+
+// A sound data base of two entries (records 6-7 and 8-10), damaged one value at a time.
+TEST_F(EntriesTest, ImpossibleCountsAndRecordsAreReportedByName) {
+  const std::vector<Damage> cases = {
+      {"negative entry count", 0, -1, "ENTRY COUNT OF -1"},
+      {"entry count not whole", 0, 1.5F, "ENTRY COUNT OF 1.5"},
+      {"more entries than records", 0, 3, "COUNTS 3 ENTRIES"},
+      {"last point record below 5", 8, 4, "LAST POINT RECORD OF 4"},
+      {"last point record beyond the file", 8, 11, "BEYOND THE END OF OUCH.LSF"},
+      {"an entry in the corner records", 20, 3, "ENTRY 1 HOLDS RECORDS 3 TO 7"},
+      {"first after last", 44, 6, "ENTRY 2 HOLDS RECORDS 8 TO 6"},
+      {"beyond the point file", 44, 11, "ENTRY 2 HOLDS RECORDS 8 TO 11"},
+      {"a record number beyond 2^24", 44, 1e30F, "ENTRY 2 HOLDS THE RECORD NUMBERS"},
+  };
+  for (const Damage& damage : cases) {
+    SCOPED_TRACE(damage.what);
+    {
+      MapDataBase db = NewCartesian("OUCH");
+      db.AppendEntry({.code = 1}, Line(2));
+      db.AppendEntry({.code = 2}, Line(3));
+    }
+    Patch("OUCH.NDX", damage.offset, EncodeMbfSingle(damage.value));
+    try {
+      MapDataBase db = MapDataBase::OpenDataBaseFiles("OUCH", NeverAsked());
+      db.ReadDataBaseHeader();
+      db.ReadEntry(1);
+      db.ReadEntry(2);
+      ADD_FAILURE() << "not reported";
+    } catch (const DamagedDataBase& e) {
+      EXPECT_EQ(e.name(), "OUCH");
+      EXPECT_NE(std::string(e.what()).find("DATA BASE OUCH IS DAMAGED"), std::string::npos);
+      EXPECT_NE(std::string(e.what()).find(damage.message), std::string::npos) << e.what();
+    }
+    std::filesystem::remove("OUCH.NDX");
+    std::filesystem::remove("OUCH.LSF");
+  }
+}
+
+TEST_F(EntriesTest, DeletedAndEmptyEntriesAreNotDamage) {
+  {
+    MapDataBase db = NewCartesian("CALM");
+    db.AppendEntry({.code = 1}, Line(2));
+    db.AppendEntry({.code = 2}, {});  // records 8 to 7: no points
+  }
+  MapDataBase db = MapDataBase::OpenDataBaseFiles("CALM", NeverAsked());
+  EXPECT_EQ(db.ReadIndexEntry(2).record, (IndexEntryRecord{8, 7, 2, 0, 0}));
+  EXPECT_EQ(db.ReadIndexEntry(2).count, 0);
+  EXPECT_TRUE(db.ReadEntry(2).points.empty());
+  // A deleted entry is not read as points and its numbers are not checked until it is read.
+  db.WriteIndexEntry(1, {.firstRecord = -3, .lastRecord = -900});
+  EXPECT_FALSE(db.ReadIndexEntry(1).record.isLive());
+}
+
+}  // namespace
+}  // namespace orv::database

@@ -1,0 +1,104 @@
+#include "map/geometry/clip.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace orv::geometry {
+namespace {
+
+constexpr Box kWindow{.xMin = 0, .yMin = 0, .xMax = 10, .yMax = 10};
+
+TEST(Outcode, SinglesAndDoublesGiveTheSameCodes) {
+  struct Case {
+    float x, y;
+    unsigned code;
+  };
+  const Case cases[] = {
+      {5, 5, 0},   {0, 10, 0},  {10, 0, 0},  // borders are inside
+      {-1, 5, 1},  {11, 5, 2},  {5, -1, 4},  {5, 11, 8},
+      {-1, -1, 5}, {11, -1, 6}, {-1, 11, 9}, {11, 11, 10},
+  };
+  const BoxD extent{.xMin = 0, .yMin = 0, .xMax = 10, .yMax = 10};
+  for (const Case& c : cases) {
+    EXPECT_EQ(WindowOutcode({c.x, c.y}, kWindow), c.code) << c.x << "," << c.y;
+    EXPECT_EQ(ClipOutcode({c.x, c.y}, extent), c.code) << c.x << "," << c.y;
+  }
+}
+
+PenStep Move(float x, float y) {
+  return {PenAction::kMove, {x, y}};
+}
+PenStep Draw(float x, float y) {
+  return {PenAction::kDraw, {x, y}};
+}
+
+MATCHER_P(StepsNear, expected, "") {
+  if (arg.size() != expected.size()) {
+    *result_listener << "has " << arg.size() << " steps";
+    return false;
+  }
+  for (std::size_t i = 0; i < arg.size(); ++i) {
+    if (arg[i].action != expected[i].action || std::abs(arg[i].to.x - expected[i].to.x) > 1E-4F ||
+        std::abs(arg[i].to.y - expected[i].to.y) > 1E-4F) {
+      *result_listener << "differs at step " << i << ": (" << arg[i].to.x << ", " << arg[i].to.y
+                       << ")";
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(ClipPolyline, TurnsAPolylineIntoMovesAndDraws) {
+  struct Case {
+    const char* what;
+    std::vector<Point> line;
+    std::vector<PenStep> steps;
+  };
+  const Case cases[] = {
+      {"inside: one move, then a draw per point",
+       {{1, 1}, {2, 2}, {3, 1}},
+       {Move(1, 1), Draw(2, 2), Draw(3, 1)}},
+      {"leaving and re-entering costs a new move",
+       {{5, 5}, {15, 5}, {5, 7}},
+       {Move(5, 5), Draw(10, 5), Move(10, 6), Draw(5, 7)}},
+      {"wholly left, then wholly below, are dropped; the visible one starts clipped",
+       {{-5, 5}, {-1, 6}, {-1, -2}, {4, -3}, {4, 5}},
+       {Move(4, 0), Draw(4, 5)}},
+      {"through the top right corner: cut at the top edge",
+       {{5, 5}, {15, 15}},
+       {Move(5, 5), Draw(10, 10)}},
+      {"towards code 9, cut point on the top edge",
+       {{5, 5}, {-5, 20}},
+       {Move(5, 5), Draw(5.0F / 3, 10)}},
+      {"towards code 9, top cut left of the window: then the left edge",
+       {{5, 5}, {-15, 15}},
+       {Move(5, 5), Draw(0, 7.5F)}},
+      {"towards code 10: top cut right of the window, then the right edge",
+       {{5, 5}, {20, 12}},
+       {Move(5, 5), Draw(10, 22.0F / 3)}},
+      {"crossing the window with both ends outside", {{-5, 2}, {15, 2}}, {Move(0, 2), Draw(10, 2)}},
+      {"both ends outside, passing the corner: dropped after clipping", {{-1, 9}, {1, 12}}, {}},
+      {"a single point draws nothing", {{5, 5}}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THAT(ClipPolyline(c.line, kWindow), StepsNear(c.steps)) << c.what;
+  }
+}
+
+TEST(ToDeviceUnit, RoundsHalvesToEvenAndHoldsTheRange) {
+  EXPECT_EQ(ToDeviceUnit(2.5), 2);
+  EXPECT_EQ(ToDeviceUnit(3.5), 4);
+  EXPECT_EQ(ToDeviceUnit(-2.5), -2);
+  EXPECT_EQ(ToDeviceUnit(-7.6), -8);
+  EXPECT_EQ(ToDeviceUnit(32767.4), 32767);
+  EXPECT_EQ(ToDeviceUnit(40000), 32767);
+  EXPECT_EQ(ToDeviceUnit(-1E30), -32768);
+  EXPECT_EQ(ToDeviceUnit(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+}  // namespace
+}  // namespace orv::geometry
