@@ -51,12 +51,10 @@ class LineWriter final : public DisplayListener {
       Flush();
   }
 
-  /// The program is about to wait: what it has printed must be readable.
+  /// The program is about to wait for the user: what it has printed must be readable.
   void BeforeWait() {
-    if (display_.hasPendingRow()) {
+    if (display_.hasPendingRow())
       Write(display_.cursorRow(), false);
-    }
-    Flush();
   }
 
   void Flush() {
@@ -97,7 +95,7 @@ class StreamKeyboard final : public Keyboard {
   explicit StreamKeyboard(LineWriter& writer) : writer_(writer), keys_(STDIN_FILENO, false) {}
 
   Key ReadKey() override {
-    writer_.BeforeWait();
+    BeforeWait();
     for (;;) {
       if (const auto key = keys_.Peek(-1)) {
         keys_.Pop();
@@ -109,7 +107,7 @@ class StreamKeyboard final : public Keyboard {
   }
 
   std::optional<Key> PollKey() override {
-    writer_.BeforeWait();
+    BeforeWait();
     const auto key = keys_.Peek(0);
     if (key) {
       keys_.Pop();
@@ -134,13 +132,22 @@ class StreamKeyboard final : public Keyboard {
   }
 
   void WaitForInput(std::chrono::milliseconds limit) override {
-    writer_.BeforeWait();
+    BeforeWait();
     if (!keys_.Peek(static_cast<int>(limit.count())) && keys_.ended()) {
       throw InputEnded("input ended");
     }
   }
 
  private:
+  // A row is shown unfinished only when the program will really wait for the user: keys that
+  // are already there (a script) let it finish the row first, so that a transcript holds each
+  // row once, as it was left.
+  void BeforeWait() {
+    if (!keys_.Peek(0))
+      writer_.BeforeWait();
+    writer_.Flush();
+  }
+
   LineWriter& writer_;
   KeySource keys_;
 };
