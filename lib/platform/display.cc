@@ -102,7 +102,7 @@ void Display::SetMode(ScreenMode mode, int textRows) {
   covering_.assign(cellCount, false);
   pixels_.assign(GridIndex(geometry_.height, geometry_.width, 0), 0);
   scrollTop_ = 1;
-  scrollBottom_ = geometry_.rows - 1;
+  scrollBottom_ = geometry_.rows;
   cursorRow_ = 1;
   cursorColumn_ = 1;
   viewport_.reset();
@@ -229,7 +229,7 @@ void Display::SetScrollArea(std::optional<std::pair<int, int>> rows) {
     scrollBottom_ = bottom;
   } else {
     scrollTop_ = 1;
-    scrollBottom_ = geometry_.rows - 1;
+    scrollBottom_ = geometry_.rows;
   }
 }
 

@@ -124,9 +124,7 @@ class Display {
   void Print(std::string_view text);
   void NewLine() { Print("\n"); }
 
-  /// Restricts scrolling to rows top..bottom (VIEW PRINT). std::nullopt: every row but the
-  /// last, which is the message row of every dialogue: text printed there never scrolls the
-  /// screen, and a line end on it returns the cursor to its column 1.
+  /// Restricts printing and scrolling to rows top..bottom (VIEW PRINT); std::nullopt: all rows.
   void SetScrollArea(std::optional<std::pair<int, int>> rows);
 
   /// Clears text and pixels (CLS), homes the cursor to the top of the scroll area.

@@ -52,26 +52,10 @@ TEST(DisplayText, ScrollingAGraphicsScreenMovesItsPixelsWithTheText) {
   Display d;
   d.SetMode(ScreenMode::kCga);
   d.SetPoint({5, 8}, 1);  // first pixel row of text row 2
-  d.Locate(24, 1);
+  d.Locate(25, 1);
   d.Print("\n");
   EXPECT_EQ(d.PixelAt(5, 0), 1);
   EXPECT_EQ(d.PixelAt(5, 8), 0);
-}
-
-TEST(DisplayText, TheLastRowIsAMessageRowThatNeverScrolls) {
-  Display d;
-  d.Locate(1, 1);
-  d.Print("TOP");
-  d.Locate(25, 1);
-  d.Print("Hit any key to continue.\n");
-  EXPECT_EQ(d.RowText(1), "TOP");
-  EXPECT_EQ(d.RowText(25), "Hit any key to continue.");
-  EXPECT_EQ(d.cursorRow(), 25);
-  EXPECT_EQ(d.cursorColumn(), 1);
-  d.Locate(24, 1);
-  d.Print("LAST OF THE SCROLL AREA\n");
-  EXPECT_EQ(d.RowText(23), "LAST OF THE SCROLL AREA");
-  EXPECT_EQ(d.RowText(25), "Hit any key to continue.");
 }
 
 TEST(DisplayText, RowTextIsUtf8WithoutTrailingBlanks) {

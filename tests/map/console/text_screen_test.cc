@@ -59,8 +59,8 @@ TEST(WaitAnyKey, ShowsTheLineAndTakesOneKey) {
   EXPECT_EQ(fx.keys.remaining(), 1U);
   EXPECT_EQ(fx.display.cursorRow(), 25);
   EXPECT_EQ(fx.display.cursorColumn(), 50);
-  // The last row is the message row: ending the line there scrolls nothing.
-  EXPECT_EQ(fx.display.RowText(25).substr(0, 24), "Hit any key to continue.");
+  // Ending the line on the last row scrolls it up by one, as the text screen always has.
+  EXPECT_EQ(fx.display.RowText(24), "Hit any key to continue.");
 }
 
 TEST(WaitAnyKey, UsesTheProgramsKeyWait) {
