@@ -8,11 +8,13 @@
 // and makes pixel coordinates relative to its corner; a window (WINDOW) maps world coordinates
 // onto the viewport with y growing upward.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orv::platform {
@@ -27,13 +29,13 @@ enum class ScreenMode : std::uint8_t {
 };
 
 struct ModeGeometry {
-  int width = 0;    ///< pixels across (0 in text mode)
-  int height = 0;   ///< pixels down (0 in text mode)
+  int width = 0;   ///< pixels across (0 in text mode)
+  int height = 0;  ///< pixels down (0 in text mode)
   int columns = 80;
   int rows = 25;
-  int cellWidth = 8;    ///< pixels of one text cell in a graphics mode
-  int cellHeight = 16;  ///< pixels of one text cell in a graphics mode
-  int colours = 16;     ///< distinct palette entries the mode shows
+  int cellWidth = 8;         ///< pixels of one text cell in a graphics mode
+  int cellHeight = 16;       ///< pixels of one text cell in a graphics mode
+  int colours = 16;          ///< distinct palette entries the mode shows
   double pixelAspect = 1.0;  ///< height of a pixel over its width on a 4:3 screen
 };
 
@@ -128,6 +130,7 @@ class Display {
   /// Clears text and pixels (CLS), homes the cursor to the top of the scroll area.
   void Clear();
 
+  /// The cell at (row, column), 1-based; std::out_of_range outside the screen.
   const Cell& CellAt(int row, int column) const;
   /// The characters of a row, code page 437, trailing blanks included.
   std::string RowBytes(int row) const;
@@ -154,19 +157,24 @@ class Display {
 
   /// PSET: sets one point and makes it the graphics cursor.
   void SetPoint(WorldPoint p, int colour);
-  /// LINE from a to b. `style` is a 16-bit pattern, bit 15 first along the line and repeated;
-  /// 0 draws a solid line. The graphics cursor moves to b.
+  /// LINE from a to b, both end pixels drawn. `style` is a 16-bit pattern: each pixel along
+  /// the line takes the next bit, bit 15 first, and the pattern repeats; a pixel of a 0 bit is
+  /// left as it was. Style 0 draws a solid line. The pattern starts afresh with bit 15; the
+  /// graphics cursor moves to b.
   void Line(WorldPoint a, WorldPoint b, int colour, std::uint16_t style = 0);
-  /// LINE from the graphics cursor to b.
+  /// LINE from the graphics cursor to b. The pattern runs on from where the previous line left
+  /// it, so that a polyline drawn segment by segment is dashed as one line (the shared corner
+  /// pixel takes a bit in each segment).
   void LineTo(WorldPoint b, int colour, std::uint16_t style = 0);
-  /// LINE ... ,B or ,BF.
+  /// LINE ... ,B or ,BF: the outline is solid. The graphics cursor moves to b.
   void Rectangle(WorldPoint a, WorldPoint b, int colour, bool filled);
   /// CIRCLE: radius in world x units; the circle is round on the screen (the mode's pixel
   /// aspect). The graphics cursor moves to the centre.
   void Circle(WorldPoint centre, double radius, int colour);
   WorldPoint graphicsCursor() const { return graphicsCursor_; }
 
-  /// Palette index of an absolute pixel (0 outside the screen or in text mode).
+  /// Palette index of an absolute pixel (0 outside the screen or in text mode). A two-colour
+  /// mode stores 1 for every colour but 0; a sixteen-colour mode the colour modulo 16.
   int PixelAt(int x, int y) const;
   std::span<const std::uint8_t> pixels() const { return pixels_; }
 
@@ -177,9 +185,14 @@ class Display {
   void SetListener(DisplayListener* listener) { listener_ = listener; }
   /// Reports the cursor row as finished if output is pending on it (the program will wait).
   void FinishPendingRow();
+  /// Whether something was printed on the cursor row since it was last reported finished.
+  bool hasPendingRow() const { return rowPending_; }
 
  private:
   void PutCell(std::uint8_t character);
+  std::size_t CellIndex(int row, int column) const;
+  int StoredColour(int colour) const;
+  void DrawSegment(PixelPoint a, PixelPoint b, int colour, std::uint16_t style);
   void AdvanceRow();
   void ScrollUp();
   void LeaveRow();
@@ -204,6 +217,7 @@ class Display {
   std::optional<PixelRect> viewport_;
   std::optional<WorldRect> window_;
   WorldPoint graphicsCursor_;
+  int stylePhase_ = 0;  ///< the bit of the line style that the next pixel of LineTo takes
   std::uint64_t version_ = 0;
   DisplayListener* listener_ = nullptr;
 };

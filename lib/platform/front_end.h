@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "platform/display.h"
+#include "platform/host.h"
 #include "platform/input.h"
+#include "platform/ports.h"
 
 namespace orv::platform {
 
@@ -31,5 +33,9 @@ std::unique_ptr<FrontEnd> OpenStreamFrontEnd(Display& display);
 std::unique_ptr<FrontEnd> OpenTerminalFrontEnd(Display& display);
 /// A resizable window; nullptr when no window can be opened (or the build has none).
 std::unique_ptr<FrontEnd> OpenWindowFrontEnd(Display& display);
+
+/// RunProgram with the ports and the printer given: RunProgram opens the host's, a test of the
+/// front ends hands in its own.
+int RunProgramWith(int argc, char** argv, const Program& program, Ports& ports, Printer& printer);
 
 }  // namespace orv::platform

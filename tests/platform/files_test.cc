@@ -18,7 +18,6 @@ namespace orv::platform {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 /// Runs `body` and returns the number of the DeviceError it throws, or 0 when it throws none.
@@ -167,7 +166,7 @@ TEST_F(TextReaderTest, LineEndsCtrlZAndByteZero) {
   for (const auto& c : cases) {
     Put("T.TXT", c.file);
     TextReader reader("T.TXT");
-    EXPECT_EQ(ReadAll(reader), c.read) << testing::PrintToString(c.file);
+    EXPECT_EQ(ReadAll(reader), c.read) << ::testing::PrintToString(c.file);
     EXPECT_EQ(reader.Get(), -1);  // and the end stays the end
     EXPECT_TRUE(reader.AtEnd());
   }

@@ -1,0 +1,64 @@
+#include "map/console/config_check.h"
+
+#include "platform/errors.h"
+
+namespace orv::console {
+
+std::string_view ConfigFileOpenMessage(formats::ConfigFile file) {
+  switch (file) {
+    case formats::ConfigFile::kScreen:
+      return "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE";
+    case formats::ConfigFile::kDigitizer:
+      return "AN ERROR HAS OCCURRED OPENING DIGITIZER CONFIGURATION FILE";
+    case formats::ConfigFile::kPlotter:
+      return "AN ERROR HAS OCCURRED OPENING PLOTTER CONFIGURATION FILE";
+    case formats::ConfigFile::kSymbols:
+      return "AN ERROR HAS OCCURRED OPENING SYMBOL CONFIGURATION FILE";
+  }
+  return {};
+}
+
+namespace {
+
+void PrintLine(platform::Display& display, std::string_view line) {
+  display.Print(line);
+  display.NewLine();
+}
+
+}  // namespace
+
+std::unique_ptr<platform::TextReader> CheckConfigFiles(platform::Display& display,
+                                                       std::string_view configDirectory,
+                                                       const ConfigFileList& list) {
+  if (display.mode() != platform::ScreenMode::kText)
+    display.SetMode(platform::ScreenMode::kText);
+  int failures = 0;
+  std::unique_ptr<platform::TextReader> screenConfig;
+  for (const ConfigFileCheck& check : list.files) {
+    const std::string_view name = formats::ConfigFileName(check.file);
+    try {
+      auto file =
+          std::make_unique<platform::TextReader>(std::string(configDirectory) + std::string(name));
+      if (check.file == formats::ConfigFile::kScreen)
+        screenConfig = std::move(file);
+    } catch (const platform::DeviceError&) {
+      PrintLine(display, ConfigFileOpenMessage(check.file));
+      PrintLine(display, (check.messageShowsDirectory ? std::string(configDirectory) : "") + "(" +
+                             std::string(name) + ")");
+      ++failures;
+    }
+  }
+  if (failures == 0)
+    return screenConfig;
+  for (std::string_view line : list.closingLines)
+    PrintLine(display, line);
+  throw platform::ProgramExit(1);
+}
+
+void EndWithMessages(platform::Display& display, std::span<const std::string> lines) {
+  for (const std::string& line : lines)
+    PrintLine(display, line);
+  throw platform::ProgramExit(1);
+}
+
+}  // namespace orv::console

@@ -1,0 +1,34 @@
+#pragma once
+
+// Small routines of the text screen that every program shares.
+
+#include <functional>
+
+#include "platform/display.h"
+#include "platform/host.h"
+#include "platform/input.h"
+
+namespace orv::console {
+
+/// How a program waits for one key, without echo and without Enter. Empty: the keyboard's own
+/// ReadKey. The screen editor and the programs built on its pointing pass their key wait, which
+/// also serves the mouse buttons.
+using KeyWait = std::function<platform::Key()>;
+
+/// Waits for one key by `wait`, or by the keyboard when it is empty.
+platform::Key ReadOneKey(platform::Keyboard& keyboard, const KeyWait& wait);
+
+/// A double-line box of code-page-437 characters in the current colours: corners 201, 187, 200
+/// and 188, sides 186 on the rows between, and right - left - 1 characters 205 along the top
+/// and the bottom. Rows and columns are 1-based and inclusive.
+void DrawTextBox(platform::Display& display, int left, int right, int top, int bottom);
+
+/// "Hit any key to continue." at row 25, column 1 and the end of the line; the cursor at row
+/// 25, column 50; then one key. Returns the key.
+platform::Key WaitAnyKey(platform::Console& console, const KeyWait& wait = {});
+
+/// Blanks columns col1 to col2 of rows row1 to row2 and leaves the cursor at (row1, col1).
+/// Nothing is blanked when col2 < col1 or row2 < row1.
+void ClearScreenArea(platform::Display& display, int row1, int col1, int row2, int col2);
+
+}  // namespace orv::console

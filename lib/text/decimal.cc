@@ -1,0 +1,176 @@
+#include "text/decimal.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+
+namespace orv::text {
+namespace {
+
+void Normalize(Decimal& value) {
+  std::size_t first = value.digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    value.digits.clear();
+    value.exponent = 0;
+    return;
+  }
+  value.digits.erase(0, first);
+  std::size_t last = value.digits.find_last_not_of('0');
+  value.exponent += static_cast<int>(value.digits.size() - 1 - last);
+  value.digits.resize(last + 1);
+}
+
+// Reads what std::to_chars writes in scientific form: "d.ddde+XX", "de-XX", with a sign.
+Decimal FromScientific(std::string_view text) {
+  Decimal result;
+  if (!text.empty() && text.front() == '-') {
+    result.negative = true;
+    text.remove_prefix(1);
+  }
+  std::size_t e = text.find('e');
+  std::string_view mantissa = text.substr(0, e);
+  int scientific = 0;
+  std::string_view exponent = text.substr(e + 1);
+  if (!exponent.empty() && exponent.front() == '+')
+    exponent.remove_prefix(1);
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), scientific);
+  for (char c : mantissa) {
+    if (c != '.')
+      result.digits.push_back(c);
+  }
+  result.exponent = scientific - static_cast<int>(result.digits.size()) + 1;
+  Normalize(result);
+  return result;
+}
+
+// Every finite double has an exact decimal expansion of at most 767 significant digits.
+constexpr int kExactPrecision = 767;
+
+}  // namespace
+
+Decimal MakeDecimal(bool negative, std::string digits, long long exponent) {
+  // Far beyond the range of a double either way, yet safe from overflow in every sum below.
+  constexpr long long kBound = 1LL << 28;
+  Decimal result{.negative = negative, .digits = std::move(digits), .exponent = 0};
+  std::size_t leading = result.digits.find_first_not_of('0');
+  result.digits.erase(0, leading == std::string::npos ? result.digits.size() : leading);
+  std::size_t last = result.digits.find_last_not_of('0');
+  if (last == std::string::npos)
+    return Decimal{.negative = negative, .digits = {}, .exponent = 0};
+  exponent += static_cast<long long>(result.digits.size() - 1 - last);
+  result.digits.resize(last + 1);
+  if (exponent > kBound)
+    exponent = kBound;
+  if (exponent < -kBound)
+    exponent = -kBound;
+  result.exponent = static_cast<int>(exponent);
+  return result;
+}
+
+Decimal ExactDecimal(double value) {
+  if (value == 0)
+    return {};
+  std::array<char, kExactPrecision + 32> buffer{};
+  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific, kExactPrecision);
+  (void)error;
+  return FromScientific(
+      std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+}
+
+Decimal ShortestDecimal(double value) {
+  if (value == 0)
+    return {};
+  std::array<char, 64> buffer{};
+  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific);
+  (void)error;
+  return FromScientific(
+      std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+}
+
+Decimal ShortestDecimal(float value) {
+  if (value == 0)
+    return {};
+  std::array<char, 64> buffer{};
+  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific);
+  (void)error;
+  return FromScientific(
+      std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+}
+
+namespace {
+
+// Keeps the digits whose place value is 10^place or more, rounding a half away from zero.
+Decimal RoundAtPlace(Decimal value, int place) {
+  if (value.isZero())
+    return value;
+  int kept = value.magnitude() - place;
+  int count = static_cast<int>(value.digits.size());
+  if (kept >= count)
+    return value;
+  if (kept < 0) {
+    value.digits.clear();
+    value.exponent = 0;
+    return value;
+  }
+  bool up = value.digits[static_cast<std::size_t>(kept)] >= '5';
+  value.digits.resize(static_cast<std::size_t>(kept));
+  value.exponent = place;
+  if (up) {
+    int position = kept - 1;
+    while (position >= 0 && value.digits[static_cast<std::size_t>(position)] == '9') {
+      value.digits[static_cast<std::size_t>(position)] = '0';
+      --position;
+    }
+    if (position < 0) {
+      value.digits.insert(value.digits.begin(), '1');
+    } else {
+      ++value.digits[static_cast<std::size_t>(position)];
+    }
+  }
+  bool negative = value.negative;
+  Normalize(value);
+  value.negative = negative;
+  return value;
+}
+
+}  // namespace
+
+Decimal RoundSignificant(Decimal value, int count) {
+  int place = value.magnitude() - count;
+  return RoundAtPlace(std::move(value), place);
+}
+
+Decimal RoundPlaces(Decimal value, int places) {
+  return RoundAtPlace(std::move(value), -places);
+}
+
+std::string IntegerDigits(const Decimal& value) {
+  if (value.isZero() || value.magnitude() <= 0)
+    return {};
+  if (value.exponent >= 0) {
+    return value.digits + std::string(static_cast<std::size_t>(value.exponent), '0');
+  }
+  return value.digits.substr(0, static_cast<std::size_t>(value.magnitude()));
+}
+
+std::string FractionDigits(const Decimal& value, int places) {
+  std::string result(static_cast<std::size_t>(places), '0');
+  if (value.isZero())
+    return result;
+  // Digit i has the place value 10^(magnitude - 1 - i); the first place after the point is
+  // 10^-1.
+  for (int i = 0; i < static_cast<int>(value.digits.size()); ++i) {
+    int afterPoint = i - value.magnitude();  // 0 for the first place after the point
+    if (afterPoint >= 0 && afterPoint < places) {
+      result[static_cast<std::size_t>(afterPoint)] = value.digits[static_cast<std::size_t>(i)];
+    }
+  }
+  return result;
+}
+
+}  // namespace orv::text

@@ -1,0 +1,43 @@
+#pragma once
+
+// Numbers as decimal digits, for the writers and the reader: the digits that a number shows
+// are decided on its decimal expansion, never by binary arithmetic on the value.
+
+#include <string>
+
+namespace orv::text {
+
+/// A decimal number: `digits` x 10^`exponent`, with `digits` free of leading and trailing
+/// zeros (empty for zero).
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+
+  bool isZero() const { return digits.empty(); }
+  /// The power of ten of the first digit plus one: 3 for 123.4, -1 for 0.05 (0 for zero).
+  int magnitude() const { return isZero() ? 0 : static_cast<int>(digits.size()) + exponent; }
+};
+
+/// `digits` x 10^`exponent` with the zeros around the digits removed; `digits` holds decimal
+/// digits only. An exponent beyond any number's range is kept at a large bound.
+Decimal MakeDecimal(bool negative, std::string digits, long long exponent);
+
+/// The exact value of a finite double, every digit of it.
+Decimal ExactDecimal(double value);
+/// The shortest decimal that reads back as the same double (at most 17 digits).
+Decimal ShortestDecimal(double value);
+/// The shortest decimal that reads back as the same single (at most 9 digits).
+Decimal ShortestDecimal(float value);
+
+/// Rounded to `count` significant digits (count >= 1), a half rounded away from zero.
+Decimal RoundSignificant(Decimal value, int count);
+/// Rounded to `places` digits after the decimal point, a half rounded away from zero.
+Decimal RoundPlaces(Decimal value, int places);
+
+/// The digits before the decimal point, without leading zeros ("" when the value is below 1).
+std::string IntegerDigits(const Decimal& value);
+/// Exactly `places` digits after the decimal point, the value cut (not rounded) there.
+std::string FractionDigits(const Decimal& value, int places);
+
+}  // namespace orv::text

@@ -1,0 +1,57 @@
+#include "map/console/error_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "map/console/console_fixture.h"
+#include "map/formats/scratch_files.h"
+
+namespace orv::console {
+namespace {
+
+using platform::DeviceError;
+using platform::ErrorNumber;
+
+TEST(ExistenceProbeHandler, AMissingFileIsSilent) {
+  testing::ConsoleFixture fx;
+  EXPECT_EQ(ExistenceProbeHandler(fx.console, DeviceError(ErrorNumber::kFileNotFound, "gone")),
+            ProbeResult::kMissing);
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_EQ(fx.display.RowText(row), "") << row;
+}
+
+TEST(ExistenceProbeHandler, AnyOtherErrorIsShownInPrintZonesAndWaitsForAKey) {
+  testing::ConsoleFixture fx;
+  fx.keys.Type("k");
+  EXPECT_EQ(ExistenceProbeHandler(fx.console, DeviceError(ErrorNumber::kDeviceIo, "io")),
+            ProbeResult::kFailed);
+  // "AN ERROR " fills the first zone; the number's sign place is column 15, the text starts at
+  // column 29.
+  EXPECT_EQ(fx.display.RowText(22), "AN ERROR       57            HAS OCCURRED(SEE BASICA MANUAL");
+  EXPECT_EQ(fx.display.CellAt(22, 16).character, '5');
+  EXPECT_EQ(fx.display.CellAt(22, 30).character, 'H');
+  EXPECT_EQ(fx.display.RowText(23), "HIT ANY KEY TO RETRY");
+  EXPECT_EQ(fx.keys.pending(), 0U);
+}
+
+TEST(ProbeFileExists, OpensAndTellsTheThreeOutcomes) {
+  orv::testing::ScratchDirectory dir;
+  const std::string present = dir.Write("MAP.NDX", "");
+  testing::ConsoleFixture fx;
+  EXPECT_EQ(ProbeFileExists(fx.console, present), ProbeResult::kExists);
+  EXPECT_EQ(ProbeFileExists(fx.console, dir.prefix() + "NONE.NDX"), ProbeResult::kMissing);
+  EXPECT_EQ(fx.display.RowText(22), "");
+}
+
+TEST(OpenDatabaseErrorHandler, NamesTheDataBaseAndWaitsForAKey) {
+  testing::ConsoleFixture fx;
+  fx.keys.Type(" ");
+  OpenDatabaseErrorHandler(fx.console, "GEOLOGY");
+  EXPECT_EQ(fx.display.RowText(22), "AN ERROR HAS OCCURRED OPENING DATA BASE GEOLOGY");
+  EXPECT_EQ(fx.display.RowText(23), "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+  EXPECT_EQ(fx.keys.pending(), 0U);
+}
+
+}  // namespace
+}  // namespace orv::console

@@ -1,0 +1,66 @@
+#include "map/console/pause_key.h"
+
+#include <gtest/gtest.h>
+
+#include "map/console/console_fixture.h"
+
+namespace orv::console {
+namespace {
+
+using platform::ExtendedKey;
+using platform::Key;
+
+TEST(PauseKeyHandler, F9ThenQOfEitherCaseQuits) {
+  for (char q : {'q', 'Q'}) {
+    testing::ScriptedKeyboard keys;
+    PauseKeyHandler pause(keys);
+    EXPECT_FALSE(pause.QuitRequested());
+    keys.Press(ExtendedKey::kF9);
+    keys.Type(std::string(1, q));
+    EXPECT_TRUE(pause.QuitRequested());
+    EXPECT_EQ(pause.lastKey(), Key::Character('Q'));
+    EXPECT_TRUE(pause.QuitRequested());  // the flag stays until cleared
+    pause.ClearQuitFlag();
+    EXPECT_FALSE(pause.QuitRequested());
+  }
+}
+
+TEST(PauseKeyHandler, F9ThenAnotherKeyGoesOnAndLeavesLaterKeys) {
+  testing::ScriptedKeyboard keys;
+  PauseKeyHandler pause(keys);
+  keys.Press(ExtendedKey::kF9);
+  keys.Type("\rQ");
+  EXPECT_FALSE(pause.QuitRequested());
+  EXPECT_EQ(pause.lastKey(), Key::Enter());
+  EXPECT_EQ(keys.pending(), 1U);  // a Q without F9 is not a pause
+  EXPECT_FALSE(pause.QuitRequested());
+  // A second pause answered with another key clears a flag set by the first.
+  keys.ReadKey();
+  keys.Press(ExtendedKey::kF9);
+  keys.Type("q");
+  EXPECT_TRUE(pause.QuitRequested());
+  keys.Press(ExtendedKey::kF9);
+  keys.Type("x");
+  EXPECT_FALSE(pause.QuitRequested());
+}
+
+TEST(PauseKeyHandler, AnF9PressedBeforeTheLoopIsForgotten) {
+  testing::ScriptedKeyboard keys;
+  keys.Press(ExtendedKey::kF9);
+  keys.Type("q");
+  PauseKeyHandler pause(keys);
+  EXPECT_FALSE(pause.QuitRequested());
+  EXPECT_EQ(keys.pending(), 1U);
+}
+
+TEST(PauseKeyHandler, ReadsTheKeyThroughTheProgramsKeyWait) {
+  testing::ScriptedKeyboard keys;
+  PauseKeyHandler pause(keys, [] { return Key::Character('q'); });
+  keys.Press(ExtendedKey::kF9);
+  keys.Type("x");
+  EXPECT_TRUE(pause.QuitRequested());
+  EXPECT_EQ(keys.pending(), 1U);
+}
+
+}  // namespace
+}  // namespace orv::console

@@ -1,0 +1,77 @@
+#include "map/console/text_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "map/console/console_fixture.h"
+
+namespace orv::console {
+namespace {
+
+TEST(DrawTextBox, CornersSidesAndEdges) {
+  platform::Display display;
+  DrawTextBox(display, 5, 75, 2, 24);
+  EXPECT_EQ(display.RowBytes(2),
+            std::string(4, ' ') + "\xC9" + std::string(69, '\xCD') + "\xBB" + std::string(5, ' '));
+  EXPECT_EQ(display.RowBytes(24),
+            std::string(4, ' ') + "\xC8" + std::string(69, '\xCD') + "\xBC" + std::string(5, ' '));
+  for (int row = 3; row <= 23; ++row) {
+    EXPECT_EQ(display.RowBytes(row),
+              std::string(4, ' ') + "\xBA" + std::string(69, ' ') + "\xBA" + std::string(5, ' '))
+        << row;
+  }
+  EXPECT_EQ(display.RowText(1), "");
+  EXPECT_EQ(display.RowText(25), "");
+}
+
+TEST(DrawTextBox, ANarrowBoxHasNoEdgeBetweenItsCorners) {
+  platform::Display display;
+  DrawTextBox(display, 10, 11, 5, 6);
+  EXPECT_EQ(display.RowBytes(5).substr(9, 3), "\xC9\xBB ");
+  EXPECT_EQ(display.RowBytes(6).substr(9, 3), "\xC8\xBC ");
+}
+
+TEST(ClearScreenArea, BlanksTheRectangleAndHomesTheCursorInIt) {
+  platform::Display display;
+  for (int row = 1; row <= 25; ++row) {
+    display.Locate(row, 1);
+    display.Print(std::string(79, 'x'));
+  }
+  ClearScreenArea(display, 3, 10, 5, 20);
+  EXPECT_EQ(display.RowText(2), std::string(79, 'x'));
+  for (int row = 3; row <= 5; ++row) {
+    EXPECT_EQ(display.RowText(row),
+              std::string(9, 'x') + std::string(11, ' ') + std::string(59, 'x'));
+  }
+  EXPECT_EQ(display.RowText(6), std::string(79, 'x'));
+  EXPECT_EQ(display.cursorRow(), 3);
+  EXPECT_EQ(display.cursorColumn(), 10);
+  ClearScreenArea(display, 8, 20, 8, 10);  // reversed columns: nothing
+  EXPECT_EQ(display.RowText(8), std::string(79, 'x'));
+}
+
+TEST(WaitAnyKey, ShowsTheLineAndTakesOneKey) {
+  testing::ConsoleFixture fx;
+  fx.keys.Type("ab");
+  EXPECT_EQ(WaitAnyKey(fx.console), platform::Key::Character('a'));
+  EXPECT_EQ(fx.keys.pending(), 1U);
+  EXPECT_EQ(fx.display.cursorRow(), 25);
+  EXPECT_EQ(fx.display.cursorColumn(), 50);
+  // Ending the line on the last row scrolls it up by one, as the text screen always has.
+  EXPECT_EQ(fx.display.RowText(24), "Hit any key to continue.");
+}
+
+TEST(WaitAnyKey, UsesTheProgramsKeyWait) {
+  testing::ConsoleFixture fx;
+  int waits = 0;
+  const KeyWait wait = [&] {
+    ++waits;
+    return platform::Key::Enter();
+  };
+  EXPECT_EQ(WaitAnyKey(fx.console, wait), platform::Key::Enter());
+  EXPECT_EQ(waits, 1);
+}
+
+}  // namespace
+}  // namespace orv::console
