@@ -153,8 +153,8 @@ class TerminalFrontEnd final : public FrontEnd, public DisplayListener {
   Display& display_;
   TerminalKeyboard keyboard_;
   NoMouse mouse_;
-  BellSpeaker speaker_;
-  HostClock clock_{false};
+  BellSpeaker speaker_{[this] { Present(); }};
+  HostClock clock_{false, [this] { Present(); }};
   termios saved_{};
   std::string finalMessage_;
 
