@@ -149,10 +149,11 @@ class RunningProgram {
 };
 
 /// A plot file that keeps a plotter busy for a while: many lines, one of 150 characters and a
-/// label whose terminator begins a line.
+/// label whose terminator begins a line. It is far larger than what the pseudo-terminal buffers,
+/// so that the program is still sending when the plotter holds it up.
 std::string BigPlotFile() {
   std::string plot = "IN;\r\nSP 1;\r\n";
-  for (int i = 0; i < 400; ++i)
+  for (int i = 0; i < 10000; ++i)
     plot += "PU;\r\nPA " + std::to_string(i * 10) + "," + std::to_string(i * 7) + ";\r\nPD;\r\n";
   plot += "LB" + std::string(148, 'X') + "\r\n";
   plot += "LBORVANE QUADRANGLE\r\n\x03\r\nSP 0;\r\n";
