@@ -79,6 +79,8 @@ class ConfigItems {
 }  // namespace
 
 std::string InvalidSpecificationLine(std::string_view shownName) {
+  if (shownName == kDigitizerConfigName)
+    return std::string(kInvalidSpecificationMessage);
   return "ERROR IN " + std::string(shownName) + " - INVALID DIGITIZER SPECIFICATION";
 }
 
@@ -129,6 +131,18 @@ DigitizerConfig LoadDigitizerConfig(std::string_view configDirectory, ModeWord m
   platform::TextReader file(path);
   text::ItemReader items(file);
   return ReadDigitizerConfig(items, modeWord);
+}
+
+void ReportDigitizerConfigError(platform::Console& console, const formats::ConfigFileError& error) {
+  platform::Display& display = console.display;
+  display.Clear();
+  for (const std::string& line : error.lines()) {
+    display.Print(line);
+    display.NewLine();
+  }
+  display.Print("HIT ANY KEY TO RETURN TO MAIN MENU");
+  display.NewLine();
+  console.keyboard.ReadKey();
 }
 
 }  // namespace orv::digitizer

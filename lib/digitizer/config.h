@@ -25,6 +25,7 @@
 
 #include "map/formats/config_files.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "text/item_reader.h"
 
 namespace orv::digitizer {
@@ -103,7 +104,13 @@ enum class ModeWord : std::uint8_t {
 /// The file's name as messages show it.
 inline constexpr std::string_view kDigitizerConfigName = "CONFIG8.DIG";
 
-/// "ERROR IN " + `shownName` + " - INVALID DIGITIZER SPECIFICATION".
+/// The message of a mode that is neither KEYPAD nor MENU.
+inline constexpr std::string_view kInvalidSpecificationMessage =
+    "ERROR IN CONFIG8.DIG - INVALID DIGITIZER SPECIFICATION";
+
+/// "ERROR IN " + `shownName` + " - INVALID DIGITIZER SPECIFICATION": kInvalidSpecificationMessage
+/// with the file named as a program shows it (ORVPROFILE puts the configuration directory
+/// before it).
 std::string InvalidSpecificationLine(std::string_view shownName = kDigitizerConfigName);
 
 /// A CONFIG8.DIG that names no mode the system knows, or describes a record that cannot be
@@ -124,5 +131,10 @@ DigitizerConfig ReadDigitizerConfig(text::ItemReader& items, ModeWord modeWord,
 /// Opens `configDirectory` + "CONFIG8.DIG" and reads it (platform::DeviceError when it does
 /// not open; the errors of ReadDigitizerConfig when it cannot be used).
 DigitizerConfig LoadDigitizerConfig(std::string_view configDirectory, ModeWord modeWord);
+
+/// ORVANE's and ORVSAMPLE's report of a configuration that cannot be used: the screen is
+/// cleared, the error's lines and "HIT ANY KEY TO RETURN TO MAIN MENU" are shown, and one key
+/// is read.
+void ReportDigitizerConfigError(platform::Console& console, const formats::ConfigFileError& error);
 
 }  // namespace orv::digitizer

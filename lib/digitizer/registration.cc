@@ -20,7 +20,14 @@ geometry::PointD AcceptedReading(Digitizer& digitizer) {
   return position;
 }
 
-bool AnswerGoesOn(platform::Console& console, const YesNoQuestion& question) {
+void RefuseCorners(Digitizer& digitizer, std::string_view message) {
+  digitizer.console().speaker.Beeps(2);
+  PrintLine(digitizer, message);
+}
+
+}  // namespace
+
+bool AnswerIsNotNo(platform::Console& console, const YesNoQuestion& question) {
   std::string answer = text::Ask<std::string>(console, {.prompt = question.prompt});
   for (char& c : answer)
     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -28,13 +35,6 @@ bool AnswerGoesOn(platform::Console& console, const YesNoQuestion& question) {
     answer = std::string(1, question.emptyAnswer);
   return answer != "N";
 }
-
-void RefuseCorners(Digitizer& digitizer, std::string_view message) {
-  digitizer.console().speaker.Beeps(2);
-  PrintLine(digitizer, message);
-}
-
-}  // namespace
 
 double AskEditDistance(platform::Console& console, std::string_view prompt) {
   const double distance = text::Ask<double>(console, {.prompt = prompt});
@@ -131,7 +131,7 @@ std::optional<MapRegistration> RegisterMap(Digitizer& digitizer, const PlaneCorn
   display.NewLine();
   PrintLine(digitizer, text::FormatUsing(dialogue.scaleTemplate, scales.x, scales.y));
   display.NewLine();
-  if (!AnswerGoesOn(digitizer.console(), dialogue.continueQuestion))
+  if (!AnswerIsNotNo(digitizer.console(), dialogue.continueQuestion))
     return std::nullopt;
   return MapRegistration{RegistrationOf(*transform, corners), scales};
 }

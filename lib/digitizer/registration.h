@@ -38,6 +38,14 @@ struct YesNoQuestion {
   char emptyAnswer = 'N';
 };
 
+/// Asks `question`; true unless the answer (upper-cased, empty taken as the default) is "N".
+bool AnswerIsNotNo(platform::Console& console, const YesNoQuestion& question);
+
+/// ORVANE's first step of a registration: "Y" takes the data base corners, anything else lets
+/// the operator type four points.
+inline constexpr YesNoQuestion kRegistrationPointsQuestion{
+    "ARE THE DATA BASE CORNERS THE REGISTRATION POINTS?(Y/n): ", 'Y'};
+
 struct RegistrationDialogue {
   std::string_view menuRetry = "AN ERROR HAS OCCURRED. PLEASE RETRY.";
   CornerPrompts geodeticPrompts = kGeodeticCornerPrompts;

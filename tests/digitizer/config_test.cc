@@ -70,6 +70,21 @@ TEST(ReadDigitizerConfig, RefusesWhatCannotBeRead) {
   }
 }
 
+TEST(ReportDigitizerConfigError, ShowsTheLinesAndWaitsForAKey) {
+  orv::testing::FakeConsole fake;
+  fake.keys.Type("x");
+  platform::Console console = fake.console();
+  try {
+    ConfigFrom(KeypadConfigText("TABLET"));
+  } catch (const DigitizerSpecificationError& error) {
+    ReportDigitizerConfigError(console, error);
+  }
+  EXPECT_EQ(orv::testing::ScreenString(fake.display),
+            "ERROR IN CONFIG8.DIG - INVALID DIGITIZER SPECIFICATION\n"
+            "HIT ANY KEY TO RETURN TO MAIN MENU");
+  EXPECT_EQ(fake.keys.remaining(), 0U);
+}
+
 TEST(ReadDigitizerConfig, AFileThatEndsEarlyNamesItself) {
   std::string text = KeypadConfigText();
   text.resize(text.rfind("700,7"));
