@@ -155,45 +155,55 @@ struct Target {
   bool mayCreate = false;  ///< a file the user named, which a plotter may create
 };
 
-Target Resolve(std::string_view deviceString) {
-  const std::string_view trimmed = Trim(deviceString);
-  const std::string upper = UpperCase(trimmed);
+/// COMn: the path in ORV_COMn, by default the host's n-th serial port.
+Target SerialTarget(int n, std::optional<SerialSettings> settings) {
   Target target;
-  int lpt = DosDeviceNumber(upper, "LPT");
-  if (IsDevice(upper, "PRN"))
-    lpt = 1;
-  if (IsDevice(upper, "AUX")) {
-    target.settings.reset();  // the port as it is set already
-    target.dosDevice = "COM1";
-  } else if (std::optional<SerialSettings> settings = ParseSerialDevice(trimmed)) {
-    target.settings = settings;
-    target.dosDevice = "COM" + std::to_string(settings->port);
-  } else if (lpt > 0) {
-    target.dosDevice = "LPT" + std::to_string(lpt);
-    target.variable = "ORV_" + target.dosDevice;
-    const std::string value = Environment(target.variable);
-    target.path = !value.empty() ? fs::path(value)
-                  : lpt == 1     ? fs::path("PRINTER.TXT")
-                                 : fs::path(target.dosDevice + ".TXT");
-    target.mayCreate = true;
-    return target;
-  } else if (IsDevice(upper, "NUL")) {
-    target.dosDevice = "NUL";
-    target.path = "/dev/null";
-    return target;
-  } else if (IsDevice(upper, "CON")) {
-    throw DeviceError(ErrorNumber::kDeviceUnavailable,
-                      "CON cannot be a tablet or a plotter: name a COM port or a file");
-  } else {
-    target.path = HostPath(trimmed);
-    target.mayCreate = true;
-    return target;
-  }
-  const int n = target.dosDevice.back() - '0';
+  target.dosDevice = "COM" + std::to_string(n);
   target.variable = "ORV_" + target.dosDevice;
+  target.settings = settings;
   const std::string value = Environment(target.variable);
   target.mayCreate = !value.empty();
   target.path = !value.empty() ? fs::path(value) : fs::path("/dev/ttyS" + std::to_string(n - 1));
+  return target;
+}
+
+/// LPTn: the path in ORV_LPTn, by default a file in the current directory.
+Target ParallelTarget(int n) {
+  Target target;
+  target.dosDevice = "LPT" + std::to_string(n);
+  target.variable = "ORV_" + target.dosDevice;
+  const std::string value = Environment(target.variable);
+  target.path = !value.empty() ? fs::path(value)
+                : n == 1       ? fs::path("PRINTER.TXT")
+                               : fs::path(target.dosDevice + ".TXT");
+  target.mayCreate = true;
+  return target;
+}
+
+Target Resolve(std::string_view deviceString) {
+  const std::string_view trimmed = Trim(deviceString);
+  const std::string upper = UpperCase(trimmed);
+  if (std::optional<SerialSettings> settings = ParseSerialDevice(trimmed)) {
+    return SerialTarget(settings->port, settings);
+  }
+  if (IsDevice(upper, "AUX"))
+    return SerialTarget(1, std::nullopt);  // the port as it is set
+  if (IsDevice(upper, "PRN"))
+    return ParallelTarget(1);
+  if (const int lpt = DosDeviceNumber(upper, "LPT"); lpt > 0)
+    return ParallelTarget(lpt);
+  Target target;
+  if (IsDevice(upper, "NUL")) {
+    target.path = "/dev/null";
+    target.dosDevice = "NUL";
+    return target;
+  }
+  if (IsDevice(upper, "CON")) {
+    throw DeviceError(ErrorNumber::kDeviceUnavailable,
+                      "CON cannot be a tablet or a plotter: name a COM port or a file");
+  }
+  target.path = HostPath(trimmed);
+  target.mayCreate = true;
   return target;
 }
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "map/console/console_fixture.h"
 #include "map/formats/scratch_files.h"
 #include "platform/errors.h"
 
@@ -28,41 +27,41 @@ TEST(CheckConfigFiles, AllPresentKeepsTheScreenFileOpen) {
   for (const char* name : {"CONFIG8.SYM", "CONFIG8.PLT", "CONFIG8.DIG"})
     dir.Write(name, "x\r\n");
   dir.Write("CONFIG8.SCR", "VGAC\r\n");
-  testing::ConsoleFixture fx;
-  const auto screen = CheckConfigFiles(fx.display, dir.prefix(), kOrvaneConfigFiles);
+  platform::Display display;
+  const auto screen = CheckConfigFiles(display, dir.prefix(), kOrvaneConfigFiles);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->Get(), 'V');
-  EXPECT_EQ(fx.display.RowText(1), "");
+  EXPECT_EQ(display.RowText(1), "");
   // A list without the screen file hands none back.
-  EXPECT_EQ(CheckConfigFiles(fx.display, dir.prefix(), kOrvspoolConfigFiles), nullptr);
+  EXPECT_EQ(CheckConfigFiles(display, dir.prefix(), kOrvspoolConfigFiles), nullptr);
 }
 
 TEST(CheckConfigFiles, TwoMissingFilesGiveFourLinesAndEndTheProgram) {
   orv::testing::ScratchDirectory dir;
   dir.Write("CONFIG8.SYM", "");
   dir.Write("CONFIG8.DIG", "");
-  testing::ConsoleFixture fx;
-  fx.display.Print("BEFORE\n");
-  EXPECT_GT(ExitStatusOfCheck(fx.display, dir.prefix(), kOrvaneConfigFiles), 0);
-  EXPECT_EQ(fx.display.RowText(1), "BEFORE");  // the screen is not cleared
-  EXPECT_EQ(fx.display.RowText(2), "AN ERROR HAS OCCURRED OPENING PLOTTER CONFIGURATION FILE");
-  EXPECT_EQ(fx.display.RowText(3), dir.prefix() + "(CONFIG8.PLT)");
-  EXPECT_EQ(fx.display.RowText(4), "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE");
-  EXPECT_EQ(fx.display.RowText(5), dir.prefix() + "(CONFIG8.SCR)");
-  EXPECT_EQ(fx.display.RowText(6), "");
+  platform::Display display;
+  display.Print("BEFORE\n");
+  EXPECT_GT(ExitStatusOfCheck(display, dir.prefix(), kOrvaneConfigFiles), 0);
+  EXPECT_EQ(display.RowText(1), "BEFORE");  // the screen is not cleared
+  EXPECT_EQ(display.RowText(2), "AN ERROR HAS OCCURRED OPENING PLOTTER CONFIGURATION FILE");
+  EXPECT_EQ(display.RowText(3), dir.prefix() + "(CONFIG8.PLT)");
+  EXPECT_EQ(display.RowText(4), "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE");
+  EXPECT_EQ(display.RowText(5), dir.prefix() + "(CONFIG8.SCR)");
+  EXPECT_EQ(display.RowText(6), "");
 }
 
 TEST(CheckConfigFiles, WithoutADirectoryTheCurrentOneIsUsedAndNoPrefixShown) {
   orv::testing::ScratchDirectory dir;
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
-  testing::ConsoleFixture fx;
-  const int status = ExitStatusOfCheck(fx.display, "", kOrvspotConfigFiles);
+  platform::Display display;
+  const int status = ExitStatusOfCheck(display, "", kOrvspotConfigFiles);
   dir.Write("CONFIG8.SCR", "EGAC\r\n");
-  const auto screen = CheckConfigFiles(fx.display, "", kOrvspotConfigFiles);
+  const auto screen = CheckConfigFiles(display, "", kOrvspotConfigFiles);
   std::filesystem::current_path(before);
   EXPECT_GT(status, 0);
-  EXPECT_EQ(fx.display.RowText(2), "(CONFIG8.SCR)");
+  EXPECT_EQ(display.RowText(2), "(CONFIG8.SCR)");
   EXPECT_NE(screen, nullptr);
 }
 
@@ -70,22 +69,22 @@ TEST(CheckConfigFiles, ProgramsKeepTheirOwnMessageLines) {
   orv::testing::ScratchDirectory dir;
   {
     // The editor shows the directory on the symbol file's line alone.
-    testing::ConsoleFixture fx;
-    EXPECT_GT(ExitStatusOfCheck(fx.display, dir.prefix(), kOrvreviseConfigFiles), 0);
-    EXPECT_EQ(fx.display.RowText(1), "AN ERROR HAS OCCURRED OPENING SYMBOL CONFIGURATION FILE");
-    EXPECT_EQ(fx.display.RowText(2), dir.prefix() + "(CONFIG8.SYM)");
-    EXPECT_EQ(fx.display.RowText(4), "(CONFIG8.PLT)");
-    EXPECT_EQ(fx.display.RowText(6), "(CONFIG8.SCR)");
+    platform::Display display;
+    EXPECT_GT(ExitStatusOfCheck(display, dir.prefix(), kOrvreviseConfigFiles), 0);
+    EXPECT_EQ(display.RowText(1), "AN ERROR HAS OCCURRED OPENING SYMBOL CONFIGURATION FILE");
+    EXPECT_EQ(display.RowText(2), dir.prefix() + "(CONFIG8.SYM)");
+    EXPECT_EQ(display.RowText(4), "(CONFIG8.PLT)");
+    EXPECT_EQ(display.RowText(6), "(CONFIG8.SCR)");
   }
   {
-    testing::ConsoleFixture fx;
+    platform::Display display;
     dir.Write("CONFIG8.SCR", "");
-    EXPECT_GT(ExitStatusOfCheck(fx.display, dir.prefix(), kOrvsampleConfigFiles), 0);
-    EXPECT_EQ(fx.display.RowText(1), "AN ERROR HAS OCCURRED OPENING DIGITIZER CONFIGURATION FILE");
-    EXPECT_EQ(fx.display.RowText(2), dir.prefix() + "(CONFIG8.DIG)");
-    EXPECT_EQ(fx.display.RowText(3),
+    EXPECT_GT(ExitStatusOfCheck(display, dir.prefix(), kOrvsampleConfigFiles), 0);
+    EXPECT_EQ(display.RowText(1), "AN ERROR HAS OCCURRED OPENING DIGITIZER CONFIGURATION FILE");
+    EXPECT_EQ(display.RowText(2), dir.prefix() + "(CONFIG8.DIG)");
+    EXPECT_EQ(display.RowText(3),
               "THE CONFIG8.DIG AND/OR CONFIG8.SCR FILE(S) ARE NOT IN CURRENT DIRECTORY");
-    EXPECT_EQ(fx.display.RowText(4), "PROGRAM IS STOPPING.");
+    EXPECT_EQ(display.RowText(4), "PROGRAM IS STOPPING.");
   }
 }
 

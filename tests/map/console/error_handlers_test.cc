@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "map/console/console_fixture.h"
 #include "map/formats/scratch_files.h"
+#include "support/console_fakes.h"
 
 namespace orv::console {
 namespace {
@@ -14,17 +14,19 @@ using platform::DeviceError;
 using platform::ErrorNumber;
 
 TEST(ExistenceProbeHandler, AMissingFileIsSilent) {
-  testing::ConsoleFixture fx;
-  EXPECT_EQ(ExistenceProbeHandler(fx.console, DeviceError(ErrorNumber::kFileNotFound, "gone")),
+  orv::testing::FakeConsole fx;
+  platform::Console console = fx.console();
+  EXPECT_EQ(ExistenceProbeHandler(console, DeviceError(ErrorNumber::kFileNotFound, "gone")),
             ProbeResult::kMissing);
   for (int row = 1; row <= 25; ++row)
     EXPECT_EQ(fx.display.RowText(row), "") << row;
 }
 
 TEST(ExistenceProbeHandler, AnyOtherErrorIsShownInPrintZonesAndWaitsForAKey) {
-  testing::ConsoleFixture fx;
+  orv::testing::FakeConsole fx;
+  platform::Console console = fx.console();
   fx.keys.Type("k");
-  EXPECT_EQ(ExistenceProbeHandler(fx.console, DeviceError(ErrorNumber::kDeviceIo, "io")),
+  EXPECT_EQ(ExistenceProbeHandler(console, DeviceError(ErrorNumber::kDeviceIo, "io")),
             ProbeResult::kFailed);
   // "AN ERROR " fills the first zone; the number's sign place is column 15, the text starts at
   // column 29.
@@ -32,25 +34,27 @@ TEST(ExistenceProbeHandler, AnyOtherErrorIsShownInPrintZonesAndWaitsForAKey) {
   EXPECT_EQ(fx.display.CellAt(22, 16).character, '5');
   EXPECT_EQ(fx.display.CellAt(22, 30).character, 'H');
   EXPECT_EQ(fx.display.RowText(23), "HIT ANY KEY TO RETRY");
-  EXPECT_EQ(fx.keys.pending(), 0U);
+  EXPECT_EQ(fx.keys.remaining(), 0U);
 }
 
 TEST(ProbeFileExists, OpensAndTellsTheThreeOutcomes) {
   orv::testing::ScratchDirectory dir;
   const std::string present = dir.Write("MAP.NDX", "");
-  testing::ConsoleFixture fx;
-  EXPECT_EQ(ProbeFileExists(fx.console, present), ProbeResult::kExists);
-  EXPECT_EQ(ProbeFileExists(fx.console, dir.prefix() + "NONE.NDX"), ProbeResult::kMissing);
+  orv::testing::FakeConsole fx;
+  platform::Console console = fx.console();
+  EXPECT_EQ(ProbeFileExists(console, present), ProbeResult::kExists);
+  EXPECT_EQ(ProbeFileExists(console, dir.prefix() + "NONE.NDX"), ProbeResult::kMissing);
   EXPECT_EQ(fx.display.RowText(22), "");
 }
 
 TEST(OpenDatabaseErrorHandler, NamesTheDataBaseAndWaitsForAKey) {
-  testing::ConsoleFixture fx;
+  orv::testing::FakeConsole fx;
+  platform::Console console = fx.console();
   fx.keys.Type(" ");
-  OpenDatabaseErrorHandler(fx.console, "GEOLOGY");
+  OpenDatabaseErrorHandler(console, "GEOLOGY");
   EXPECT_EQ(fx.display.RowText(22), "AN ERROR HAS OCCURRED OPENING DATA BASE GEOLOGY");
   EXPECT_EQ(fx.display.RowText(23), "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
-  EXPECT_EQ(fx.keys.pending(), 0U);
+  EXPECT_EQ(fx.keys.remaining(), 0U);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/console/console_fixture.h"
+#include "support/console_fakes.h"
 
 namespace orv::console {
 namespace {
@@ -12,7 +12,7 @@ using platform::Key;
 
 TEST(PauseKeyHandler, F9ThenQOfEitherCaseQuits) {
   for (char q : {'q', 'Q'}) {
-    testing::ScriptedKeyboard keys;
+    orv::testing::FakeKeyboard keys;
     PauseKeyHandler pause(keys);
     EXPECT_FALSE(pause.QuitRequested());
     keys.Press(ExtendedKey::kF9);
@@ -26,13 +26,13 @@ TEST(PauseKeyHandler, F9ThenQOfEitherCaseQuits) {
 }
 
 TEST(PauseKeyHandler, F9ThenAnotherKeyGoesOnAndLeavesLaterKeys) {
-  testing::ScriptedKeyboard keys;
+  orv::testing::FakeKeyboard keys;
   PauseKeyHandler pause(keys);
   keys.Press(ExtendedKey::kF9);
   keys.Type("\rQ");
   EXPECT_FALSE(pause.QuitRequested());
   EXPECT_EQ(pause.lastKey(), Key::Enter());
-  EXPECT_EQ(keys.pending(), 1U);  // a Q without F9 is not a pause
+  EXPECT_EQ(keys.remaining(), 1U);  // a Q without F9 is not a pause
   EXPECT_FALSE(pause.QuitRequested());
   // A second pause answered with another key clears a flag set by the first.
   keys.ReadKey();
@@ -44,22 +44,22 @@ TEST(PauseKeyHandler, F9ThenAnotherKeyGoesOnAndLeavesLaterKeys) {
   EXPECT_FALSE(pause.QuitRequested());
 }
 
-TEST(PauseKeyHandler, AnF9PressedBeforeTheLoopIsForgotten) {
-  testing::ScriptedKeyboard keys;
+TEST(PauseKeyHandler, AScriptedF9RightAfterAPromptPausesTheLoop) {
+  orv::testing::FakeKeyboard keys;
   keys.Press(ExtendedKey::kF9);
   keys.Type("q");
   PauseKeyHandler pause(keys);
-  EXPECT_FALSE(pause.QuitRequested());
-  EXPECT_EQ(keys.pending(), 1U);
+  EXPECT_TRUE(pause.QuitRequested());
+  EXPECT_EQ(keys.remaining(), 0U);
 }
 
 TEST(PauseKeyHandler, ReadsTheKeyThroughTheProgramsKeyWait) {
-  testing::ScriptedKeyboard keys;
+  orv::testing::FakeKeyboard keys;
   PauseKeyHandler pause(keys, [] { return Key::Character('q'); });
   keys.Press(ExtendedKey::kF9);
   keys.Type("x");
   EXPECT_TRUE(pause.QuitRequested());
-  EXPECT_EQ(keys.pending(), 1U);
+  EXPECT_EQ(keys.remaining(), 1U);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "map/console/console_fixture.h"
+#include "support/console_fakes.h"
 
 namespace orv::console {
 namespace {
@@ -52,10 +52,11 @@ TEST(ClearScreenArea, BlanksTheRectangleAndHomesTheCursorInIt) {
 }
 
 TEST(WaitAnyKey, ShowsTheLineAndTakesOneKey) {
-  testing::ConsoleFixture fx;
+  orv::testing::FakeConsole fx;
+  platform::Console console = fx.console();
   fx.keys.Type("ab");
-  EXPECT_EQ(WaitAnyKey(fx.console), platform::Key::Character('a'));
-  EXPECT_EQ(fx.keys.pending(), 1U);
+  EXPECT_EQ(WaitAnyKey(console), platform::Key::Character('a'));
+  EXPECT_EQ(fx.keys.remaining(), 1U);
   EXPECT_EQ(fx.display.cursorRow(), 25);
   EXPECT_EQ(fx.display.cursorColumn(), 50);
   // Ending the line on the last row scrolls it up by one, as the text screen always has.
@@ -63,13 +64,14 @@ TEST(WaitAnyKey, ShowsTheLineAndTakesOneKey) {
 }
 
 TEST(WaitAnyKey, UsesTheProgramsKeyWait) {
-  testing::ConsoleFixture fx;
+  orv::testing::FakeConsole fx;
+  platform::Console console = fx.console();
   int waits = 0;
   const KeyWait wait = [&] {
     ++waits;
     return platform::Key::Enter();
   };
-  EXPECT_EQ(WaitAnyKey(fx.console, wait), platform::Key::Enter());
+  EXPECT_EQ(WaitAnyKey(console, wait), platform::Key::Enter());
   EXPECT_EQ(waits, 1);
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "map/console/console_fixture.h"
+#include "support/console_fakes.h"
 
 namespace orv::console {
 namespace {
@@ -14,8 +14,9 @@ std::string BytesAt(const platform::Display& display, int row, int column, std::
 }
 
 TEST(TitleScreen, OrvaneLayout) {
-  testing::ConsoleFixture fx;
-  EXPECT_EQ(ShowTitleScreen(fx.console, kOrvaneTitle, "EGAC"), TitleFollowUp::kLoadSymbolSet);
+  orv::testing::FakeConsole fx;
+  platform::Console console = fx.console();
+  EXPECT_EQ(ShowTitleScreen(console, kOrvaneTitle, "EGAC"), TitleFollowUp::kLoadSymbolSet);
   const platform::Display& d = fx.display;
   EXPECT_EQ(d.mode(), platform::ScreenMode::kText);
   EXPECT_EQ(d.RowBytes(2).substr(4, 71), "\xC9" + std::string(69, '\xCD') + "\xBB");
@@ -54,8 +55,9 @@ TEST(TitleScreen, OtherProgramsStartAtColumn29AndKeepDisclaimerAt34) {
       {&kOrvspoolTitle, "      O  R  V  S  P  O  O  L   ", "      Version 8.0       "},
   };
   for (const Case& c : cases) {
-    testing::ConsoleFixture fx;
-    ShowTitleScreen(fx.console, *c.title, "VGAC");
+    orv::testing::FakeConsole fx;
+    platform::Console console = fx.console();
+    ShowTitleScreen(console, *c.title, "VGAC");
     const std::string banner = c.banner;
     const std::string version = c.version;
     EXPECT_EQ(BytesAt(fx.display, 6, 28, banner.size() + 1), " " + banner) << banner;
@@ -79,8 +81,9 @@ TEST(TitleScreen, ColoursFollowTheScreenWordUnlessTheProgramFixesThem) {
       {&kOrvprofileTitle, "HERM", 15, 1}, {&kOrvspoolTitle, "CGAM", 15, 1},
   };
   for (const Case& c : cases) {
-    testing::ConsoleFixture fx;
-    ShowTitleScreen(fx.console, *c.title, c.word);
+    orv::testing::FakeConsole fx;
+    platform::Console console = fx.console();
+    ShowTitleScreen(console, *c.title, c.word);
     const platform::Cell corner = fx.display.CellAt(2, 5);
     const platform::Cell blank = fx.display.CellAt(1, 1);
     EXPECT_EQ(corner.foreground, c.foreground) << c.title->banner << " " << c.word;
@@ -107,8 +110,9 @@ TEST(TitleScreen, EachProgramsStepAfterTheScreen) {
       {&kOrvspoolTitle, TitleFollowUp::kNone, "", {1.0}},
   };
   for (const Case& c : cases) {
-    testing::ConsoleFixture fx;
-    EXPECT_EQ(ShowTitleScreen(fx.console, *c.title, "EGAC"), c.followUp) << c.title->banner;
+    orv::testing::FakeConsole fx;
+    platform::Console console = fx.console();
+    EXPECT_EQ(ShowTitleScreen(console, *c.title, "EGAC"), c.followUp) << c.title->banner;
     const std::string row25 = fx.display.RowText(25);
     EXPECT_EQ(row25, c.message[0] ? std::string(39, ' ') + c.message : "") << c.title->banner;
     EXPECT_EQ(fx.clock.pauses, c.pauses) << c.title->banner;
