@@ -22,7 +22,9 @@ using formats::PlotControlRow;
 constexpr float kDegree = 0.01745329F;
 constexpr double kDegreeExact = 0.0174532925194444;
 
-int Round(float v) { return geometry::ToDeviceUnit(static_cast<double>(v)); }
+int Round(float v) {
+  return geometry::ToDeviceUnit(static_cast<double>(v));
+}
 
 bool IsLineLike(CodeClass c) {
   return c == CodeClass::kLine || c == CodeClass::kSmoothedLine || c == CodeClass::kArea ||
@@ -50,9 +52,7 @@ class EntryPainter {
     return d_.units == database::Units::kCartesian ? v / d_.xScale : v;
   }
   int ScaledRounded(int v) const {
-    return d_.units == database::Units::kCartesian
-               ? Round(static_cast<float>(v) / d_.xScale)
-               : v;
+    return d_.units == database::Units::kCartesian ? Round(static_cast<float>(v) / d_.xScale) : v;
   }
   int PenColour(float pen) const {
     if (device_.letter() != DeviceLetter::kScreen) {
@@ -212,10 +212,9 @@ void EntryPainter::Draft() {
     const std::string number = text::NumberText(e_.number);
     const float length = static_cast<float>(number.size());
     const auto wf = static_cast<float>(w);
-    const DevicePoint start{
-        geometry::ToDeviceUnit(std::nearbyint(static_cast<double>(
-            static_cast<float>(at.x) - length * wf * 1.5F - wf * 0.75F))),
-        at.y};
+    const DevicePoint start{geometry::ToDeviceUnit(std::nearbyint(static_cast<double>(
+                                static_cast<float>(at.x) - length * wf * 1.5F - wf * 0.75F))),
+                            at.y};
     DrawText(device_, start, number, Font(),
              {.angle = 0, .slant = 0, .width = w, .height = h, .colour = colour_});
   }
@@ -232,8 +231,8 @@ void EntryPainter::Lines() {
       float d = -spacing / 2;
       for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
         const Point a = points_[i];
-        const SegmentDirection seg = SegmentLengthAzimuth(points_[i + 1].x - a.x,
-                                                          points_[i + 1].y - a.y);
+        const SegmentDirection seg =
+            SegmentLengthAzimuth(points_[i + 1].x - a.x, points_[i + 1].y - a.y);
         if (!(seg.length > 0)) {
           continue;
         }
@@ -340,11 +339,10 @@ void EntryPainter::SymbolEntry() {
     const float gap = atSecond ? 0 : 0.5F * size + 0.75F * lwf;
     distance = gap + static_cast<float>(label.size()) * lwf * 1.5F;
   }
-  const DevicePoint start{
-      geometry::ToDeviceUnit(std::nearbyint(
-          static_cast<double>(static_cast<float>(anchor.x) + std::cos(direction) * distance))),
-      geometry::ToDeviceUnit(std::nearbyint(
-          static_cast<double>(static_cast<float>(anchor.y) + std::sin(direction) * distance)))};
+  const DevicePoint start{geometry::ToDeviceUnit(std::nearbyint(static_cast<double>(
+                              static_cast<float>(anchor.x) + std::cos(direction) * distance))),
+                          geometry::ToDeviceUnit(std::nearbyint(static_cast<double>(
+                              static_cast<float>(anchor.y) + std::sin(direction) * distance)))};
   device_.MoveTo(start, 0);
   DrawText(device_, start, label, Font(),
            {.angle = angle, .slant = 0, .width = lw, .height = lh, .colour = colour_});
@@ -511,8 +509,7 @@ void EntryPainter::SmoothedText() {
     if (Inside(points_.front())) {
       int angle = Round(row_->C(4));
       if (points_.size() == 2) {
-        angle = Round(SegmentLengthAzimuth(points_[1].x - points_[0].x,
-                                           points_[1].y - points_[0].y)
+        angle = Round(SegmentLengthAzimuth(points_[1].x - points_[0].x, points_[1].y - points_[0].y)
                           .direction);
       }
       const DevicePoint at = ToDevice(points_.front());
@@ -523,9 +520,9 @@ void EntryPainter::SmoothedText() {
   } else if (!line.empty()) {
     float total = 0;
     for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
-      total = total + SegmentLengthAzimuth(points_[i + 1].x - points_[i].x,
-                                           points_[i + 1].y - points_[i].y)
-                          .length;
+      total = total +
+              SegmentLengthAzimuth(points_[i + 1].x - points_[i].x, points_[i + 1].y - points_[i].y)
+                  .length;
     }
     const float step = total / static_cast<float>(line.size());
     if (step > 0) {

@@ -88,7 +88,7 @@ struct EntryDrawing {
   /// XSCALE as kept for plotting: for a cartesian data base the scaled sizes are divided by it.
   float xScale = 1;
   bool draft = false;
-  formats::DraftSizes draftSizes;
+  formats::DraftSizes draftSizes{};
   DrawMode mode = DrawMode::kNormal;
   EntryRules rules = kPlotRules;
 };
@@ -127,6 +127,7 @@ void RemoveDuplicatePoints(std::size_t start, std::vector<Point>& points);
 std::string NotFoundInMessage(float number, std::string_view name);
 std::string FileNotFoundMessage(std::string_view name);
 /// "SYMBOL #### NOT FOUND IN CONFIG8.SYM"; the editor's template has five digit positions.
-std::string MissingSymbolMessage(int number, std::string_view pattern = "SYMBOL #### NOT FOUND IN CONFIG8.SYM");
+std::string MissingSymbolMessage(int number,
+                                 std::string_view pattern = "SYMBOL #### NOT FOUND IN CONFIG8.SYM");
 
 }  // namespace orv::drawing

@@ -11,8 +11,8 @@ FillOutcome OutcomeOf(bool tooManyCrossings) {
 
 }  // namespace
 
-FillOutcome HatchPolygon(Device& device, std::span<const Point> polygon, float angle,
-                         float spacing, const Box& window, const Ink& ink) {
+FillOutcome HatchPolygon(Device& device, std::span<const Point> polygon, float angle, float spacing,
+                         const Box& window, const Ink& ink) {
   const geometry::FillResult<geometry::Segment> lines =
       geometry::HatchLines(polygon, angle, spacing, window);
   for (const geometry::Segment& span : lines.items) {
@@ -31,8 +31,7 @@ FillOutcome FillWithSymbols(Device& device, std::span<const Point> polygon, cons
       const DevicePoint at = device.ToDevice({p.x + fill.offset.x, p.y + fill.offset.y});
       const float angle = fill.turn ? fill.turn() : 0.0F;
       DrawSymbol(device, at, *fill.symbol,
-                 {.size = fill.size, .angle = angle, .colour = fill.colour, .labelValue = 0},
-                 font);
+                 {.size = fill.size, .angle = angle, .colour = fill.colour, .labelValue = 0}, font);
     }
   }
   return OutcomeOf(positions.tooManyCrossings);

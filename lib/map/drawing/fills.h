@@ -18,8 +18,8 @@ enum class FillOutcome : std::uint8_t { kComplete, kTooManyCrossings };
 /// Hatches `polygon` at `angle` degrees counter-clockwise from the x axis, `spacing` inches
 /// apart, each span a two-point clipped polyline (`HatchPolygon`). A spacing that is not
 /// positive draws nothing.
-FillOutcome HatchPolygon(Device& device, std::span<const Point> polygon, float angle,
-                         float spacing, const Box& window, const Ink& ink);
+FillOutcome HatchPolygon(Device& device, std::span<const Point> polygon, float angle, float spacing,
+                         const Box& window, const Ink& ink);
 
 /// Rows of symbols over `polygon`, `rowSpacing` apart and `step` apart along each row
 /// (`FillWithSymbols`). `turn` gives each symbol's angle in radians (a random turn or 0). A

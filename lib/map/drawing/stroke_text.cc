@@ -7,7 +7,9 @@ namespace {
 
 constexpr float kDegree = 0.01745329F;
 
-std::int16_t Round(float v) { return geometry::ToDeviceUnit(static_cast<double>(v)); }
+std::int16_t Round(float v) {
+  return geometry::ToDeviceUnit(static_cast<double>(v));
+}
 
 DevicePoint Plus(DevicePoint a, DevicePoint b) {
   return {geometry::ToDeviceUnit(a.x + b.x), geometry::ToDeviceUnit(a.y + b.y)};

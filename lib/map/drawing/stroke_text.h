@@ -28,9 +28,9 @@ inline constexpr TextRules kPostingTextRules{
     .drawsTilde = false, .missingAdvances = true, .movesAfterGlyph = true};
 
 struct TextLook {
-  int angle = 0;  ///< degrees, counter-clockwise
-  int slant = 0;  ///< degrees; the glyphs lean right for a positive slant
-  int width = 0;  ///< device units; a character advances by 1.5 widths
+  int angle = 0;   ///< degrees, counter-clockwise
+  int slant = 0;   ///< degrees; the glyphs lean right for a positive slant
+  int width = 0;   ///< device units; a character advances by 1.5 widths
   int height = 0;  ///< device units; a glyph's 32-unit cell is scaled to it, width playing no part
   int colour = 0;
 };

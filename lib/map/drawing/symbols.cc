@@ -11,15 +11,21 @@ namespace {
 
 using formats::StrokeOp;
 
-std::int16_t Round(float v) { return geometry::ToDeviceUnit(static_cast<double>(v)); }
+std::int16_t Round(float v) {
+  return geometry::ToDeviceUnit(static_cast<double>(v));
+}
 
 DevicePoint Plus(DevicePoint a, DevicePoint b) {
   return {geometry::ToDeviceUnit(a.x + b.x), geometry::ToDeviceUnit(a.y + b.y)};
 }
 
-DevicePoint RoundPoint(Point p) { return {Round(p.x), Round(p.y)}; }
+DevicePoint RoundPoint(Point p) {
+  return {Round(p.x), Round(p.y)};
+}
 
-Point AsPoint(DevicePoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
+Point AsPoint(DevicePoint p) {
+  return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
 
 // A stroke in device units: sized (all but PM) and turned clockwise (all but CI and PM, whose
 // dx is a diameter or a mode).
@@ -40,7 +46,9 @@ constexpr float kDegree = 0.01745329F;
 
 }  // namespace
 
-std::string SymbolLabel(float value) { return text::NumberText(value).substr(1, 2); }
+std::string SymbolLabel(float value) {
+  return text::NumberText(value).substr(1, 2);
+}
 
 void FillSymbolPolygon(Device& device, std::span<const Point> vertices, int colour) {
   for (const geometry::DeviceSegment& span : geometry::SymbolPolygonSpans(vertices).items) {
