@@ -38,4 +38,8 @@ double DmsValueToDegrees(DmsGroup& group, Axis axis) {
   return positive ? value : -value;
 }
 
+double GroupToDegrees(DmsGroup& group, Axis axis, LetterRule rule) {
+  return rule == LetterRule::kStrict ? DmsToDegrees(group) : DmsValueToDegrees(group, axis);
+}
+
 }  // namespace orv::projection

@@ -39,4 +39,13 @@ enum class Axis { kLatitude, kLongitude };
 /// letter is not "N" is south, a longitude whose letter is not "E" is west; nothing is refused.
 double DmsValueToDegrees(DmsGroup& group, Axis axis);
 
+/// Which of the two letter rules a program's build converts groups by.
+enum class LetterRule {
+  kStrict,      ///< DmsToDegrees: N, S, E or W, else refused
+  kSampleRule,  ///< DmsValueToDegrees: not N (latitude) or not E (longitude) is negative
+};
+
+/// The group in signed degrees by `rule`; `axis` says which letter the sample rule expects.
+double GroupToDegrees(DmsGroup& group, Axis axis, LetterRule rule);
+
 }  // namespace orv::projection

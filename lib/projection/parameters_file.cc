@@ -1,6 +1,7 @@
 #include "projection/parameters_file.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/errors.h"
 
@@ -31,9 +32,9 @@ double ReadAxis(ItemSource& items) {
   return axis;
 }
 
-double ReadAngle(ItemSource& items) {
+double ReadAngle(ItemSource& items, Axis axis, LetterRule letters) {
   DmsGroup group = items.Group();
-  const double degrees = DmsToDegrees(group);
+  const double degrees = GroupToDegrees(group, axis, letters);
   if (!std::isfinite(degrees))
     throw InvalidProjectionFile();
   return degrees;
@@ -48,17 +49,32 @@ double ReadPlainNumber(ItemSource& items) {
 
 }  // namespace
 
-GeoPoint InputLatLonDms(ItemSource& items) {
+GeoPoint InputLatLonDms(ItemSource& items, LetterRule letters) {
   DmsGroup latitude = items.Group();
   DmsGroup longitude = items.Group();
-  const double lat = DmsToDegrees(latitude);
-  return {DmsToDegrees(longitude), lat};
+  const double lat = GroupToDegrees(latitude, Axis::kLatitude, letters);
+  return {GroupToDegrees(longitude, Axis::kLongitude, letters), lat};
 }
 
-ProjectionParameters ReadProjectionParameters(ItemSource& items, int lastAllowedCode) {
+DmsGroup TextItems::Group() {
+  auto [degrees, minutes, seconds, letter] =
+      reader_.ReadItems<double, double, double, std::string>();
+  return {degrees, minutes, seconds, std::move(letter)};
+}
+
+ProjectionParameters ReadProjectionParameters(platform::TextReader& file,
+                                              ProjectionFileRules rules) {
+  text::ItemReader reader(file);
+  TextItems items(reader);
+  return ReadProjectionParameters(items, rules);
+}
+
+ProjectionParameters ReadProjectionParameters(ItemSource& items, ProjectionFileRules rules) {
   ProjectionParameters p;
+  const auto latitude = [&] { return ReadAngle(items, Axis::kLatitude, rules.letters); };
+  const auto longitude = [&] { return ReadAngle(items, Axis::kLongitude, rules.letters); };
   try {
-    p.code = ReadCode(items, lastAllowedCode);
+    p.code = ReadCode(items, rules.lastAllowedCode);
     p.values[0] = ReadAxis(items);
     p.values[1] = ReadAxis(items);
     auto& v = p.values;
@@ -66,45 +82,51 @@ ProjectionParameters ReadProjectionParameters(ItemSource& items, int lastAllowed
       using enum ProjectionCode;
       case kTransverseMercator:
       case kTransverseMercatorAlias:
-        v[2] = ReadAngle(items);
+        v[2] = longitude();
         v[3] = ReadPlainNumber(items);
         p.centralMeridian = v[2];
         break;
       case kAlbersEqualArea:
       case kLambertConformalConic:
       case kEquidistantConic:
-        v[2] = ReadAngle(items);
-        v[3] = ReadAngle(items);
-        v[4] = ReadAngle(items);
+        v[2] = latitude();
+        v[3] = latitude();
+        v[4] = longitude();
         p.centralMeridian = v[4];
         break;
       case kMercator:
       case kPolyconic:
       case kVanDerGrinten:
-        v[2] = ReadAngle(items);
+        v[2] = longitude();
         p.centralMeridian = v[2];
         break;
       case kObliqueMercator:
         v[2] = ReadPlainNumber(items);
-        for (std::size_t i = 3; i <= 8; ++i)
-          v[i] = ReadAngle(items);
+        v[3] = latitude();   // origin
+        v[4] = longitude();  // centre
+        v[5] = latitude();   // first point on the centre line
+        v[6] = longitude();
+        v[7] = latitude();  // second point
+        v[8] = longitude();
         p.centralMeridian = v[4];
         break;
       case kStereographic:
       case kOrthographic:
       case kAzimuthalEquidistant:
       case kLambertAzimuthalEqualArea:
-        v[2] = ReadAngle(items);
-        v[3] = ReadAngle(items);
+        v[2] = latitude();
+        v[3] = longitude();
         p.centralMeridian = v[3];
         break;
     }
   } catch (const InvalidHemisphereLetter&) {
     throw InvalidProjectionFile();
   } catch (const platform::DeviceError& error) {
-    if (error.number() != platform::ErrorNumber::kInputPastEnd)
+    // The file ended before the code's last item, or holds a number no variable can hold.
+    if (error.number() != platform::ErrorNumber::kInputPastEnd &&
+        error.number() != platform::ErrorNumber::kOverflow)
       throw;
-    throw InvalidProjectionFile();  // the file ended before the code's last item
+    throw InvalidProjectionFile();
   }
   return p;
 }

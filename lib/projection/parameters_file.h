@@ -19,8 +19,10 @@
 
 #include <functional>
 
+#include "platform/files.h"
 #include "projection/core.h"
 #include "projection/dms.h"
+#include "text/item_reader.h"
 
 namespace orv::projection {
 
@@ -40,17 +42,49 @@ class ItemSource {
 inline constexpr int kAllProjections = 13;
 inline constexpr int kFirstEightProjections = 8;
 
+/// How a program's build reads the file: the codes it knows and its hemisphere letter rule.
+struct ProjectionFileRules {
+  int lastAllowedCode = kAllProjections;
+  LetterRule letters = LetterRule::kStrict;
+};
+
+/// The build of the programs that know codes 1 to 8 with the strict letter rule (the posting
+/// program, the data base utilities), and that of the sample digitizing program.
+inline constexpr ProjectionFileRules kFirstEightRules{.lastAllowedCode = kFirstEightProjections};
+inline constexpr ProjectionFileRules kSampleRules{.lastAllowedCode = kFirstEightProjections,
+                                                  .letters = LetterRule::kSampleRule};
+
 /// Reads a whole parameters file. Throws ProjectionError 1 ("INVALID PROJECTION - HIT ANY KEY
 /// TO CONTINUE") when the code is unknown or not allowed, when an axis is not a positive
-/// number, when the file ends before the code's last item, or when a hemisphere letter is
-/// wrong; the dialogue then asks for another file.
-ProjectionParameters ReadProjectionParameters(ItemSource& items,
-                                              int lastAllowedCode = kAllProjections);
+/// number, when the file ends before the code's last item or holds a number too large to
+/// read, or when a hemisphere letter is wrong; the dialogue then asks for another file.
+/// Other failures of the file itself (a read error) are the platform's DeviceError.
+ProjectionParameters ReadProjectionParameters(ItemSource& items, ProjectionFileRules rules);
+inline ProjectionParameters ReadProjectionParameters(ItemSource& items,
+                                                     int lastAllowedCode = kAllProjections) {
+  return ReadProjectionParameters(items, ProjectionFileRules{.lastAllowedCode = lastAllowedCode});
+}
 
 /// One geodetic position read from a file as two groups, latitude then longitude, each
-/// converted by DmsToDegrees (so a wrong letter throws InvalidHemisphereLetter and the file is
-/// refused). Nothing checks that the first letter is N or S and the second E or W.
-GeoPoint InputLatLonDms(ItemSource& items);
+/// converted by `letters` (by the strict rule a wrong letter throws InvalidHemisphereLetter
+/// and the file is refused). Nothing checks that the first letter is N or S and the second
+/// E or W.
+GeoPoint InputLatLonDms(ItemSource& items, LetterRule letters = LetterRule::kStrict);
+
+/// The items of a text file, or of any source the item reader reads, as the reader takes them.
+class TextItems final : public ItemSource {
+ public:
+  explicit TextItems(text::ItemReader& reader) : reader_(reader) {}
+  double Number() override { return reader_.ReadDouble(); }
+  DmsGroup Group() override;
+
+ private:
+  text::ItemReader& reader_;
+};
+
+/// Reads the parameters file open in `file` to the code's last item.
+ProjectionParameters ReadProjectionParameters(platform::TextReader& file,
+                                              ProjectionFileRules rules);
 
 /// The failure the reader reports, for dialogues that refuse a file for their own reasons.
 ProjectionError InvalidProjectionFile();
