@@ -12,6 +12,7 @@
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
 #include "map/formats/config_files.h"
+#include "map/formats/load_dialogues.h"
 #include "map/formats/plotter_config.h"
 #include "map/formats/screen_type.h"
 #include "platform/errors.h"
@@ -178,6 +179,11 @@ int RunWithMenu(platform::Platform& platform, const MenuItems& menu) {
   display.SetMode(platform::ScreenMode::kText);
   ReadConfiguration(display, session);
   console::ShowTitleScreen(console, console::kOrvaneTitle, session.screen.word);
+  std::optional<formats::SymbolSet> symbols =
+      formats::LoadSymbolTable(console, session.configDirectory);
+  if (!symbols)
+    throw platform::ProgramExit(1);  // the loader's message stays on the title screen
+  session.symbols = std::move(*symbols);
 
   const std::string commandLineName = CommandLineName(platform.arguments);
   if (!commandLineName.empty()) {

@@ -9,6 +9,8 @@
 #include "map/database/records.h"
 #include "map/formats/plotter_config.h"
 #include "map/formats/screen_type.h"
+#include "map/formats/stroke_font.h"
+#include "map/formats/symbol_set.h"
 
 namespace orv::orvane {
 
@@ -40,8 +42,10 @@ struct Session {
   std::string lastPlotControlFile;
   std::string lastProjectionFile;
 
-  /// The number of the stroke font in memory; none at start.
-  std::optional<int> loadedFont;
+  /// The symbol set, loaded at start-up.
+  formats::SymbolSet symbols;
+  /// The stroke font in memory; none at start.
+  std::optional<formats::StrokeFont> font;
 };
 
 }  // namespace orv::orvane
