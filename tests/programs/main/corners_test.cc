@@ -86,7 +86,6 @@ TEST(GeodeticCorners, OtherMapTypesTypeAllFourCornersOrAreRefused) {
   fake.keys.Type("6\r 5\r1,0,0,N,1,0,0,W\r0,0,0,N,1,0,0,W\r0,0,0,N,0,0,0,E\r1,0,0,N,0,0,0,E\r");
   platform::Console console = fake.console();
   EXPECT_EQ(AskMapTypeCorners(console), (Corners{Point{1, -1}, {0, -1}, {0, 0}, {1, 0}}));
-  const std::vector<std::string> rows = testing::ScreenText(fake.display);
   const std::string screen = testing::ScreenString(fake.display);
   EXPECT_NE(screen.find("INVALID TYPE OF MAP - HIT ANY KEY TO CONTINUE\nTYPES OF MAPS\n\n"
                         " 1 -  7 1/2 MINUTE\n 2 -  15 MINUTE\n 3 -  30 MIN LAT x 1 DEG LONG\n"
