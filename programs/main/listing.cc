@@ -125,11 +125,11 @@ bool WriteEntry(text::TextSink& out, const database::MapDataBase& dataBase, std:
 enum class ListingEnd { kCompleted, kQuit };
 
 /// One pass over the entries for `code` (negative: all codes).
-ListingEnd ListCode(platform::Console& console, text::TextSink& out, bool onScreen,
-                    const database::MapDataBase& dataBase, std::int32_t entryCount, float code) {
+ListingEnd ListCode(platform::Console& console, console::PauseKeyHandler& pause,
+                    text::TextSink& out, bool onScreen, const database::MapDataBase& dataBase,
+                    std::int32_t entryCount, float code) {
   platform::Display& display = console.display;
   display.Clear();
-  console::PauseKeyHandler pause(console.keyboard);
   WriteColumnHeadings(out, dataBase.units());
   int listed = 0;
   int onPage = 0;
@@ -178,16 +178,20 @@ void ListDatabase(platform::Console& console, platform::Printer& printer,
       WriteLine(out, PrinterHeader(current.name, console.clock.Now()));
     WriteHeading(out, *dataBase, header);
     for (;;) {
+      // F9 is armed from the code prompt on, so that a press typed ahead of the listing
+      // pauses it after its first entry.
+      console::PauseKeyHandler pause(console.keyboard);
       const auto code =
           text::Ask<float>(console, {.prompt = "ENTER CODE(-1 FOR ALL, 0 TO QUIT): "});
       if (code == 0)
         return;
-      if (ListCode(console, out, !onPrinter, *dataBase, header.index.entryCount, code) ==
+      if (ListCode(console, pause, out, !onPrinter, *dataBase, header.index.entryCount, code) ==
           ListingEnd::kQuit)
         return;
     }
   } catch (const platform::DeviceError& failure) {
     display.Clear();
+    display.Locate(2, 1);  // the key prompt on the last row scrolls the screen by one row
     if (onPrinter) {
       display.Print("THE LISTING COULD NOT BE PRINTED WHOLE");
       display.NewLine();
