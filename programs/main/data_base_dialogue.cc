@@ -125,7 +125,7 @@ void ListDataBaseFiles(platform::Display& display) {
 }
 
 std::optional<CurrentDataBase> CreateDatabase(platform::Console& console,
-                                              const CornerDigitizer& digitizeCorners) {
+                                              const console::CornerDigitizer& digitizeCorners) {
   for (;;) {
     const std::string name = console::EnterDataBaseName(console, console::kDataBaseNamePrompt);
     if (name.empty())
@@ -143,7 +143,7 @@ std::optional<CurrentDataBase> CreateDatabase(platform::Console& console,
     made.units = database::AskDataBaseUnits(console);
     made.title = PaddedTitle(text::Ask<std::string>(console, {.prompt = "ENTER TITLE: "}));
     const std::optional<Corners> corners =
-        SpecifyDatabaseCorners(console, made.units, digitizeCorners);
+        console::SpecifyDatabaseCorners(console, made.units, digitizeCorners);
     if (!corners)
       return std::nullopt;
     made.corners = *corners;

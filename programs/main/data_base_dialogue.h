@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "main/corners.h"
 #include "main/session.h"
+#include "map/console/corners.h"
 #include "map/database/map_data_base.h"
 #include "platform/host.h"
 
@@ -24,7 +24,7 @@ void ListDataBaseFiles(platform::Display& display);
 /// std::nullopt when the name prompt was answered with an empty line or the corners were not
 /// digitized.
 std::optional<CurrentDataBase> CreateDatabase(platform::Console& console,
-                                              const CornerDigitizer& digitizeCorners);
+                                              const console::CornerDigitizer& digitizeCorners);
 
 /// Opens an existing data base: `name` when given (the command line), else the name asked.
 /// Shows its units, title and corners, waits for a key and writes its header back. A data base

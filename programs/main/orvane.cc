@@ -122,7 +122,7 @@ MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {
     session.registered = false;
     platform.console.display.Clear();
     ListDataBaseFiles(platform.console.display);
-    CornerDigitizer onTablet;
+    console::CornerDigitizer onTablet;
     if (digitizeCorners)
       onTablet = [&] { return digitizeCorners(session, platform); };
     TakeDataBase(session, CreateDatabase(platform.console, onTablet));

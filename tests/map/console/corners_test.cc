@@ -1,10 +1,10 @@
-#include "main/corners.h"
+#include "map/console/corners.h"
 
 #include <gtest/gtest.h>
 
 #include "support/console_fakes.h"
 
-namespace orv::orvane {
+namespace orv::console {
 namespace {
 
 using database::Corners;
@@ -150,4 +150,4 @@ TEST(MapFrame, CentralMeridianOutsideTheSheetDoesNotWidenIt) {
 }
 
 }  // namespace
-}  // namespace orv::orvane
+}  // namespace orv::console

@@ -1,24 +1,18 @@
 #pragma once
 
-// The corners of a new data base, asked by the units' own dialogue, and the map frame: the
-// extent of the map in projected units (geodetic data bases) or data base units (cartesian).
+// The map frame: the extent of a map in projected units (geodetic data bases) or data base
+// units (cartesian), and the standard quadrangle sizes of geodetic maps. No screen.
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "map/database/records.h"
 #include "map/geometry/point.h"
-#include "platform/host.h"
 #include "projection/core.h"
 #include "projection/projection.h"
 
-namespace orv::orvane {
-
-/// Digitizes the four corners of a new data base on the tablet; std::nullopt when that run
-/// ends without them. Empty where no tablet dialogue is part of the program.
-using CornerDigitizer = std::function<std::optional<database::Corners>()>;
+namespace orv::console {
 
 /// The standard quadrangle sizes of geodetic maps; type 5 has no size and all four corners are
 /// typed.
@@ -45,16 +39,6 @@ bool OnMapTypeGrid(double degrees, double extent);
 /// corner: SW one latitude extent south, SE one longitude extent east of it, NE north of SE.
 database::Corners QuadrangleCorners(const MapType& type, database::Point northWest);
 
-/// Asks for the corners of a new data base: for a cartesian one by the four methods (the
-/// first, from the tablet, only when `digitize` is given), for a geodetic one by map type.
-/// std::nullopt when the tablet run ends without corners.
-std::optional<database::Corners> SpecifyDatabaseCorners(platform::Console& console,
-                                                        database::Units units,
-                                                        const CornerDigitizer& digitize);
-
-/// Asks the map type and the corners it needs.
-database::Corners AskMapTypeCorners(platform::Console& console);
-
 /// The projection that frames a geodetic map.
 struct FrameProjection {
   const projection::ProjectionParameters& parameters;
@@ -79,4 +63,4 @@ struct MapFrame {
 MapFrame ComputeMapFrame(const database::Corners& corners, database::Units units,
                          std::optional<FrameProjection> projection);
 
-}  // namespace orv::orvane
+}  // namespace orv::console

@@ -1,4 +1,4 @@
-#include "main/corners.h"
+#include "map/console/corners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "text/keyboard_answer.h"
 #include "text/numbers.h"
 
-namespace orv::orvane {
+namespace orv::console {
 namespace {
 
 using database::Corners;
@@ -81,20 +81,6 @@ std::optional<Corners> AskCartesianCorners(platform::Console& console,
 
 }  // namespace
 
-bool OnMapTypeGrid(double degrees, double extent) {
-  constexpr double kSecondsTolerance = 1e-6;
-  const double seconds = std::abs(degrees) * 3600;
-  const double step = extent * 3600;
-  return std::abs(seconds - std::round(seconds / step) * step) < kSecondsTolerance;
-}
-
-Corners QuadrangleCorners(const MapType& type, Point northWest) {
-  const Point southWest{northWest.first - type.latitudeExtent, northWest.second};
-  const Point southEast{southWest.first, northWest.second + type.longitudeExtent};
-  const Point northEast{northWest.first, southEast.second};
-  return {northWest, southWest, southEast, northEast};
-}
-
 Corners AskMapTypeCorners(platform::Console& console) {
   platform::Display& display = console.display;
   for (;;) {
@@ -139,59 +125,4 @@ std::optional<Corners> SpecifyDatabaseCorners(platform::Console& console, databa
   return AskMapTypeCorners(console);
 }
 
-namespace {
-
-geometry::BoxD ExtentOf(std::span<const geometry::PointD> points) {
-  geometry::BoxD box{1e23, 1e23, -1e23, -1e23};
-  for (const geometry::PointD& p : points) {
-    box.xMin = std::min(box.xMin, p.x);
-    box.yMin = std::min(box.yMin, p.y);
-    box.xMax = std::max(box.xMax, p.x);
-    box.yMax = std::max(box.yMax, p.y);
-  }
-  return box;
-}
-
-}  // namespace
-
-MapFrame ComputeMapFrame(const Corners& corners, database::Units units,
-                         std::optional<FrameProjection> projection) {
-  MapFrame result;
-  std::array<geometry::PointD, 4> stored{};
-  for (std::size_t i = 0; i < 4; ++i)
-    stored[i] = {corners[i].first, corners[i].second};
-  result.cornerExtent = ExtentOf(stored);
-
-  if (units == database::Units::kGeodetic && !projection)
-    throw std::invalid_argument("a geodetic map frame needs its projection");
-  if (units == database::Units::kCartesian) {
-    std::copy(stored.begin(), stored.end(), result.projected.begin());
-    result.frame = result.cornerExtent;
-    return result;
-  }
-
-  const double meridian = projection->parameters.centralMeridian;
-  const std::array<Point, 6> geodetic{corners[0],
-                                      corners[1],
-                                      corners[2],
-                                      corners[3],
-                                      Point{result.cornerExtent.xMin, meridian},
-                                      Point{result.cornerExtent.xMax, meridian}};
-  for (std::size_t i = 0; i < geodetic.size(); ++i) {
-    const auto plane = projection::TransformCoordinates(
-        projection->projector, projection->parameters, projection::JobCode::kForward,
-        {geodetic[i].second, geodetic[i].first});
-    result.projected[i] = {plane[0], plane[1]};
-  }
-  result.frame = ExtentOf(std::span(result.projected).first<4>());
-  for (std::size_t i = 4; i < 6; ++i) {
-    const geometry::PointD& p = result.projected[i];
-    if (p.x >= result.frame.xMin && p.x <= result.frame.xMax) {
-      result.frame.yMin = std::min(result.frame.yMin, p.y);
-      result.frame.yMax = std::max(result.frame.yMax, p.y);
-    }
-  }
-  return result;
-}
-
-}  // namespace orv::orvane
+}  // namespace orv::console
