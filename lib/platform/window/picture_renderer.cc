@@ -35,6 +35,45 @@ PictureRenderer::PictureRenderer(SDL_Renderer* renderer, TTF_Font* font)
 
 void PictureRenderer::Draw(const Display& display, const PictureLayout& layout, bool textCursorOn,
                            std::optional<MouseOverlay> mouse) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Kept wanted{.version = display.version(),
+                    .mode = display.mode(),
+                    .picture = layout.picture(),
+                    .width = width,
+                    .height = height};
+  if (!frame_ || !kept_ || kept_->width != width || kept_->height != height) {
+    kept_.reset();
+    frame_.reset(SDL_RenderTargetSupported(renderer_) == SDL_TRUE
+                     ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, width, height)
+                     : nullptr);
+  }
+  if (!frame_) {
+    DrawPicture(display, layout);
+  } else {
+    if (kept_ != wanted && SDL_SetRenderTarget(renderer_, frame_.get()) == 0) {
+      DrawPicture(display, layout);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      kept_ = wanted;
+    }
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+  }
+  if (layout.picture().w <= 0 || layout.picture().h <= 0)
+    return;
+  if (textCursorOn && display.cursorVisible())
+    DrawTextCursor(display, layout);
+  if (mouse) {
+    if (display.mode() == ScreenMode::kText) {
+      DrawTextMouse(display, layout, mouse->position);
+    } else {
+      DrawGraphicsMouse(display, layout, *mouse);
+    }
+  }
+}
+
+void PictureRenderer::DrawPicture(const Display& display, const PictureLayout& layout) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (layout.picture().w <= 0 || layout.picture().h <= 0)
@@ -52,15 +91,6 @@ void PictureRenderer::Draw(const Display& display, const PictureLayout& layout, 
       if (text || display.CellCoversPixels(row, column)) {
         DrawCell(display, layout.CellRect(row, column), display.CellAt(row, column));
       }
-    }
-  }
-  if (textCursorOn && display.cursorVisible())
-    DrawTextCursor(display, layout);
-  if (mouse) {
-    if (text) {
-      DrawTextMouse(display, layout, mouse->position);
-    } else {
-      DrawGraphicsMouse(display, layout, *mouse);
     }
   }
 }

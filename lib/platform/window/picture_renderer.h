@@ -30,9 +30,12 @@ class PictureRenderer {
   PictureRenderer(SDL_Renderer* renderer, TTF_Font* font);
 
   /// Draws a whole frame (the caller presents it). `textCursorOn`: the blinking text cursor is
-  /// in its lit phase.
+  /// in its lit phase. The picture without the cursors is kept, so a frame in which only a
+  /// cursor changed costs one copy.
   void Draw(const Display& display, const PictureLayout& layout, bool textCursorOn,
             std::optional<MouseOverlay> mouse);
+  /// Forgets the kept picture (the renderer lost its textures).
+  void Invalidate() { kept_.reset(); }
 
  private:
   struct GlyphTexture {
@@ -42,6 +45,7 @@ class PictureRenderer {
     bool tried = false;
   };
 
+  void DrawPicture(const Display& display, const PictureLayout& layout);
   void DrawPixels(const Display& display, const PictureLayout& layout);
   void DrawCell(const Display& display, const WindowRect& rect, const Cell& cell);
   void DrawTextCursor(const Display& display, const PictureLayout& layout);
@@ -60,6 +64,18 @@ class PictureRenderer {
   int pixelsHeight_ = 0;
   std::optional<std::uint64_t> pixelsVersion_;
   std::optional<ScreenMode> pixelsMode_;
+
+  // The picture as last drawn, and what it showed.
+  struct Kept {
+    std::uint64_t version = 0;
+    ScreenMode mode = ScreenMode::kText;
+    WindowRect picture;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Kept&, const Kept&) = default;
+  };
+  SdlPtr<SDL_Texture> frame_;
+  std::optional<Kept> kept_;
 
   // Glyphs rendered white at the font size that fits the current cell size, tinted when drawn.
   int fontCellWidth_ = 0;

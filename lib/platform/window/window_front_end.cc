@@ -379,6 +379,11 @@ class WindowFrontEnd final : public FrontEnd,
         }
         break;
       }
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        picture_->Invalidate();
+        dirty_ = true;
+        break;
       case SDL_TEXTINPUT:
         for (const Key& key : KeysOfText(event.text.text))
           keys_.push_back(key);
