@@ -162,22 +162,22 @@ class Strokes {
 std::vector<WindowRect> BoxCharacterRects(std::uint8_t character, int width, int height) {
   if (!IsBoxCharacter(character) || width <= 0 || height <= 0)
     return {};
-  switch (character) {
-    case 219:  // full block
-      return {{.x = 0, .y = 0, .w = width, .h = height}};
-    case 220:  // lower half
-      return {{.x = 0, .y = height / 2, .w = width, .h = height - height / 2}};
-    case 221:  // left half
-      return {{.x = 0, .y = 0, .w = width / 2, .h = height}};
-    case 222:  // right half
-      return {{.x = width / 2, .y = 0, .w = width - width / 2, .h = height}};
-    case 223:  // upper half
-      return {{.x = 0, .y = 0, .w = width, .h = height / 2}};
-    default:
-      break;
+  if (character >= 219) {
+    // The blocks: full, lower half, left half, right half, upper half.
+    const int halfW = width / 2;
+    const int halfH = height / 2;
+    const std::array<WindowRect, 5> blocks{{{0, 0, width, height},
+                                            {0, halfH, width, height - halfH},
+                                            {0, 0, halfW, height},
+                                            {halfW, 0, width - halfW, height},
+                                            {0, 0, width, halfH}}};
+    const WindowRect& block = blocks[static_cast<std::size_t>(character - 219)];
+    if (block.w <= 0 || block.h <= 0)
+      return {};
+    return {block};
   }
   Strokes strokes(width, height);
-  strokes.Draw(kLineCharacters[character - 179]);
+  strokes.Draw(kLineCharacters[static_cast<std::size_t>(character - 179)]);
   return strokes.Take();
 }
 
