@@ -13,6 +13,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' TERM INT
 
 # Xvfb picks a free display number and writes it once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -24,7 +25,11 @@ done
 [[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-"$probe" >"$work/out" 2>&1 &
+# The system's window libraries (D-Bus, GL) keep allocations until the process ends, which the
+# leak checker of a sanitized build cannot tell from a leak; the rest of the checks stay on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
+# The probe gives up by itself after ten seconds; the timeout is for a probe that hangs.
+timeout -k 2 12 "$probe" >"$work/out" 2>&1 &
 program=$!
 window=$(timeout 5 xdotool search --sync --onlyvisible --name '^WINDOW_PROBE$' | head -n 1)
 xdotool windowsize --sync "$window" 1000 600
