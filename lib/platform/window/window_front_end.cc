@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -57,6 +59,33 @@ constexpr std::array<std::string_view, 3> kFontPaths = {
     "/usr/share/fonts/dejavu/DejaVuSansMono.ttf",
 };
 
+// Sends the standard error stream to /dev/null while it lives.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::cerr.flush();
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0)
+      dup2(null, STDERR_FILENO);
+    if (null >= 0)
+      close(null);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+  ~QuietStandardError() {
+    if (saved_ < 0)
+      return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = -1;
+};
+
 // SDL and SDL_ttf are started for the window and shut down with it.
 class SdlSession {
  public:
@@ -72,8 +101,18 @@ class SdlSession {
   bool Start() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    sdl_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    {
+      // Without a desktop the video libraries say so on the standard error stream; the
+      // terminal then serves, and their complaint would only clutter it.
+      const QuietStandardError quiet;
+      sdl_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
     if (!sdl_)
+      return false;
+    // Without a desktop SDL falls back on drivers that draw into memory: no one would see the
+    // window, so the terminal serves instead.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy")
       return false;
     ttf_ = TTF_Init() == 0;
     return ttf_;
@@ -354,10 +393,14 @@ class WindowFrontEnd final : public FrontEnd,
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        End("The window was closed.");
+        // A closed window has said so first; otherwise a signal (Ctrl-C in the terminal).
+        End("Interrupted.");
         break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            End("The window was closed.");
+            break;
           case SDL_WINDOWEVENT_LEAVE:
             pointerInWindow_ = false;
             SetSystemCursor(true);
@@ -543,6 +586,9 @@ class WindowFrontEnd final : public FrontEnd,
     if (audioTried_)
       return audio_ != 0;
     audioTried_ = true;
+    // Sound libraries report a missing device on the standard error stream, in the middle of
+    // the terminal the program was started from; without a device the tones are silent.
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
       return false;
     SDL_AudioSpec wanted{};
