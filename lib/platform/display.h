@@ -185,6 +185,8 @@ class Display {
   void SetListener(DisplayListener* listener) { listener_ = listener; }
   /// Reports the cursor row as finished if output is pending on it (the program will wait).
   void FinishPendingRow();
+  /// Whether something was printed on the cursor row since it was last reported finished.
+  bool hasPendingRow() const { return rowPending_; }
 
  private:
   void PutCell(std::uint8_t character);

@@ -6,15 +6,24 @@
 // in every component. A new file is created as named. Text is written with CR LF; a text file
 // whose first line ends in a bare LF was written on this host, and each bare LF in it is read
 // as CR LF. Every failure is a DeviceError naming the file and the host's reason.
+//
+// Test hook: when the environment variable ORV_FAIL_WRITE holds a number n (it is read once, at
+// the first write of the process), the n-th write operation of the process fails as a full
+// disk would, with error 61, and nothing of it reaches the file. The write operations counted
+// are a TextWriter putting out its buffer and a RecordFile::Write. Tests use it to fail every
+// write in turn and check that what is on the disk is still sound.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/errors.h"
 
 namespace orv::platform {
 
@@ -41,8 +50,9 @@ class ByteSource {
   bool AtEnd() { return Peek() < 0; }
 };
 
-/// A text file open for reading, buffered. Ctrl-Z marks its end; bare LF line ends are read as
-/// CR LF when the first line ends so.
+/// A text file open for reading, buffered in blocks. Ctrl-Z marks its end; bare LF line ends
+/// are read as CR LF when the first line ends so. Every other byte, byte 0 included, is passed
+/// on as it is (dropping byte 0 is the item reader's rule).
 class TextReader final : public ByteSource {
  public:
   /// Opens for reading; DeviceError 53 when the file does not exist.
@@ -56,24 +66,34 @@ class TextReader final : public ByteSource {
   const std::string& name() const { return name_; }
 
  private:
+  static constexpr int kNothingPeeked = -2;
   bool Fill();
+  int RawGet();
+  int Decode();
   std::string name_;
   int fd_ = -1;
   std::vector<std::uint8_t> buffer_;
   std::size_t position_ = 0;
   std::size_t size_ = 0;
+  int peeked_ = kNothingPeeked;
+  int previous_ = -1;  ///< the last byte taken from the file
   bool ended_ = false;
   bool lfOnly_ = false;
   bool decided_ = false;
   bool pendingLf_ = false;
 };
 
-/// A text file open for writing, buffered; `WriteLine` ends lines with CR LF.
+/// A text file open for writing, buffered; `WriteLine` ends lines with CR LF. Once a write has
+/// failed, every further call throws the same DeviceError, so that a failure cannot be missed
+/// by a caller that only checks at Close().
 class TextWriter {
  public:
-  enum class Mode : std::uint8_t { kCreate, kAppend };
+  enum class Mode : std::uint8_t {
+    kCreate,  ///< a new, empty file (an existing one is emptied)
+    kAppend,  ///< written after what the file holds; created when missing
+  };
   TextWriter(std::string_view dosName, Mode mode);
-  /// Closes, discarding a failure; call Close() to learn of one.
+  /// Writes what is buffered and closes, discarding a failure; call Close() to learn of one.
   ~TextWriter();
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
@@ -84,18 +104,22 @@ class TextWriter {
   void Flush();
   /// Writes what is buffered and has the system put it on the disk.
   void Sync();
-  /// Flushes and closes; DeviceError when any write failed.
+  /// Flushes and closes; DeviceError when any write failed, or the close itself.
   void Close();
   const std::string& name() const { return name_; }
 
  private:
+  [[noreturn]] void Fail(int error, std::string_view doing);
+  void CheckUsable() const;
   std::string name_;
   int fd_ = -1;
   std::string buffer_;
+  std::optional<DeviceError> failure_;
 };
 
 /// A random-access file of fixed-length records numbered from 1. Reading beyond the end gives
-/// zero bytes; writing beyond the end extends the file.
+/// zero bytes; writing beyond the end extends the file. Record 0 is DeviceError 63; a span that
+/// is not a whole number of records is a fault of the caller (std::invalid_argument).
 class RecordFile {
  public:
   enum class Mode : std::uint8_t {
@@ -114,16 +138,19 @@ class RecordFile {
   std::uint64_t RecordCount() const;
   /// Reads `out.size() / recordLength` consecutive records starting at `record`, in one call.
   void Read(std::uint64_t record, std::span<std::byte> out) const;
-  /// Writes consecutive records starting at `record`, in one call.
+  /// Writes consecutive records starting at `record`, in one call. DeviceError 54 in read-only
+  /// mode.
   void Write(std::uint64_t record, std::span<const std::byte> data);
   /// Has the system put what was written on the disk.
   void Sync();
   const std::string& name() const { return name_; }
 
  private:
+  std::uint64_t Offset(std::uint64_t record, std::size_t bytes) const;
   std::string name_;
   std::size_t recordLength_ = 0;
   int fd_ = -1;
+  bool readOnly_ = false;
 };
 
 }  // namespace orv::platform

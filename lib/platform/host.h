@@ -25,6 +25,10 @@ class Shell {
   virtual int Run(std::string_view command, Display& display) = 0;
 };
 
+/// The host's shell: `$SHELL -c command` (or /bin/sh), reading nothing, its standard output
+/// and error shown on the display as they come, in code page 437.
+std::unique_ptr<Shell> OpenHostShell();
+
 /// The screen, keyboard, mouse, speaker and clock: what every dialogue works with.
 struct Console {
   Display& display;

@@ -1,0 +1,469 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/posix_errors.h"
+
+namespace orv::platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kReadBlock = 64 * 1024;
+constexpr std::size_t kWriteBlock = 64 * 1024;
+constexpr int kCtrlZ = 26;
+constexpr ::mode_t kNewFileMode = 0666;  // narrowed by the user's umask
+
+/// True for the one write operation that ORV_FAIL_WRITE names (see files.h).
+bool WriteFailsOnPurpose() {
+  static const long failingWrite = [] {
+    const char* value = std::getenv("ORV_FAIL_WRITE");
+    long n = 0;
+    if (value != nullptr) {
+      const std::string_view text(value);
+      std::from_chars(text.data(), text.data() + text.size(), n);
+    }
+    return n;
+  }();
+  static std::atomic<long> writes{0};
+  if (failingWrite <= 0)
+    return false;
+  return ++writes == failingWrite;
+}
+
+char Fold(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool EqualFolded(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return Fold(x) == Fold(y); });
+}
+
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
+/// Drops a drive prefix such as "C:"; the host has no drives.
+std::string_view WithoutDrive(std::string_view name) {
+  const bool drive = name.size() >= 2 && name[1] == ':' &&
+                     ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+  if (drive)
+    name.remove_prefix(2);
+  return name;
+}
+
+std::vector<std::string> Components(std::string_view name) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= name.size(); ++i) {
+    if (i == name.size() || IsSeparator(name[i])) {
+      if (i > start)
+        parts.emplace_back(name.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return parts;
+}
+
+/// The entry of `directory` whose name equals `name` but for case; the first in byte order
+/// when there are several, so that the choice does not depend on the directory's order.
+std::optional<std::string> FindIgnoringCase(const fs::path& directory, std::string_view name) {
+  std::error_code error;
+  fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, error);
+  if (error)
+    return std::nullopt;
+  std::optional<std::string> found;
+  for (const fs::directory_entry& entry : it) {
+    std::string candidate = entry.path().filename().string();
+    if (EqualFolded(candidate, name) && (!found || candidate < *found))
+      found = candidate;
+  }
+  return found;
+}
+
+/// One field (name or extension) of a DOS pattern: "?" takes one character or none at the
+/// field's end, "*" takes the rest of the field (characters after it are ignored).
+bool MatchField(std::string_view pattern, std::string_view name) {
+  std::size_t i = 0;
+  for (char p : pattern) {
+    if (p == '*')
+      return true;
+    if (p == '?') {
+      if (i < name.size())
+        ++i;
+      continue;
+    }
+    if (i >= name.size() || Fold(p) != Fold(name[i]))
+      return false;
+    ++i;
+  }
+  return i == name.size();
+}
+
+std::pair<std::string_view, std::string_view> SplitExtension(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos)
+    return {name, {}};
+  return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+bool MatchesDosPattern(std::string_view pattern, std::string_view name) {
+  const auto [patternName, patternExtension] = SplitExtension(pattern);
+  const auto [fileName, fileExtension] = SplitExtension(name);
+  return MatchField(patternName, fileName) && MatchField(patternExtension, fileExtension);
+}
+
+std::string Quoted(std::string_view what, std::string_view name) {
+  std::string text(what);
+  text += ' ';
+  text += name;
+  return text;
+}
+
+/// Opens `path` and refuses a directory, which the host would open for reading.
+int OpenFile(const fs::path& path, int flags, std::string_view name) {
+  int fd = 0;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, kNewFileMode);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0)
+    posix::ThrowError(errno, Quoted("cannot open", name), path);
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    posix::ThrowError(EISDIR, Quoted("cannot open", name), path);
+  }
+  return fd;
+}
+
+}  // namespace
+
+// --- names ---------------------------------------------------------------------------------
+
+fs::path HostPath(std::string_view dosName) {
+  const std::string_view name = WithoutDrive(dosName);
+  fs::path result = (!name.empty() && IsSeparator(name.front())) ? fs::path("/") : fs::path();
+  bool searching = true;  // once a component matches nothing, nothing below it can exist
+  for (std::string& part : Components(name)) {
+    if (searching && part != "." && part != "..") {
+      std::error_code error;
+      if (!fs::exists(fs::symlink_status(result / part, error))) {
+        if (std::optional<std::string> match = FindIgnoringCase(result, part)) {
+          part = std::move(*match);
+        } else {
+          searching = false;
+        }
+      }
+    }
+    result /= part;
+  }
+  return result;
+}
+
+bool FileExists(std::string_view dosName) {
+  std::error_code error;
+  const fs::file_status status = fs::status(HostPath(dosName), error);
+  return fs::exists(status) && !fs::is_directory(status);
+}
+
+void DeleteFile(std::string_view dosName) {
+  const fs::path path = HostPath(dosName);
+  if (::unlink(path.c_str()) != 0)
+    posix::ThrowError(errno, Quoted("cannot delete", dosName), path);
+}
+
+std::vector<std::string> ListFiles(std::string_view pattern) {
+  const std::string_view withoutDrive = WithoutDrive(pattern);
+  const auto lastSeparator = std::ranges::find_if(withoutDrive.rbegin(), withoutDrive.rend(),
+                                                  [](char c) { return IsSeparator(c); });
+  const std::size_t filePart = static_cast<std::size_t>(withoutDrive.rend() - lastSeparator);
+  const std::string_view filePattern = withoutDrive.substr(filePart);
+  fs::path directory(".");
+  if (filePart > 0)
+    directory = HostPath(withoutDrive.substr(0, filePart));
+
+  std::error_code error;
+  fs::directory_iterator it(directory, error);
+  if (error) {
+    posix::ThrowError(error.value(), Quoted("cannot list", pattern),
+                      directory / std::string(filePattern));
+  }
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : it) {
+    std::string name = entry.path().filename().string();
+    std::error_code statusError;
+    if (name.starts_with('.') || !entry.is_regular_file(statusError))
+      continue;
+    if (MatchesDosPattern(filePattern, name))
+      names.push_back(std::move(name));
+  }
+  if (names.empty()) {
+    throw DeviceError(ErrorNumber::kFileNotFound, Quoted("no file matches", pattern));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+// --- TextReader ----------------------------------------------------------------------------
+
+TextReader::TextReader(std::string_view dosName)
+    : name_(dosName), fd_(OpenFile(HostPath(dosName), O_RDONLY, dosName)), buffer_(kReadBlock) {}
+
+TextReader::~TextReader() {
+  if (fd_ >= 0)
+    ::close(fd_);
+}
+
+bool TextReader::Fill() {
+  ssize_t n = 0;
+  do {
+    n = ::read(fd_, buffer_.data(), buffer_.size());
+  } while (n < 0 && errno == EINTR);
+  if (n < 0)
+    posix::ThrowError(errno, Quoted("cannot read", name_));
+  position_ = 0;
+  size_ = static_cast<std::size_t>(n);
+  return n > 0;
+}
+
+int TextReader::RawGet() {
+  if (position_ == size_ && !Fill())
+    return -1;
+  return buffer_[position_++];
+}
+
+int TextReader::Decode() {
+  if (pendingLf_) {
+    pendingLf_ = false;
+    return '\n';
+  }
+  if (ended_)
+    return -1;
+  const int byte = RawGet();
+  if (byte < 0 || byte == kCtrlZ) {
+    ended_ = true;
+    return -1;
+  }
+  if (!decided_ && (byte == '\r' || byte == '\n')) {
+    decided_ = true;
+    lfOnly_ = byte == '\n';
+  }
+  const bool bareLf = byte == '\n' && previous_ != '\r';
+  previous_ = byte;
+  if (bareLf && lfOnly_) {
+    pendingLf_ = true;
+    return '\r';
+  }
+  return byte;
+}
+
+int TextReader::Peek() {
+  if (peeked_ == kNothingPeeked)
+    peeked_ = Decode();
+  return peeked_;
+}
+
+int TextReader::Get() {
+  const int c = Peek();
+  peeked_ = kNothingPeeked;
+  return c;
+}
+
+// --- TextWriter ----------------------------------------------------------------------------
+
+TextWriter::TextWriter(std::string_view dosName, Mode mode)
+    : name_(dosName),
+      fd_(OpenFile(HostPath(dosName),
+                   O_WRONLY | O_CREAT | (mode == Mode::kAppend ? O_APPEND : O_TRUNC), dosName)) {}
+
+TextWriter::~TextWriter() {
+  try {
+    Close();
+  } catch (const DeviceError&) {
+    // A destructor cannot report; Close() is the way to learn of the failure.
+  }
+}
+
+void TextWriter::Fail(int error, std::string_view doing) {
+  failure_ = posix::MakeError(error, Quoted(doing, name_));
+  throw *failure_;
+}
+
+void TextWriter::CheckUsable() const {
+  if (failure_)
+    throw *failure_;
+  if (fd_ < 0)
+    throw DeviceError(ErrorNumber::kBadFileMode, Quoted("already closed:", name_));
+}
+
+void TextWriter::Write(std::string_view text) {
+  CheckUsable();
+  buffer_ += text;
+  if (buffer_.size() >= kWriteBlock)
+    Flush();
+}
+
+void TextWriter::WriteLine(std::string_view text) {
+  Write(text);
+  Write("\r\n");
+}
+
+void TextWriter::Flush() {
+  CheckUsable();
+  if (buffer_.empty())
+    return;
+  if (WriteFailsOnPurpose())
+    Fail(ENOSPC, "cannot write");
+  std::size_t done = 0;
+  while (done < buffer_.size()) {
+    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      buffer_.erase(0, done);
+      Fail(errno, "cannot write");
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  buffer_.clear();
+}
+
+void TextWriter::Sync() {
+  Flush();
+  if (::fsync(fd_) != 0)
+    Fail(errno, "cannot write");
+}
+
+void TextWriter::Close() {
+  if (fd_ < 0) {
+    if (failure_)
+      throw *failure_;
+    return;
+  }
+  std::optional<DeviceError> error = failure_;
+  if (!error) {
+    try {
+      Flush();
+    } catch (const DeviceError& e) {
+      error = e;
+    }
+  }
+  if (::close(std::exchange(fd_, -1)) != 0 && !error && errno != EINTR) {
+    error = posix::MakeError(errno, Quoted("cannot write", name_));
+  }
+  if (error) {
+    failure_ = error;
+    throw *error;
+  }
+}
+
+// --- RecordFile ----------------------------------------------------------------------------
+
+RecordFile::RecordFile(std::string_view dosName, std::size_t recordLength, Mode mode)
+    : name_(dosName), recordLength_(recordLength), readOnly_(mode == Mode::kReadOnly) {
+  if (recordLength == 0)
+    throw std::invalid_argument("record length 0");
+  fd_ = OpenFile(HostPath(dosName), readOnly_ ? O_RDONLY : (O_RDWR | O_CREAT), dosName);
+}
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0)
+    ::close(fd_);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : name_(std::move(other.name_)),
+      recordLength_(other.recordLength_),
+      fd_(std::exchange(other.fd_, -1)),
+      readOnly_(other.readOnly_) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0)
+      ::close(fd_);
+    name_ = std::move(other.name_);
+    recordLength_ = other.recordLength_;
+    fd_ = std::exchange(other.fd_, -1);
+    readOnly_ = other.readOnly_;
+  }
+  return *this;
+}
+
+std::uint64_t RecordFile::RecordCount() const {
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0)
+    posix::ThrowError(errno, Quoted("cannot read", name_));
+  const auto bytes = static_cast<std::uint64_t>(status.st_size);
+  return (bytes + recordLength_ - 1) / recordLength_;
+}
+
+std::uint64_t RecordFile::Offset(std::uint64_t record, std::size_t bytes) const {
+  if (bytes % recordLength_ != 0) {
+    throw std::invalid_argument("a run of records that is not a whole number of records");
+  }
+  constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<::off_t>::max());
+  if (record == 0 || (record - 1) > (kLargest - bytes) / recordLength_) {
+    throw DeviceError(ErrorNumber::kBadRecordNumber,
+                      "bad record number " + std::to_string(record) + " in " + name_);
+  }
+  return (record - 1) * recordLength_;
+}
+
+void RecordFile::Read(std::uint64_t record, std::span<std::byte> out) const {
+  const std::uint64_t offset = Offset(record, out.size());
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n =
+        ::pread(fd_, out.data() + done, out.size() - done, static_cast<::off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      posix::ThrowError(errno, Quoted("cannot read", name_));
+    }
+    if (n == 0)
+      break;  // beyond the end
+    done += static_cast<std::size_t>(n);
+  }
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), std::byte{0});
+}
+
+void RecordFile::Write(std::uint64_t record, std::span<const std::byte> data) {
+  const std::uint64_t offset = Offset(record, data.size());
+  if (readOnly_) {
+    throw DeviceError(ErrorNumber::kBadFileMode,
+                      "cannot write " + name_ + ": it is open for reading only");
+  }
+  if (data.empty())
+    return;
+  if (WriteFailsOnPurpose())
+    posix::ThrowError(ENOSPC, Quoted("cannot write", name_));
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n =
+        ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<::off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      posix::ThrowError(errno, Quoted("cannot write", name_));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void RecordFile::Sync() {
+  if (::fdatasync(fd_) != 0)
+    posix::ThrowError(errno, Quoted("cannot write", name_));
+}
+
+}  // namespace orv::platform

@@ -1,0 +1,51 @@
+#include "platform/host_console.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv::platform {
+
+void SleepFor(std::chrono::duration<double> length) {
+  const double seconds = std::clamp(length.count(), 0.0, 3600.0);
+  timespec request{};
+  request.tv_sec = static_cast<time_t>(seconds);
+  request.tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
+  nanosleep(&request, nullptr);
+}
+
+void BellSpeaker::Tone(double frequency, double ticks) {
+  // Below 37 Hz the PC's speaker is silent: such a tone is a pause.
+  if (frequency >= 37.0)
+    (void)!write(STDOUT_FILENO, "\a", 1);
+  SleepFor(std::chrono::duration<double>(ticks / 18.2));
+}
+
+void HostClock::Pause(std::chrono::duration<double> length) {
+  if (skipPauses_) {
+    skipped_ += std::max(length.count(), 0.0);
+  } else {
+    SleepFor(length);
+  }
+}
+
+DateTime HostClock::Now() {
+  const time_t now = time(nullptr);
+  tm local{};
+  localtime_r(&now, &local);
+  return DateTime{.year = local.tm_year + 1900,
+                  .month = local.tm_mon + 1,
+                  .day = local.tm_mday,
+                  .hour = local.tm_hour,
+                  .minute = local.tm_min,
+                  .second = local.tm_sec};
+}
+
+double HostClock::Seconds() {
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(since).count() + skipped_;
+}
+
+}  // namespace orv::platform

@@ -1,0 +1,54 @@
+#pragma once
+
+// The host's clock, the absent mouse and the speakers of the stream and terminal front ends.
+// Internal to the platform layer.
+
+#include <chrono>
+
+#include "platform/input.h"
+
+namespace orv::platform {
+
+/// The host's date and time. `skipPauses`: a pause takes no time but is counted in Seconds(),
+/// so that a program timing an interval sees the pause it asked for (the stream front end).
+class HostClock final : public Clock {
+ public:
+  explicit HostClock(bool skipPauses) : skipPauses_(skipPauses) {}
+  void Pause(std::chrono::duration<double> length) override;
+  DateTime Now() override;
+  double Seconds() override;
+
+ private:
+  bool skipPauses_;
+  double skipped_ = 0;
+};
+
+/// There is no mouse: Reset() says so, the rest does nothing.
+class NoMouse final : public Mouse {
+ public:
+  bool Reset() override { return false; }
+  void ShowCursor(bool) override {}
+  PixelPoint Position() override { return {}; }
+  void LimitArea(PixelRect) override {}
+  ButtonCount Presses(MouseButton) override { return {}; }
+  ButtonCount Releases(MouseButton) override { return {}; }
+  void DefineCursor(const MouseCursorShape&) override {}
+};
+
+/// No sound and no time: a stream's tones.
+class SilentSpeaker final : public Speaker {
+ public:
+  void Tone(double, double) override {}
+};
+
+/// A terminal's tones: the bell for an audible tone, then the tone's duration in silence, so
+/// that a dialogue keeps the pace it has with a speaker.
+class BellSpeaker final : public Speaker {
+ public:
+  void Tone(double frequency, double ticks) override;
+};
+
+/// Sleeps for `length` without using CPU (signals may cut it short).
+void SleepFor(std::chrono::duration<double> length);
+
+}  // namespace orv::platform

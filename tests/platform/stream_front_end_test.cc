@@ -1,0 +1,163 @@
+// The stream front end as a batch file or a test uses it: the probe program is fed bytes on
+// its standard input and its standard output and exit status are checked.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace orv::platform {
+namespace {
+
+struct ProbeRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+ProbeRun RunProbe(const std::string& input, const std::string& arguments = "") {
+  const auto dir =
+      std::filesystem::temp_directory_path() /
+      ("orv-stream-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream in(dir / "in", std::ios::binary);
+    in << input;
+  }
+  const std::string command = "ORV_DISPLAY=stream '" ORV_STREAM_PROBE "' " + arguments + " < '" +
+                              (dir / "in").string() + "' > '" + (dir / "out").string() + "' 2> '" +
+                              (dir / "err").string() + "'";
+  const int raw = std::system(command.c_str());
+  ProbeRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = Slurp(dir / "out");
+  run.err = Slurp(dir / "err");
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+TEST(StreamFrontEnd, EachRowIsALineAndAPromptAndItsAnswerShareOne) {
+  const ProbeRun run = RunProbe("HELLO\nQUIT\n", "MAP1");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "╔══╗ PROBE MAP1\n"
+            "COMMAND? HELLO\n"
+            "GOT [HELLO]\n"
+            "COMMAND? QUIT\n");
+}
+
+TEST(StreamFrontEnd, EndOfInputEndsTheProgramWithStatus1) {
+  const ProbeRun run = RunProbe("HELLO\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "╔══╗ PROBE\nCOMMAND? HELLO\nGOT [HELLO]\nCOMMAND?\n");
+  EXPECT_EQ(run.err, "input ended\n");
+}
+
+TEST(StreamFrontEnd, KeysCrLfAndEscapeSequences) {
+  // CR LF is one Enter; a single-key read takes exactly one key; xterm sequences are the
+  // extended keys; a UTF-8 character is its code-page key.
+  const ProbeRun run = RunProbe(
+      "KEY\r\nA"
+      "KEY\r\n\x1b[A"
+      "KEY\r\n\x1bOD"
+      "KEY\r\n\x1b[20~"
+      "KEY\r\n\x1b[6~"
+      "KEY\r\n\x1b"
+      "KEY\r\n\xC3\xA9"
+      "QUIT\r\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("KEY 41\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("KEY 00 48\n"), std::string::npos);  // up
+  EXPECT_NE(run.out.find("KEY 00 4B\n"), std::string::npos);  // left
+  EXPECT_NE(run.out.find("KEY 00 43\n"), std::string::npos);  // F9
+  EXPECT_NE(run.out.find("KEY 00 51\n"), std::string::npos);  // page down
+  EXPECT_NE(run.out.find("KEY 1B\n"), std::string::npos);     // a lone escape
+  EXPECT_NE(run.out.find("KEY 82\n"), std::string::npos);     // e acute
+  EXPECT_EQ(run.out.find("GOT"), std::string::npos) << run.out;
+}
+
+TEST(StreamFrontEnd, F9IsNoticedWhenItIsTheNextKey) {
+  const ProbeRun run = RunProbe("A\n\x1b[20~B\nQUIT\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "╔══╗ PROBE\n"
+            "COMMAND? A\n"
+            "GOT [A]\n"
+            "PAUSED\n"
+            "COMMAND? B\n"
+            "GOT [B]\n"
+            "COMMAND? QUIT\n");
+}
+
+TEST(StreamFrontEnd, ACounterCostsOneLineAndAPauseNoTime) {
+  const auto start = std::chrono::steady_clock::now();
+  const ProbeRun run = RunProbe("COUNT\nWAIT\nMOUSE\nQUIT\n");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_EQ(run.out,
+            "╔══╗ PROBE\n"
+            "COMMAND? COUNT\n"
+            "2000\n"
+            "COMMAND? WAIT\n"
+            "WAITED\n"
+            "COMMAND? MOUSE\n"
+            "NO MOUSE\n"
+            "COMMAND? QUIT\n");
+}
+
+TEST(StreamFrontEnd, ProgramExitAndFailuresGiveTheirStatus) {
+  const ProbeRun exit = RunProbe("EXIT\n");
+  EXPECT_EQ(exit.status, 3);
+  EXPECT_NE(exit.out.find("EXITING\n"), std::string::npos);
+  EXPECT_EQ(exit.err, "");
+
+  const ProbeRun fail = RunProbe("FAIL\n");
+  EXPECT_EQ(fail.status, 1);
+  EXPECT_EQ(fail.err, "FILE NOT FOUND: NOWHERE.NDX\n");
+}
+
+TEST(StreamFrontEnd, CtrlCWhileWaitingForAKeyEndsTheProgramWithStatus1) {
+  // The probe waits on a FIFO that the shell keeps open; SIGINT must end that wait.
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("orv-ctrl-c-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "keys").string();
+  const std::string command =
+      "mkfifo '" + fifo + "'; ORV_DISPLAY=stream '" ORV_STREAM_PROBE "' < '" + fifo +
+      "' > /dev/null 2> '" + (dir / "err").string() + "' & pid=$!; exec 3> '" + fifo +
+      "'; sleep 0.3; kill -INT $pid; wait $pid; echo $? > '" + (dir / "status").string() + "'";
+  std::system(command.c_str());
+  EXPECT_EQ(Slurp(dir / "status"), "1\n");
+  EXPECT_EQ(Slurp(dir / "err"), "interrupted\n");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(StreamFrontEnd, AnUnknownDisplayIsRefused) {
+  const std::string command =
+      "ORV_DISPLAY=plasma '" ORV_STREAM_PROBE "' < /dev/null 2>&1 >/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[256] = {};
+  const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, pipe);
+  const int raw = pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(std::string(buffer, n), "ORV_DISPLAY is \"plasma\"; use stream, window or terminal\n");
+}
+
+}  // namespace
+}  // namespace orv::platform

@@ -1,0 +1,159 @@
+#pragma once
+
+// Console fakes: scripted keys and mouse, recorded tones and pauses, and a real display that a
+// test reads back. Every later test hands a program a FakeConsole's console().
+//
+//   FakeConsole fake;
+//   fake.keys.Type("MAP\r");
+//   fake.keys.Press(ExtendedKey::kF9);
+//   RunTheDialogue(fake.console());
+//   EXPECT_EQ(ScreenText(fake.display)[0], "ENTER NAME: MAP");
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/host.h"
+#include "platform/input.h"
+
+namespace orv::testing {
+
+using platform::ExtendedKey;
+using platform::Key;
+
+/// A script of keys. When it is exhausted, a read that waits for a key throws InputEnded, as
+/// the end of standard input does; so does a polling loop that finds nothing many times over,
+/// so that a test never hangs.
+class FakeKeyboard final : public platform::Keyboard {
+ public:
+  /// Each character is a key; "\r" and "\n" are Enter.
+  FakeKeyboard& Type(std::string_view text);
+  FakeKeyboard& Press(ExtendedKey key);
+  FakeKeyboard& Press(Key key);
+
+  Key ReadKey() override;
+  std::optional<Key> PollKey() override;
+  /// Records the call; the script is kept, as a stream's would be.
+  void DiscardTypeAhead() override { ++discards_; }
+  /// True when F9 is the next key of the script (it is taken).
+  bool TakePauseKey() override;
+  void WaitForInput(std::chrono::milliseconds limit) override;
+
+  std::size_t remaining() const { return script_.size(); }
+  int discards() const { return discards_; }
+  int keysRead() const { return keysRead_; }
+
+ private:
+  void CountIdlePoll();
+
+  std::deque<Key> script_;
+  int discards_ = 0;
+  int keysRead_ = 0;
+  int idlePolls_ = 0;
+};
+
+/// A mouse driver with a script of moves and clicks. Position() plays the next scripted move;
+/// Presses() and Releases() of a button play the next scripted click of it when that is what
+/// comes next (a click moves there, then counts one press and one release).
+class FakeMouse final : public platform::Mouse {
+ public:
+  explicit FakeMouse(bool present = true) : present_(present) {}
+  void SetPresent(bool present) { present_ = present; }
+
+  FakeMouse& Move(platform::PixelPoint to);
+  FakeMouse& Click(platform::MouseButton button, platform::PixelPoint at);
+
+  bool Reset() override;
+  void ShowCursor(bool visible) override { cursorVisible_ = visible; }
+  platform::PixelPoint Position() override;
+  void LimitArea(platform::PixelRect area) override { limits_ = area; }
+  platform::ButtonCount Presses(platform::MouseButton button) override;
+  platform::ButtonCount Releases(platform::MouseButton button) override;
+  void DefineCursor(const platform::MouseCursorShape& shape) override { shape_ = shape; }
+
+  bool cursorVisible() const { return cursorVisible_; }
+  std::optional<platform::PixelRect> limits() const { return limits_; }
+  std::optional<platform::MouseCursorShape> shape() const { return shape_; }
+  int resets() const { return resets_; }
+  std::size_t remaining() const { return script_.size(); }
+
+ private:
+  struct Step {
+    platform::PixelPoint at;
+    std::optional<platform::MouseButton> click;
+  };
+  void CountIdlePoll();
+
+  bool present_;
+  std::deque<Step> script_;
+  platform::PixelPoint position_;
+  int presses_[2] = {0, 0};
+  int releases_[2] = {0, 0};
+  bool cursorVisible_ = false;
+  std::optional<platform::PixelRect> limits_;
+  std::optional<platform::MouseCursorShape> shape_;
+  int resets_ = 0;
+  int idlePolls_ = 0;
+};
+
+struct Tone {
+  double frequency = 0;
+  double ticks = 0;
+  friend bool operator==(const Tone&, const Tone&) = default;
+};
+
+class FakeSpeaker final : public platform::Speaker {
+ public:
+  void Tone(double frequency, double ticks) override { tones.push_back({frequency, ticks}); }
+  std::vector<testing::Tone> tones;
+};
+
+/// Records pauses and takes no time; Seconds() moves on by the pauses only.
+class FakeClock final : public platform::Clock {
+ public:
+  void Pause(std::chrono::duration<double> length) override {
+    pauses.push_back(length.count());
+    seconds += length.count();
+  }
+  platform::DateTime Now() override { return now; }
+  double Seconds() override { return seconds; }
+
+  std::vector<double> pauses;
+  platform::DateTime now{.year = 1991, .month = 4, .day = 17, .hour = 9, .minute = 30};
+  double seconds = 0;
+};
+
+/// Records the commands it is given, prints `output` for each and returns `status`.
+class FakeShell final : public platform::Shell {
+ public:
+  int Run(std::string_view command, platform::Display& display) override {
+    commands.emplace_back(command);
+    display.Print(output);
+    return status;
+  }
+  std::vector<std::string> commands;
+  std::string output;
+  int status = 0;
+};
+
+/// A real display with the fakes around it.
+struct FakeConsole {
+  platform::Display display;
+  FakeKeyboard keys;
+  FakeMouse mouse;
+  FakeSpeaker speaker;
+  FakeClock clock;
+
+  platform::Console console() { return {display, keys, mouse, speaker, clock}; }
+};
+
+/// The rows of the display as UTF-8 lines without trailing blanks, row 1 first.
+std::vector<std::string> ScreenText(const platform::Display& display);
+/// The same rows joined by "\n", with the empty rows at the bottom left out: easy to compare
+/// with a raw string literal, and readable in a failure message.
+std::string ScreenString(const platform::Display& display);
+
+}  // namespace orv::testing
