@@ -31,6 +31,7 @@
 
 #include "platform/errors.h"
 #include "platform/front_end.h"
+#include "platform/host_signals.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/mouse_driver.h"
 #include "platform/window/picture_layout.h"
@@ -48,6 +49,9 @@ using std::chrono::milliseconds;
 constexpr milliseconds kFrame{16};
 constexpr milliseconds kPumpInterval{15};
 constexpr milliseconds kBlinkHalfPeriod{266};
+// A sleep ends at least this often, so that Ctrl-C in the terminal is noticed at once even
+// where a signal does not cut the wait short.
+constexpr milliseconds kLongestSleep{250};
 constexpr int kSampleRate = 44100;
 constexpr std::int16_t kToneAmplitude = 6000;
 constexpr double kTicksPerSecond = 18.2;
@@ -101,6 +105,8 @@ class SdlSession {
   bool Start() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Ctrl-C in the terminal is the platform's own business, as with the other front ends.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     {
       // Without a desktop the video libraries say so on the standard error stream; the
       // terminal then serves, and their complaint would only clutter it.
@@ -210,6 +216,7 @@ class WindowFrontEnd final : public FrontEnd,
     mouse_.Reset();
     display_.SetListener(this);
     listening_ = true;
+    ArmInterrupts();
     start_ = SteadyClock::now();
     blinkEpoch_ = start_;
     PumpAll();
@@ -235,6 +242,11 @@ class WindowFrontEnd final : public FrontEnd,
     std::cout.flush();
     std::cerr << message << '\n';
     std::cerr.flush();
+  }
+
+  void WhileDeviceWaits() override {
+    PumpIfDue();
+    ThrowIfEnded();
   }
 
   // --- Keyboard ------------------------------------------------------------------------------
@@ -360,7 +372,7 @@ class WindowFrontEnd final : public FrontEnd,
     for (;;) {
       PumpAll();
       PresentIfDue();
-      if (ended_ || done())
+      if (ended_ || InterruptRequested() || done())
         return;
       const auto now = SteadyClock::now();
       if (now >= until)
@@ -368,8 +380,8 @@ class WindowFrontEnd final : public FrontEnd,
       const auto wake = std::min(until, NextWake(now));
       const auto wait = std::chrono::ceil<milliseconds>(wake - now).count();
       SDL_Event event;
-      if (SDL_WaitEventTimeout(&event,
-                               static_cast<int>(std::clamp<decltype(wait)>(wait, 1, 1000))) == 1) {
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<decltype(wait)>(
+                                           wait, 1, kLongestSleep.count()))) == 1) {
         Handle(event);
       }
     }
@@ -393,8 +405,7 @@ class WindowFrontEnd final : public FrontEnd,
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        // A closed window has said so first; otherwise a signal (Ctrl-C in the terminal).
-        End("Interrupted.");
+        End("The window was closed.");
         break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
@@ -458,6 +469,7 @@ class WindowFrontEnd final : public FrontEnd,
   }
 
   void ThrowIfEnded() const {
+    ThrowIfInterrupted();
     if (ended_)
       throw InputEnded(endReason_);
   }
