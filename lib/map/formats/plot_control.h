@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "map/database/records.h"
+#include "platform/errors.h"
 #include "text/item_reader.h"
 #include "text/plain_write.h"
 
@@ -119,6 +120,11 @@ class PlotControlError : public std::runtime_error {
 /// read error, or more rows than the table holds.
 PlotControlFile ReadPlotControl(text::ItemReader& reader, database::Units units,
                                 text::TextSink& echo);
+
+/// The refusal for a read error inside a plot control file: "PREMATURE EOF IN PLOT CONTROL
+/// FILE" for error 62, else "BASIC ERROR CODE ", the number and " READING PLOT CONTROL FILE";
+/// then "HIT ANY KEY TO CONTINUE".
+PlotControlError PlotControlReadError(const platform::DeviceError& error);
 
 /// Reads the header alone, without checks or echo: for the plots that read it again after the
 /// file has been loaded. The corner flag and the two switches are upper-cased before they are

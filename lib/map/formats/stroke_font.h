@@ -76,7 +76,7 @@ class FontFileError : public ConfigFileError {
  public:
   enum class Problem : std::uint8_t {
     kTooManyPairs,     ///< more than kFontTablePairs pairs
-    kGlyphTooLong,     ///< a character of more than kMaxGlyphPoints points
+    kBadGlyph,         ///< a character of more than kMaxGlyphPoints points, or fewer than 0
     kEndsInsideGlyph,  ///< the file ends inside a character's points, or inside a pair
     kUnreadable,       ///< a read error, or a number outside the 16-bit range
   };

@@ -1,0 +1,121 @@
+#include "map/formats/coded_text.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "text/using_template.h"
+
+namespace orv::formats {
+namespace {
+
+constexpr std::string_view kLineIndent = "     ";
+
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
+
+CodedTextFile::CodedTextFile(std::vector<TextBlock> blocks) : blocks_(std::move(blocks)) {
+  for (std::size_t i = 0; i < blocks_.size(); ++i)
+    first_.emplace(blocks_[i].number, i);
+}
+
+const TextBlock* CodedTextFile::Find(float number) const {
+  const auto found = first_.find(number);
+  return found == first_.end() ? nullptr : &blocks_[found->second];
+}
+
+float CodedTextFile::HighestNumber() const {
+  float highest = 0;
+  for (const TextBlock& block : blocks_) {
+    if (block.number > highest)
+      highest = block.number;
+  }
+  return highest;
+}
+
+CodedTextFile ReadCodedTextFile(text::ItemReader& reader) {
+  std::vector<TextBlock> blocks;
+  while (!reader.AtEnd()) {
+    const text::NumberItem number = reader.ReadNumberItem();
+    // An empty line between two blocks (or after the last) is no block numbered 0: skipping it
+    // keeps the next block's number from being read as a text line.
+    if (IsBlank(number.text) && reader.lastSeparator() != text::Separator::kComma)
+      continue;
+    const std::optional<float> value = number.number.ToSingle();
+    if (!value) {
+      throw platform::DeviceError(
+          platform::ErrorNumber::kOverflow,
+          "Overflow: the block number " + number.text + " in " + reader.name() + " is too large");
+    }
+    TextBlock block{.number = *value, .lines = {}, .ended = false};
+    while (!reader.AtEnd()) {
+      std::string line = reader.ReadString();
+      if (line == kEndOfBlock) {
+        block.ended = true;
+        break;
+      }
+      block.lines.push_back(std::move(line));
+    }
+    blocks.push_back(std::move(block));
+  }
+  return CodedTextFile(std::move(blocks));
+}
+
+CodedTextFile ReadCodedTextFile(std::string_view path) {
+  platform::TextReader file(path);
+  text::ItemReader reader(file);
+  return ReadCodedTextFile(reader);
+}
+
+std::optional<std::string_view> TextLineRefusal(std::string_view text) {
+  if (text.find('"') != std::string_view::npos)
+    return "A TEXT MAY NOT HOLD A DOUBLE QUOTE (\")";
+  if (text == kEndOfBlock)
+    return "A TEXT MAY NOT BE EOT ALONE: EOT ENDS A TEXT BLOCK";
+  return std::nullopt;
+}
+
+std::string TextBlockFirstLine(std::int64_t number, std::string_view text) {
+  if (text.empty())
+    return text::FormatUsing("####", number) + ",\"\"";
+  const std::string field =
+      text.size() == 1 ? "!" : "\\" + std::string(text.size() - 2, ' ') + "\\";
+  return text::FormatUsing("####!!" + field + "!", number, ",", "\"", text, "\"");
+}
+
+std::string TextBlockContinuationLine(std::string_view text) {
+  return std::string(kLineIndent) + '"' + std::string(text) + '"';
+}
+
+std::string TextBlockEndLine() {
+  return TextBlockContinuationLine(kEndOfBlock);
+}
+
+std::int64_t AppendTextBlock(std::string_view path, std::string_view text) {
+  if (text.empty())
+    throw std::invalid_argument("an empty text cancels the entry; there is no block to append");
+  if (const std::optional<std::string_view> refusal = TextLineRefusal(text))
+    throw CodedTextError("TEXT NOT ENTERED IN " + std::string(path) + ": " + std::string(*refusal));
+
+  // A file that does not exist yet holds no blocks; the append creates it.
+  const CodedTextFile file = platform::FileExists(path) ? ReadCodedTextFile(path) : CodedTextFile();
+  if (!file.blocks().empty() && !file.blocks().back().ended) {
+    throw CodedTextError("CODED TEXT FILE " + std::string(path) + " ENDS INSIDE ITS LAST BLOCK, " +
+                         "WHOSE \"EOT\" LINE IS MISSING");
+  }
+  const auto number = static_cast<std::int64_t>(std::floor(file.HighestNumber())) + 1;
+
+  platform::TextWriter writer(path, platform::TextWriter::Mode::kAppend);
+  writer.WriteLine(TextBlockFirstLine(number, text));
+  writer.WriteLine(TextBlockEndLine());
+  writer.Sync();
+  writer.Close();
+  return number;
+}
+
+}  // namespace orv::formats

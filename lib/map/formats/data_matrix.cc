@@ -1,0 +1,78 @@
+#include "map/formats/data_matrix.h"
+
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "text/using_template.h"
+
+namespace orv::formats {
+namespace {
+
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string DataMatrixLine(std::int32_t row, std::string_view id, std::span<const double> values) {
+  std::string line = text::FormatUsing("##### !\\          \\!", row, "\"", id, "\"");
+  for (std::size_t i = 0; i < values.size(); ++i)
+    line += text::FormatUsing(i == 0 ? " #####.#####" : ", #####.#####", values[i]);
+  return line;
+}
+
+std::string DataMatrixRecord::Label(int n) const {
+  if (n < 1 || static_cast<std::size_t>(n) > items.size())
+    return {};
+  const std::string& item = items[static_cast<std::size_t>(n - 1)];
+  const std::size_t first = item.find_first_not_of(' ');
+  if (first == std::string::npos)
+    return {};
+  return item.substr(first, item.find_last_not_of(' ') - first + 1);
+}
+
+DataMatrixFile::DataMatrixFile(std::vector<DataMatrixRecord> records)
+    : records_(std::move(records)) {
+  for (std::size_t i = 0; i < records_.size(); ++i)
+    first_.emplace(records_[i].number, i);
+}
+
+const DataMatrixRecord* DataMatrixFile::Find(float number) const {
+  const auto found = first_.find(number);
+  return found == first_.end() ? nullptr : &records_[found->second];
+}
+
+DataMatrixFile ReadDataMatrixFile(text::ItemReader& reader, int itemsPerRecord) {
+  if (itemsPerRecord > static_cast<int>(kMaxDataMatrixItems)) {
+    throw DataMatrixError("LABEL FILE " + reader.name() + ": " + std::to_string(itemsPerRecord) +
+                          " ITEMS PER RECORD ASKED, AT MOST " +
+                          std::to_string(kMaxDataMatrixItems));
+  }
+  std::vector<DataMatrixRecord> records;
+  while (!reader.AtEnd()) {
+    const text::NumberItem number = reader.ReadNumberItem();
+    // An empty line (the end of a file written with one too many line ends) is no record.
+    if (IsBlank(number.text) && reader.lastSeparator() != text::Separator::kComma)
+      continue;
+    const std::optional<float> value = number.number.ToSingle();
+    if (!value) {
+      throw platform::DeviceError(
+          platform::ErrorNumber::kOverflow,
+          "Overflow: the record number " + number.text + " in " + reader.name() + " is too large");
+    }
+    DataMatrixRecord record{.number = *value, .items = {}};
+    for (int i = 0; i < itemsPerRecord && !reader.AtEnd(); ++i)
+      record.items.push_back(reader.ReadString());
+    records.push_back(std::move(record));
+  }
+  return DataMatrixFile(std::move(records));
+}
+
+DataMatrixFile ReadDataMatrixFile(std::string_view path, int itemsPerRecord) {
+  platform::TextReader file(path);
+  text::ItemReader reader(file);
+  return ReadDataMatrixFile(reader, itemsPerRecord);
+}
+
+}  // namespace orv::formats

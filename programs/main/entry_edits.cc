@@ -1,0 +1,207 @@
+#include "main/entry_edits.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "main/answers.h"
+#include "main/data_base_dialogue.h"
+#include "map/database/map_data_base.h"
+#include "platform/errors.h"
+#include "platform/line_input.h"
+#include "text/keyboard_answer.h"
+#include "text/plain_write.h"
+
+namespace orv::orvane {
+namespace {
+
+using database::MapDataBase;
+
+void PrintLine(platform::Display& display, std::string_view line) {
+  display.Print(line);
+  display.NewLine();
+}
+
+/// The entry a typed number names, or std::nullopt when it names none of the data base's.
+std::optional<std::int32_t> EntryNumber(float typed, std::int32_t entryCount) {
+  if (!(typed >= 1 && typed <= static_cast<float>(entryCount)))
+    return std::nullopt;
+  return static_cast<std::int32_t>(std::nearbyint(typed));
+}
+
+/// A message followed by "? " and a line typed only to go on.
+void PauseForEnter(platform::Console& console, std::string_view message, bool stayOnLine) {
+  console.display.Print(message);
+  console.display.Print(text::kQuestionMark);
+  platform::ReadLine(console.display, console.keyboard, {.stayOnLine = stayOnLine});
+}
+
+/// Runs one edit of the open data base. A damaged entry or a write the disk refused is shown
+/// on its own line and the dialogue goes on; nothing else of the data base has changed.
+template <typename Edit>
+void Guarded(platform::Display& display, Edit edit) {
+  try {
+    edit();
+  } catch (const database::DataBaseError& failure) {
+    PrintLine(display, failure.what());
+  } catch (const platform::DeviceError& failure) {
+    PrintLine(display, failure.what());
+  }
+}
+
+void RefuseCode(platform::Console& console) {
+  console.speaker.Beeps(2);
+  PrintLine(console.display, "INVALID CODE");
+  console.clock.Pause(std::chrono::seconds{1});
+}
+
+/// Asks for a new code until it is not 0.
+float AskNewCode(platform::Console& console) {
+  for (;;) {
+    const auto code = text::Ask<float>(console, {.prompt = "ENTER NEW CODE: "});
+    if (code != 0)
+      return code;
+    RefuseCode(console);
+  }
+}
+
+void ChangeOneEntry(platform::Console& console, MapDataBase& dataBase, std::int32_t count) {
+  platform::Display& display = console.display;
+  for (;;) {
+    const auto typed =
+        text::Ask<float>(console, {.prompt = "ENTER ENTRY # TO BE CHANGED (0 TO QUIT): "});
+    if (typed == 0)
+      return;
+    const std::optional<std::int32_t> n = EntryNumber(typed, count);
+    if (!n) {
+      PrintLine(display, "OUT OF RANGE");
+      continue;
+    }
+    Guarded(display, [&] {
+      const database::IndexEntryRecord old = dataBase.ReadIndexEntry(*n).record;
+      text::DisplaySink screen(display);
+      text::PrintLine(screen, "OLD PARAMETERS= ", old.code, old.p1, old.p2);
+      for (;;) {
+        PrintLine(display, "ENTER NEW VALUES(LCODE,PARA1,PARA2)");
+        const auto [code, p1, p2] =
+            text::Ask<float, float, float>(console, {.prompt = "", .mark = text::kQuestionMark});
+        if (code != 0) {
+          dataBase.ChangeEntry(*n, {.code = code, .p1 = p1, .p2 = p2});
+          return;
+        }
+        RefuseCode(console);
+      }
+    });
+  }
+}
+
+enum class Field { kCode, kP1, kP2 };
+
+void ChangeByCode(platform::Console& console, MapDataBase& dataBase, std::int32_t count) {
+  const auto oldCode = text::Ask<float>(console, {.prompt = "CODE TO BE CHANGED "});
+  const std::string choice = UpperCased(
+      text::Ask<std::string>(console, {.prompt = "CHANGE? CODE (CODE), PARA1 (P1), PARA2 (P2): "}));
+  Field field = Field::kCode;
+  float value = 0;
+  if (choice == "CODE") {
+    value = AskNewCode(console);
+  } else if (choice == "P1") {
+    field = Field::kP1;
+    value = text::Ask<float>(console, {.prompt = "ENTER NEW PARAMETER 1: "});
+  } else if (choice == "P2") {
+    field = Field::kP2;
+    value = text::Ask<float>(console, {.prompt = "ENTER NEW PARAMETER 2: "});
+  } else {
+    PrintLine(console.display, "INVALID CHOICE! RE-ENTER");
+    return;
+  }
+  Guarded(console.display, [&] {
+    for (std::int32_t n = 1; n <= count; ++n) {
+      const database::IndexEntryRecord record = dataBase.ReadIndexEntry(n).record;
+      if (record.code != oldCode)
+        continue;
+      database::EntryValues values{.code = record.code, .p1 = record.p1, .p2 = record.p2};
+      (field == Field::kCode ? values.code : field == Field::kP1 ? values.p1 : values.p2) = value;
+      dataBase.ChangeEntry(n, values);
+    }
+  });
+}
+
+}  // namespace
+
+void DeleteEntries(platform::Console& console, const CurrentDataBase& current) {
+  platform::Display& display = console.display;
+  display.Clear();
+  std::optional<MapDataBase> dataBase = ReopenDatabase(console, current);
+  if (!dataBase)
+    return;
+  const std::int32_t count = dataBase->header().index.entryCount;
+  for (;;) {
+    PrintLine(display, "ENTRY # TO DELETE (0 TO QUIT):");
+    const auto typed = text::Ask<float>(console, {.prompt = "", .mark = text::kQuestionMark});
+    if (typed == 0)
+      return;
+    const std::optional<std::int32_t> n = EntryNumber(typed, count);
+    if (!n) {
+      PauseForEnter(console, "OUT OF RANGE - HIT ENTER TO CONTINUE", false);
+      continue;
+    }
+    Guarded(display, [&] {
+      if (dataBase->ReadIndexEntry(*n).record.firstRecord < 0)
+        PauseForEnter(console, "ENTRY ALREADY DELETED - PRESS ENTER TO CONTINUE", true);
+      else
+        dataBase->DeleteEntry(*n);
+    });
+  }
+}
+
+void RecoverEntries(platform::Console& console, const CurrentDataBase& current) {
+  platform::Display& display = console.display;
+  display.Clear();
+  std::optional<MapDataBase> dataBase = ReopenDatabase(console, current);
+  if (!dataBase)
+    return;
+  const std::int32_t count = dataBase->header().index.entryCount;
+  for (;;) {
+    const auto typed = text::Ask<float>(
+        console, {.prompt = "ENTER ENTRY # TO RECOVER (0 TO QUIT): ", .mark = text::kQuestionMark});
+    if (typed == 0)
+      return;
+    const std::optional<std::int32_t> n = EntryNumber(typed, count);
+    if (!n) {
+      PrintLine(display, "OUT OF RANGE");
+      continue;
+    }
+    Guarded(display, [&] {
+      const std::int32_t first = dataBase->ReadIndexEntry(*n).record.firstRecord;
+      if (first == 0)
+        PrintLine(display, "CANNOT RECOVER");
+      else if (first > 0)
+        PrintLine(display, "NOT DELETED");
+      else
+        dataBase->RecoverEntry(*n);
+    });
+  }
+}
+
+void ChangeEntries(platform::Console& console, const CurrentDataBase& current) {
+  std::optional<MapDataBase> dataBase = ReopenDatabase(console, current);
+  if (!dataBase)
+    return;
+  const std::int32_t count = dataBase->header().index.entryCount;
+  for (;;) {
+    console.display.Clear();
+    const std::string global =
+        UpperCased(text::Ask<std::string>(console, {.prompt = "Global Change?(y/N/q): "}));
+    if (global.empty() || global == "N")
+      ChangeOneEntry(console, *dataBase, count);
+    else if (global == "Y")
+      ChangeByCode(console, *dataBase, count);
+    else if (global == "Q")
+      return;
+  }
+}
+
+}  // namespace orv::orvane

@@ -1,0 +1,210 @@
+#include "main/listing.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "main/answers.h"
+#include "main/data_base_dialogue.h"
+#include "map/console/pause_key.h"
+#include "map/console/text_screen.h"
+#include "map/database/map_data_base.h"
+#include "platform/errors.h"
+#include "projection/geodetic_text.h"
+#include "text/keyboard_answer.h"
+#include "text/numbers.h"
+#include "text/plain_write.h"
+#include "text/using_template.h"
+
+namespace orv::orvane {
+namespace {
+
+using database::Units;
+
+constexpr std::string_view kPrinterHeader = "\\      \\ (\\        \\ \\      \\)";
+constexpr std::string_view kTitleLine = "\\              \\  NO. ENTRIES=#####";
+constexpr std::string_view kGeodeticCorners =
+    "\\   \\   \\          \\  \\          \\  \\   \\   \\          \\   \\          \\";
+constexpr std::string_view kCartesianCorners =
+    "\\   \\    #####.###     #####.###   ---- \\   \\    #####.###     #####.###";
+constexpr std::string_view kEntryLine = "#####  ### ###### ###### ####";
+constexpr std::string_view kDeletedLine = "#####  ### ###### ###### #### DELETED";
+constexpr std::string_view kPointLine =
+    "                \\          \\ \\          \\            \\          \\ \\          \\";
+constexpr int kEntriesPerPage = 10;
+
+/// The printer as a place for plain writes.
+class PrinterSink final : public text::TextSink {
+ public:
+  explicit PrinterSink(platform::Printer& printer) : printer_(printer) {}
+  void Write(std::string_view text) override {
+    printer_.Print(text);
+    column_ += static_cast<int>(text.size());
+  }
+  void EndLine() override {
+    printer_.PrintLine({});
+    column_ = 1;
+  }
+  int column() const override { return column_; }
+
+ private:
+  platform::Printer& printer_;
+  int column_ = 1;
+};
+
+void WriteLine(text::TextSink& out, std::string_view line) {
+  out.Write(line);
+  out.EndLine();
+}
+
+std::string TwoDigits(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+std::string PrinterHeader(std::string_view name, const platform::DateTime& now) {
+  char year[8];
+  std::snprintf(year, sizeof year, "%04d", now.year);
+  const std::string date = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + year;
+  const std::string time =
+      TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
+  return text::FormatUsing(kPrinterHeader, name, date, time);
+}
+
+std::pair<std::string, std::string> PointTexts(Units units, database::Point p) {
+  if (units == Units::kGeodetic) {
+    return {projection::FormatGeodeticCoordinate(projection::Axis::kLatitude, p.first),
+            projection::FormatGeodeticCoordinate(projection::Axis::kLongitude, p.second)};
+  }
+  return {text::NumberText(static_cast<float>(p.first)),
+          text::NumberText(static_cast<float>(p.second))};
+}
+
+void WriteHeading(text::TextSink& out, const database::MapDataBase& dataBase,
+                  const database::DataBaseHeader& header) {
+  WriteLine(out, text::FormatUsing(kTitleLine, header.title,
+                                   static_cast<float>(header.index.entryCount)));
+  const std::string_view pattern =
+      dataBase.units() == Units::kGeodetic ? kGeodeticCorners : kCartesianCorners;
+  WriteLine(out, CornerLine(dataBase.units(), header.corners, true, pattern));
+  WriteLine(out, CornerLine(dataBase.units(), header.corners, false, pattern));
+}
+
+void WriteColumnHeadings(text::TextSink& out, Units units) {
+  WriteLine(out, "ENTRY CODE   P1     P2   NO.PTS");
+  WriteLine(out, units == Units::kGeodetic
+                     ? "                  LAT/LON FIRST PT                    LAT/LON LAST POINT"
+                     : "                    X/Y   FIRST PT                      X/Y   LAST POINT");
+}
+
+/// Writes the entry's lines; returns whether it is one of those asked for.
+bool WriteEntry(text::TextSink& out, const database::MapDataBase& dataBase, std::int32_t n,
+                float code) {
+  const database::IndexEntryRecord record = dataBase.ReadIndexEntry(n).record;
+  if (code >= 0 && record.code != code)
+    return false;
+  const auto number = static_cast<float>(n);
+  const auto count = static_cast<float>(record.storedCount());
+  if (record.firstRecord < 0) {
+    WriteLine(out,
+              text::FormatUsing(kDeletedLine, number, record.code, record.p1, record.p2, count));
+    return true;
+  }
+  WriteLine(out, text::FormatUsing(kEntryLine, number, record.code, record.p1, record.p2, count));
+  if (record.firstRecord > 0) {
+    const auto [firstA, firstB] =
+        PointTexts(dataBase.units(), dataBase.ReadPoint(record.firstRecord));
+    const auto [lastA, lastB] = PointTexts(dataBase.units(), dataBase.ReadPoint(record.lastRecord));
+    WriteLine(out, text::FormatUsing(kPointLine, firstA, firstB, lastA, lastB));
+  }
+  return true;
+}
+
+enum class ListingEnd { kCompleted, kQuit };
+
+/// One pass over the entries for `code` (negative: all codes).
+ListingEnd ListCode(platform::Console& console, console::PauseKeyHandler& pause,
+                    text::TextSink& out, bool onScreen, const database::MapDataBase& dataBase,
+                    std::int32_t entryCount, float code) {
+  platform::Display& display = console.display;
+  display.Clear();
+  WriteColumnHeadings(out, dataBase.units());
+  int listed = 0;
+  int onPage = 0;
+  for (std::int32_t n = 1; n <= entryCount; ++n) {
+    if (WriteEntry(out, dataBase, n, code)) {
+      ++listed;
+      if (onScreen && ++onPage == kEntriesPerPage) {
+        onPage = 0;
+        display.Print("Hit any key to continue Q to QUIT");
+        display.NewLine();
+        if (console.keyboard.ReadKey().Upper() == platform::Key::Character('Q'))
+          return ListingEnd::kQuit;
+        display.Clear();
+        WriteColumnHeadings(out, dataBase.units());
+      }
+    }
+    if (pause.QuitRequested())
+      return ListingEnd::kQuit;
+  }
+  text::PrintLine(out, "NO. OF ENTRIES OF THIS TYPE = ", static_cast<float>(listed));
+  return ListingEnd::kCompleted;
+}
+
+}  // namespace
+
+void ListDatabase(platform::Console& console, platform::Printer& printer,
+                  const CurrentDataBase& current) {
+  platform::Display& display = console.display;
+  display.Clear();
+  std::optional<database::MapDataBase> dataBase =
+      ReopenDatabase(console, current, database::MapDataBase::Access::kReadOnly);
+  if (!dataBase)
+    return;
+  const database::DataBaseHeader header = dataBase->header();
+  const bool onPrinter = UpperCased(text::Ask<std::string>(
+                             console, {.prompt = "PRINT ON SCREEN OR PRINTER (S/p): "})) == "P";
+  display.Locate(25, 1);
+  display.Print("FUNCTION KEY 9 TO PAUSE, THEN Q TO QUIT, RETURN TO CONTINUE");
+  display.Locate(1, 1);
+
+  text::DisplaySink screen(display);
+  PrinterSink paper(printer);
+  text::TextSink& out = onPrinter ? static_cast<text::TextSink&>(paper) : screen;
+  try {
+    if (onPrinter)
+      WriteLine(out, PrinterHeader(current.name, console.clock.Now()));
+    WriteHeading(out, *dataBase, header);
+    for (;;) {
+      // F9 is armed from the code prompt on, so that a press typed ahead of the listing
+      // pauses it after its first entry.
+      console::PauseKeyHandler pause(console.keyboard);
+      const auto code =
+          text::Ask<float>(console, {.prompt = "ENTER CODE(-1 FOR ALL, 0 TO QUIT): "});
+      if (code == 0)
+        return;
+      if (ListCode(console, pause, out, !onPrinter, *dataBase, header.index.entryCount, code) ==
+          ListingEnd::kQuit)
+        return;
+    }
+  } catch (const platform::DeviceError& failure) {
+    display.Clear();
+    display.Locate(2, 1);  // the key prompt on the last row scrolls the screen by one row
+    if (onPrinter) {
+      display.Print("THE LISTING COULD NOT BE PRINTED WHOLE");
+      display.NewLine();
+    }
+    display.Print(failure.what());
+    display.NewLine();
+    console::WaitAnyKey(console);
+  } catch (const database::DataBaseError& failure) {
+    display.NewLine();
+    display.Print(failure.what());
+    display.NewLine();
+    console::WaitAnyKey(console);
+  }
+}
+
+}  // namespace orv::orvane

@@ -1,0 +1,6 @@
+#include "main/orvane.h"
+#include "platform/host.h"
+
+int main(int argc, char** argv) {
+  return orv::platform::RunProgram(argc, argv, orv::orvane::Run);
+}

@@ -1,0 +1,153 @@
+#include "main/corners.h"
+
+#include <gtest/gtest.h>
+
+#include "support/console_fakes.h"
+
+namespace orv::orvane {
+namespace {
+
+using database::Corners;
+using database::Point;
+using database::Units;
+
+struct CornerCase {
+  const char* keys;
+  Corners corners;
+};
+
+TEST(CartesianCorners, EachKeyboardMethod) {
+  const CornerCase cases[] = {
+      {"2\r100,50\r", {Point{0, 50}, {0, 0}, {100, 0}, {100, 50}}},
+      {"3\r10,20\r110,70\r", {Point{10, 70}, {10, 20}, {110, 20}, {110, 70}}},
+      {"4\r1,9\r0,0\r10,1\r9,10\r", {Point{1, 9}, {0, 0}, {10, 1}, {9, 10}}},
+  };
+  for (const CornerCase& c : cases) {
+    testing::FakeConsole fake;
+    fake.keys.Type(c.keys);
+    platform::Console console = fake.console();
+    EXPECT_EQ(SpecifyDatabaseCorners(console, Units::kCartesian, {}), c.corners) << c.keys;
+  }
+}
+
+TEST(CartesianCorners, OtherOptionIsRefusedAndTheTabletOptionNeedsTheTablet) {
+  testing::FakeConsole fake;
+  fake.keys.Type("5\r");
+  platform::Console console = fake.console();
+  EXPECT_THROW(SpecifyDatabaseCorners(console, Units::kCartesian, {}), platform::InputEnded);
+  EXPECT_EQ(testing::ScreenText(fake.display)[24], "INVALID OPTION - HIT ANY KEY TO RETRY");
+
+  const Corners digitized{Point{1, 2}, {1, 1}, {2, 1}, {2, 2}};
+  testing::FakeConsole tablet;
+  tablet.keys.Type("1\r");
+  platform::Console tabletConsole = tablet.console();
+  EXPECT_EQ(SpecifyDatabaseCorners(tabletConsole, Units::kCartesian, [&] { return digitized; }),
+            digitized);
+}
+
+TEST(GeodeticCorners, QuadranglesFromTheNorthWestCorner) {
+  const CornerCase cases[] = {
+      // 7 1/2 minutes in the north-west: SW 45.0 N, SE -120.125.
+      {"1\r45,7,30,N,120,15,0,W\r",
+       {Point{45.125, -120.25}, {45.0, -120.25}, {45.0, -120.125}, {45.125, -120.125}}},
+      // 1 x 2 degrees in the south-east: one degree further south, two further east.
+      {"4\r10,0,0,S,20,0,0,E\r", {Point{-10, 20}, {-11, 20}, {-11, 22}, {-10, 22}}},
+      // On the 7.5-minute grid, though its degrees do not add up exactly in binary.
+      {"1\r4,37,30,N,0,7,30,E\r",
+       {Point{4 + 37 / 60.0 + 30 / 3600.0, 0.125},
+        {4 + 37 / 60.0 + 30 / 3600.0 - 0.125, 0.125},
+        {4 + 37 / 60.0 + 30 / 3600.0 - 0.125, 0.25},
+        {4 + 37 / 60.0 + 30 / 3600.0, 0.25}}},
+  };
+  for (const CornerCase& c : cases) {
+    testing::FakeConsole fake;
+    fake.keys.Type(c.keys);
+    platform::Console console = fake.console();
+    EXPECT_EQ(SpecifyDatabaseCorners(console, Units::kGeodetic, {}), c.corners) << c.keys;
+  }
+}
+
+TEST(GeodeticCorners, CornerOffTheGridIsAskedAgain) {
+  testing::FakeConsole fake;
+  fake.keys.Type("1\r45,10,0,N,120,15,0,W\r45,7,30,N,120,15,0,W\r");
+  platform::Console console = fake.console();
+  EXPECT_EQ(AskMapTypeCorners(console)[0], (Point{45.125, -120.25}));
+  const std::string screen = testing::ScreenString(fake.display);
+  EXPECT_NE(screen.find("DD,MM,SS,C,DDD,MM,SS,C: 45,10,0,N,120,15,0,W\n"
+                        "INVALID COORDINATE FOR THIS TYPE OF MAP\n"
+                        "CHECK AND RE-ENTER\n"
+                        "ENTER LAT/LON OF NORTHWEST CORNER\n"),
+            std::string::npos)
+      << screen;
+}
+
+TEST(GeodeticCorners, OtherMapTypesTypeAllFourCornersOrAreRefused) {
+  testing::FakeConsole fake;
+  fake.keys.Type("6\r 5\r1,0,0,N,1,0,0,W\r0,0,0,N,1,0,0,W\r0,0,0,N,0,0,0,E\r1,0,0,N,0,0,0,E\r");
+  platform::Console console = fake.console();
+  EXPECT_EQ(AskMapTypeCorners(console), (Corners{Point{1, -1}, {0, -1}, {0, 0}, {1, 0}}));
+  const std::string screen = testing::ScreenString(fake.display);
+  EXPECT_NE(screen.find("INVALID TYPE OF MAP - HIT ANY KEY TO CONTINUE\nTYPES OF MAPS\n\n"
+                        " 1 -  7 1/2 MINUTE\n 2 -  15 MINUTE\n 3 -  30 MIN LAT x 1 DEG LONG\n"
+                        " 4 -  1 DEG LAT x 2 DEG LONG\n 5 -  OTHER\n\nENTER TYPE: 5"),
+            std::string::npos)
+      << screen;
+}
+
+TEST(MapTypeGrid, WholeSecondsOfTheExtent) {
+  EXPECT_TRUE(OnMapTypeGrid(45.125, 0.125));
+  EXPECT_TRUE(OnMapTypeGrid(-120.25, 0.125));
+  EXPECT_TRUE(OnMapTypeGrid(4 + 52 / 60.0 + 30 / 3600.0, 0.125));
+  EXPECT_FALSE(OnMapTypeGrid(45 + 10 / 60.0, 0.125));
+  EXPECT_FALSE(OnMapTypeGrid(45.125 + 0.01 / 3600, 0.125));
+  EXPECT_FALSE(OnMapTypeGrid(45.5, 1));
+  EXPECT_TRUE(OnMapTypeGrid(46, 2));
+}
+
+TEST(MapFrame, CartesianFrameIsTheCornerExtent) {
+  const Corners corners{Point{1, 9}, {0, 0}, {10, 1}, {9, 10}};
+  const MapFrame frame = ComputeMapFrame(corners, Units::kCartesian, std::nullopt);
+  EXPECT_EQ(frame.frame, (geometry::BoxD{0, 0, 10, 10}));
+  EXPECT_EQ(frame.cornerExtent, frame.frame);
+  EXPECT_EQ(frame.projected[2], (geometry::PointD{10, 1}));
+}
+
+TEST(MapFrame, CentralMeridianWidensAConicFrame) {
+  // Lambert conformal conic, standard parallels 33 and 45 N, central meridian 96 W: the
+  // parallels bow towards the equator at the central meridian, so the central meridian point
+  // on the southern edge lies below the two southern corners, and on the northern edge below
+  // the northern ones (which then bound the frame).
+  projection::ProjectionParameters lambert;
+  lambert.code = 3;
+  lambert.values = {6378.2064, 6356.5838, 33, 45, -96, 0, 0, 0, 0};
+  lambert.centralMeridian = -96;
+  projection::Projector projector;
+  const Corners sheet{Point{46, -97}, {45, -97}, {45, -95}, {46, -95}};
+  const MapFrame frame =
+      ComputeMapFrame(sheet, Units::kGeodetic, FrameProjection{lambert, projector});
+  EXPECT_EQ(frame.cornerExtent, (geometry::BoxD{45, -97, 46, -95}));
+  EXPECT_DOUBLE_EQ(frame.projected[4].x, 0.0);
+  EXPECT_LT(frame.projected[4].y, frame.projected[1].y);
+  EXPECT_LT(frame.projected[4].y, frame.projected[2].y);
+  EXPECT_EQ(frame.frame.yMin, frame.projected[4].y);
+  EXPECT_EQ(frame.frame.yMax, std::max(frame.projected[0].y, frame.projected[3].y));
+  EXPECT_EQ(frame.frame.xMin, std::min(frame.projected[0].x, frame.projected[1].x));
+  // A degree of longitude at 45 N is about 78.8 km, so the sheet is about 157 km wide at its
+  // southern edge.
+  EXPECT_NEAR(frame.projected[2].x - frame.projected[1].x, 157.6, 1.0);
+}
+
+TEST(MapFrame, CentralMeridianOutsideTheSheetDoesNotWidenIt) {
+  projection::ProjectionParameters lambert;
+  lambert.code = 3;
+  lambert.values = {6378.2064, 6356.5838, 33, 45, -96, 0, 0, 0, 0};
+  lambert.centralMeridian = -96;
+  projection::Projector projector;
+  const Corners east{Point{46, -90}, {45, -90}, {45, -88}, {46, -88}};
+  const MapFrame frame =
+      ComputeMapFrame(east, Units::kGeodetic, FrameProjection{lambert, projector});
+  EXPECT_EQ(frame.frame.yMin, std::min(frame.projected[1].y, frame.projected[2].y));
+}
+
+}  // namespace
+}  // namespace orv::orvane
