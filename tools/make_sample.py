@@ -192,10 +192,11 @@ BASALT = follow([(7.20, H), (7.00, 13.1), (7.25, 12.3), (7.55, 11.5), (7.15, 10.
                  (7.05, 10.1), (7.40, 9.4), (7.65, 8.7), (7.35, 8.0), (7.30, 7.35),
                  (7.70, 6.7), (7.95, 6.1), (8.15, 5.4), (8.55, 4.6), (8.95, 3.9), (9.30, 3.0),
                  (9.60, 2.4), (W, 2.05)])
-WINDOW = follow([(8.25, 9.0), (8.45, 9.45), (8.85, 9.55), (9.15, 9.25), (9.1, 8.8),
-                 (8.75, 8.55), (8.4, 8.65)], closed=True)
-LANDSLIDE = follow([(7.08, 10.45), (6.75, 10.75), (6.25, 10.8), (5.85, 10.55), (5.75, 10.15),
-                    (6.05, 9.8), (6.55, 9.75), (6.95, 9.95)], closed=True)
+WINDOW = follow([(8.2, 9.05), (8.3, 9.4), (8.55, 9.5), (8.75, 9.7), (9.0, 9.6), (9.2, 9.3),
+                 (9.05, 9.05), (9.15, 8.75), (8.85, 8.6), (8.6, 8.7), (8.35, 8.7)], closed=True)
+LANDSLIDE = follow([(7.12, 10.55), (6.85, 10.75), (6.5, 10.7), (6.25, 10.85), (5.95, 10.7),
+                    (5.7, 10.4), (5.55, 10.05), (5.75, 9.8), (6.1, 9.85), (6.45, 9.7),
+                    (6.8, 9.85), (7.05, 10.05)], closed=True)
 # Digitized from south-west to north-east, so that the ticks fall on the downthrown side.
 NORMAL_FAULT = follow([(3.95, 0.0), (4.40, 1.20), (4.85, 1.95), (5.45, 2.85), (5.95, 3.70),
                        (6.55, 4.70), (7.20, 5.50), (7.85, 6.25)])
@@ -294,12 +295,14 @@ def entries():
         strike("bedding in the downthrown block", 201, (6.7, 3.0), 25, 12, False),
         strike("bedding below the basalt rim", 201, (6.35, 12.9), 8, 9, False),
         strike("bedding in the south-east", 201, (8.0, 1.2), 40, 8, True),
+        strike("bedding below the basalt", 201, (7.7, 4.1), 35, 10, False),
         strike("horizontal flows of the basalt", 203, (8.8, 12.5), 0, 0, False),
         strike("horizontal flows of the basalt", 203, (9.3, 5.6), 0, 0, False),
         strike("foliation in the metasedimentary rocks", 204, (2.0, 12.9), 345, 62, False),
         strike("foliation", 204, (2.3, 6.9), 352, 58, True),
         strike("foliation", 204, (0.9, 5.6), 330, 70, False),
         strike("foliation", 204, (0.8, 9.3), 5, 55, True),
+        strike("foliation", 204, (1.1, 11.9), 350, 66, False),
     ]
     out += [Entry(f"sample site {ident}", 150, record, 0, [[place]])
             for record, ident, _, place in SAMPLES]
