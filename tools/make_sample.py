@@ -519,11 +519,15 @@ def files():
 
 
 def truth():
-    """The entries as the data base should hold them: code, P1, P2 and the true latitude and
-    longitude of every stored point (an area's rings closed on their first points)."""
+    """The entries as the data base should hold them after the recording is played once:
+    number, code, P1, P2 and point count, then the true latitude and longitude of every stored
+    point (an area's rings closed on their first points, an oriented symbol's two readings
+    reduced to the first)."""
     out = []
     for number, entry in enumerate(entries(), 1):
         points, p1 = [], entry.p1
+        if entry.typed_text:  # appended to the text file after its highest block
+            p1 = max(STREAM_TEXTS) + 1
         for ring in entry.rings:
             points += ring + (ring[:1] if entry.area else [])
         if 200 <= entry.code <= 299 and p1 == 0 and len(points) >= 2:
