@@ -121,7 +121,7 @@ def on_tablet(point):
 def follow(controls, step=READING_STEP, closed=False):
     """Readings along a smooth curve through the control points, about `step` apart.
 
-    The curve is a centripetal-free Catmull-Rom spline; an open line keeps its two ends, a
+    The curve is a uniform Catmull-Rom spline; an open line keeps its two ends, a
     closed one returns to (but does not repeat) its first point."""
     pts = list(controls)
     if closed:
@@ -239,10 +239,11 @@ class Entry:
     typed_text: str = ""  # the text asked for when P1 is 0
     area: bool = False  # rings end with END INT and the last with END POL
     stray_key_at: int = -1  # a reading with a wrong key comes before this point, if any
+    false_start: int = 0  # a code keyed by mistake first, dropped with RESTART, if any
 
 
-def line(note, code, points, p2=0, duplicate=False):
-    return Entry(note, code, 0, p2, [points], duplicate)
+def line(note, code, points, p2=0, duplicate=False, **slips):
+    return Entry(note, code, 0, p2, [points], duplicate, **slips)
 
 
 def area(note, code, *rings):
@@ -274,10 +275,12 @@ def entries():
         line("contact at the base of the basalt", 1, BASALT),
         line("contact around the window in the basalt", 1, WINDOW + WINDOW[:1],
              duplicate=True),
-        line("contact of the granodiorite", 1, GRANODIORITE, duplicate=True),
+        # Begun with the wrong code; after four points the operator presses RESTART.
+        line("contact of the granodiorite", 1, GRANODIORITE, duplicate=True, false_start=2),
         line("contact of the granodiorite, approximately located", 2, GRANODIORITE_INFERRED),
+        # One reading with button 7 by mistake: refused with "INVALID KEY", none of it kept.
         line("thrust fault, digitized southward so that the teeth fall on the upper plate",
-             20, THRUST, p2=150),
+             20, THRUST, p2=150, stray_key_at=40),
         line("normal fault", 10, NORMAL_FAULT, p2=150),
         line("normal fault, concealed beneath the basalt", 11, NORMAL_FAULT_CONCEALED),
         line("anticline", 30, ANTICLINE, p2=200),
@@ -354,6 +357,12 @@ class Recording:
 
     def entry(self, entry):
         first = entry.rings[0][0]
+        if entry.false_start:
+            for value, digits in ((entry.false_start, 3), (0, 6), (0, 6)):
+                self.field(value, digits, first)
+            for point in entry.rings[0][:4]:
+                self.reading(point)
+            self.reading(entry.rings[0][4], "E")
         if entry.duplicate:
             self.reading(first, "D")
         else:
@@ -394,14 +403,7 @@ def record():
         rec.reading(corner)
     rec.answer("Y")  # CONTINUE? (y/N)
 
-    digitized = entries()
-    for number, entry in enumerate(digitized):
-        if number == 3:
-            slip_and_restart(rec, entry)
-        if number == 5:
-            # A reading on the thrust with key 7 by mistake: the program refuses it with
-            # "INVALID KEY" and keeps none of it.
-            entry = dataclasses.replace(entry, stray_key_at=40)
+    for entry in entries():
         rec.entry(entry)
     for digit in "999":
         rec.reading((-0.6, -0.6), digit)
@@ -417,21 +419,7 @@ def record():
     rec.answer("Y")  # DO YOU WANT INTERNAL TICK MARKS?(y/N)
     rec.answer(",".join(str(v) for v in TICK_DELTA))  # ENTER DELTA(DD,MM,SS):
     rec.answer("10")  # ENTER CHOICE BY NUMBER: exit
-    return rec, digitized
-
-
-def slip_and_restart(rec, entry):
-    """The operator starts the granodiorite contact with the wrong code, notices it after a
-    few points and presses RESTART; the entry is dropped and keyed again."""
-    points = entry.rings[0]
-    rec.field(2, 3, points[0])
-    rec.field(0, 6, points[0])
-    rec.field(0, 6, points[0])
-    for point in points[:4]:
-        rec.reading(point)
-    rec.reading(points[4], "E")
-
-
+    return rec
 
 
 # --- The files ------------------------------------------------------------------------------
@@ -506,7 +494,7 @@ def crlf(lines):
 
 
 def files():
-    rec, _ = record()
+    rec = record()
     return {
         f"{DATA_BASE}.PRJ": crlf(projection_file()),
         f"{DATA_BASE}.PLT": crlf(PLOT_CONTROL.splitlines()),
