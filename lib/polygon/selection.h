@@ -64,7 +64,9 @@ enum class RefusalReason : std::uint8_t {
   kUnprojectable,   ///< a line end that the projection cannot place in the plane
 };
 
-/// A refused feature: nothing of it is written.
+/// A refused feature: nothing of it is written. The dialogue shows the message on its message
+/// row, pauses 4 seconds (a key ends the pause early) and asks for the next code with the list
+/// discarded.
 struct Refusal {
   RefusalReason reason;
   std::string message;  ///< as the message row shows it, at most 79 characters
