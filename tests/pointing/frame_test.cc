@@ -17,9 +17,9 @@ TEST(ScreenFrame, PixelsWorldAndInchesByHand) {
     Point inches;
   };
   for (const Case& c : {
-           Case{{200, 100}, {0, 0}, {1.0F, 0.5F}},           // the centre of the map
-           Case{{100, 150}, {-1016, -508}, {0.0F, 0.0F}},    // lower left
-           Case{{300, 50}, {1016, 508}, {2.0F, 1.0F}},       // upper right
+           Case{{200, 100}, {0, 0}, {1.0F, 0.5F}},         // the centre of the map
+           Case{{100, 150}, {-1016, -508}, {0.0F, 0.0F}},  // lower left
+           Case{{300, 50}, {1016, 508}, {2.0F, 1.0F}},     // upper right
            Case{{150, 125}, {-508, -254}, {0.5F, 0.25F}},
        }) {
     const WorldPoint world = PixelToWorld(frame, c.pixel);
@@ -33,8 +33,8 @@ TEST(ScreenFrame, PixelsWorldAndInchesByHand) {
 }
 
 TEST(ScreenFrame, MapsAsTheDisplayDraws) {
-  const ScreenFrame frame{.viewBox = {37, 12, 411, 301}, .world = {-3001, -977, 2963, 1402},
-                          .scale = {}};
+  const ScreenFrame frame{
+      .viewBox = {37, 12, 411, 301}, .world = {-3001, -977, 2963, 1402}, .scale = {}};
   platform::Display display;
   display.SetMode(platform::ScreenMode::kEga);
   ApplyScreenFrame(frame, display);

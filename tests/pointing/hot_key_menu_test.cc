@@ -15,14 +15,14 @@ constexpr std::array<std::string_view, 10> kMainMenu{
     "A=SELECT ", "B=WINDOW ", "C=ZOOMOUT", "D=ORG.WND", "E=REFRESH",
     "F=EDT DST", "G=DRW.GRD", "H=CH.MODE", "I=MEASURE", "X=EXIT   "};
 constexpr std::array<std::string_view, 6> kEditMenu{"A=MOVE PT", "B=BREAK  ", "C=CHANGE ",
-                                                   "D=DELETE ", "E=REVERSE", "X=EXIT   "};
+                                                    "D=DELETE ", "E=REVERSE", "X=EXIT   "};
 constexpr std::array<std::string_view, 3> kMeasureMenu{"A=LOCAT.", "B=DST&DIR", "X=EXIT"};
-constexpr std::array<std::string_view, 9> kSpotMenu{
-    "A=SELECT  ", "B=WINDOW  ", "C=ZOOMOUT ", "D=ORG.WND.", "E=REFRESH ",
-    "F=EDT.DST.", "G=DRW GRID", "H=SAVE CHG", "X=EXIT    "};
-constexpr std::array<std::string_view, 9> kPolysMenu{
-    "B=WINDOW  ", "C=ZOOMOUT ", "D=ORG.WND.", "E=RESTART ", "F=EDT.DST.",
-    "0=SELECT  ", "1=END LN  ", "2=END POL ", "3=END INT "};
+constexpr std::array<std::string_view, 9> kSpotMenu{"A=SELECT  ", "B=WINDOW  ", "C=ZOOMOUT ",
+                                                    "D=ORG.WND.", "E=REFRESH ", "F=EDT.DST.",
+                                                    "G=DRW GRID", "H=SAVE CHG", "X=EXIT    "};
+constexpr std::array<std::string_view, 9> kPolysMenu{"B=WINDOW  ", "C=ZOOMOUT ", "D=ORG.WND.",
+                                                     "E=RESTART ", "F=EDT.DST.", "0=SELECT  ",
+                                                     "1=END LN  ", "2=END POL ", "3=END INT "};
 
 struct MenuFixture {
   explicit MenuFixture(platform::ScreenMode mode = platform::ScreenMode::kEga) {
@@ -63,12 +63,10 @@ TEST(HotKeyMenu, EditorKeysChooseByLetterWhateverTheMenusLength) {
     std::size_t beeps;  // the one before the wait included
   };
   for (const Case& c : {
-           Case{kMeasureMenu, "C", 3, 1},   // A to C are not tested against the count
+           Case{kMeasureMenu, "C", 3, 1},  // A to C are not tested against the count
            Case{kMeasureMenu, "X", 3, 1},
-           Case{kMeasureMenu, "d", 4, 2},   // beyond the menu: a beep, returned all the same
-           Case{kEditMenu, "I", 9, 2},
-           Case{kEditMenu, "e", 5, 1},
-           Case{kMainMenu, "I", 9, 1},
+           Case{kMeasureMenu, "d", 4, 2},  // beyond the menu: a beep, returned all the same
+           Case{kEditMenu, "I", 9, 2}, Case{kEditMenu, "e", 5, 1}, Case{kMainMenu, "I", 9, 1},
            Case{kMainMenu, "Z1 a", 1, 4},  // other keys: a beep each and a new wait
        }) {
     MenuFixture f;

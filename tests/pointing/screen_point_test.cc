@@ -123,8 +123,7 @@ TEST(EditorPointing, StatusTwoStartsAtThePassedPointOnePixelAStep) {
   PointingFixture f(PointingDevice::kCursorKeys);
   f.fake.keys.Press(ExtendedKey::kRight).Press(ExtendedKey::kRight).Press(ExtendedKey::kUp);
   f.fake.keys.Type("F").Press(ExtendedKey::kRight).Type("\r");
-  const ScreenPoint p =
-      GetScreenPoint(f.pointer, f.frame, PointStatus::kEndPolygon, {1.0F, 0.5F});
+  const ScreenPoint p = GetScreenPoint(f.pointer, f.frame, PointStatus::kEndPolygon, {1.0F, 0.5F});
   ExpectInches(p.inches, {1.22F, 0.51F});
   EXPECT_EQ(p.status, PointStatus::kEndPolygon);
 
@@ -174,9 +173,14 @@ TEST(PolysPointing, LeftClickOnlyInPlotInches) {
 TEST(PolysPointing, PassedPointStartsTenPixelsAStepAndOnlyEnterEnds) {
   PointingFixture f(PointingDevice::kCursorKeys);
   f.pointer.cross = CrossHair{14};
-  f.fake.keys.Type("E\x1B" "0").Press(ExtendedKey::kRight).Type("\r");
-  const Point p = polys::GetScreenPoint(f.pointer, f.frame, polys::StartMode::kAtPoint,
-                                        {1.0F, 0.5F});
+  f.fake.keys
+      .Type(
+          "E\x1B"
+          "0")
+      .Press(ExtendedKey::kRight)
+      .Type("\r");
+  const Point p =
+      polys::GetScreenPoint(f.pointer, f.frame, polys::StartMode::kAtPoint, {1.0F, 0.5F});
   ExpectInches(p, {1.1F, 0.5F});
   EXPECT_EQ(f.PixelAtInches({1.1F, 0.5F}), 14);
   EXPECT_EQ(f.fake.keys.remaining(), 0U);
