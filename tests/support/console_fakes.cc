@@ -91,7 +91,9 @@ platform::PixelPoint FakeMouse::Position() {
 
 platform::ButtonCount FakeMouse::Presses(platform::MouseButton button) {
   const auto b = static_cast<std::size_t>(button);
-  if (!script_.empty() && script_.front().click == button) {
+  // A user clicks at a pointer they can see: a count read while the cursor is hidden, as a
+  // program does to forget earlier presses, finds nothing of a click still to come.
+  if (cursorVisible_ && !script_.empty() && script_.front().click == button) {
     position_ = script_.front().at;
     script_.pop_front();
     ++presses_[b];
@@ -113,7 +115,7 @@ platform::ButtonCount FakeMouse::Releases(platform::MouseButton button) {
 }
 
 void FakeMouse::CountIdlePoll() {
-  if (script_.empty() && ++idlePolls_ > kIdlePollLimit) {
+  if ((script_.empty() || !cursorVisible_) && ++idlePolls_ > kIdlePollLimit) {
     throw platform::InputEnded("the mouse script has ended");
   }
 }

@@ -57,7 +57,8 @@ class FakeKeyboard final : public platform::Keyboard {
 
 /// A mouse driver with a script of moves and clicks. Position() plays the next scripted move;
 /// Presses() and Releases() of a button play the next scripted click of it when that is what
-/// comes next (a click moves there, then counts one press and one release).
+/// comes next and the cursor is shown (a click moves there, then counts one press and one
+/// release).
 class FakeMouse final : public platform::Mouse {
  public:
   explicit FakeMouse(bool present = true) : present_(present) {}
