@@ -70,10 +70,13 @@ class UtilitiesTest : public platform::ScratchDirectory {
     header.title = title;
     header.corners = corners;
     database::MapDataBase db = database::MapDataBase::Create(name, units, header);
-    for (const TestEntry& entry : entries) {
-      const std::int32_t n = db.AppendEntry(entry.values, entry.points);
-      if (entry.deleted)
-        db.DeleteEntry(n);
+    database::DataBaseWriter writer(db);
+    for (const TestEntry& entry : entries)
+      writer.Append(entry.values, entry.points);
+    writer.Finish();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].deleted)
+        db.DeleteEntry(static_cast<std::int32_t>(i + 1));
     }
   }
 
