@@ -2,13 +2,14 @@
 
 // The ASCII exchange file: a data base as text, to be edited, exchanged and rebuilt.
 //
-//   GEODETIC                         the units word (CARTESIAN), padded to 16
-//   TITLE OF MAP                     the title, padded or cut to 16
-//       45.125000  -120.250000       the corners NW, SW, SE, NE, "######.###### ######.######"
-//       ...
-//        7   12  101      0      0   per entry: its number in the data base, its points, code,
-//                                    P1, P2, "###### #### #### ###### ######" (whole numbers)
-//                  45.100000   -120.200000   per point, 15 blanks and "######.###### ######.######"
+//   GEODETIC                        the units word (or CARTESIAN), padded to 16
+//   TITLE OF MAP                    the title, padded or cut to 16
+//       45.125000   -120.250000     the corners NW, SW, SE, NE: "######.###### ######.######"
+//   ...
+//        7   12  101      0      0  per entry: its number in the data base, its count of
+//                                   points, code, P1, P2: "###### #### #### ###### ######"
+//                      45.100000     -120.200000
+//                                   per point: 15 blanks, "######.######   ######.######"
 //
 // Lines end with CR LF; a value too wide for its field is written whole behind a "%", which the
 // reader skips. Coordinates keep 6 decimals; codes and parameters are rounded to whole numbers.
