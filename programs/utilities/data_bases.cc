@@ -1,0 +1,308 @@
+#include "utilities/data_bases.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "map/console/prompts.h"
+#include "platform/errors.h"
+#include "text/keyboard_answer.h"
+#include "text/numbers.h"
+#include "text/plain_write.h"
+
+namespace orv::orvtools {
+namespace {
+
+using database::MapDataBase;
+using database::Units;
+
+constexpr int kExistsBeeps = 3;
+
+/// Whether NAME.NDX exists, tested by opening it for reading. Another failure than a missing
+/// file is shown with its number and a key: std::nullopt, and the name is asked again.
+std::optional<bool> ProbeOutputName(platform::Console& console, std::string_view name) {
+  try {
+    platform::RecordFile probe(std::string(name) + ".NDX", database::kIndexRecordLength,
+                               platform::RecordFile::Mode::kReadOnly);
+    return true;
+  } catch (const platform::DeviceError& error) {
+    if (error.number() == platform::ErrorNumber::kFileNotFound)
+      return false;
+    text::DisplaySink screen(console.display);
+    if (screen.column() != 1)
+      screen.EndLine();
+    text::PrintLine(screen, "AN ERROR ", text::kNextZone, static_cast<std::int16_t>(error.code()),
+                    text::kNextZone, " HAS OCCURRED(SEE BASICA MANUAL)");
+    PrintLine(console.display, "HIT ANY KEY TO RETRY");
+    console.keyboard.ReadKey();
+    return std::nullopt;
+  }
+}
+
+/// The warning before an existing data base is replaced; true when the user answers Y.
+bool ConfirmReplace(platform::Console& console, std::string_view name) {
+  platform::Display& display = console.display;
+  console.speaker.Beeps(kExistsBeeps);
+  if (display.cursorColumn() != 1)
+    display.NewLine();
+  PrintLine(display, "A DATA BASE WITH THE NAME OF " + std::string(name) + " ALREADY EXISTS");
+  PrintLine(display, "IF YOU RESPOND Y TO THE QUESTION THAT FOLLOWS, YOU WILL ");
+  PrintLine(display, "LOSE ALL DATA STORED IN THE DATA BASE.  SO BE CAREFUL!!!!");
+  display.NewLine();
+  return AskLetter(console, "DO YOU WANT TO CONTINUE(Y/N)? ") == "Y";
+}
+
+void DeleteIfPresent(const std::string& name) {
+  if (platform::FileExists(name))
+    platform::DeleteFile(name);
+}
+
+}  // namespace
+
+void PrintLine(platform::Display& display, std::string_view line) {
+  display.Print(line);
+  display.NewLine();
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+std::string AskLetter(platform::Console& console, std::string_view prompt, std::string_view empty) {
+  std::string answer = UpperCase(text::Ask<std::string>(console, {.prompt = prompt}));
+  return answer.empty() ? std::string(empty) : answer;
+}
+
+Units AskDataBaseUnits(platform::Console& console) {
+  for (;;) {
+    console.display.NewLine();
+    const std::string answer = AskLetter(console, database::kUnitsPrompt);
+    if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
+      return *units;
+    PrintLine(console.display, database::kUnitsRefusal);
+  }
+}
+
+std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std::string_view name) {
+  std::string failure(kInputOpenFailure);
+  try {
+    MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(
+        name, [&console] { return AskDataBaseUnits(console); }, MapDataBase::Access::kReadOnly);
+    dataBase.ReadDataBaseHeader();
+    return dataBase;
+  } catch (const database::DamagedDataBase& damage) {
+    failure = damage.what();
+  } catch (const platform::DeviceError&) {
+    // The usual reason is a name that names no data base; the refusal says to check it.
+  }
+  platform::Display& display = console.display;
+  if (display.cursorColumn() != 1)
+    display.NewLine();
+  PrintLine(display, failure);
+  PrintLine(display, kInputRetry);
+  console.keyboard.ReadKey();
+  return std::nullopt;
+}
+
+std::optional<MapDataBase> OpenInputDataBase(platform::Console& console) {
+  console.display.Clear();
+  for (;;) {
+    const auto name = text::Ask<std::string>(console, {.prompt = kInputNamePrompt});
+    if (name.empty())
+      return std::nullopt;
+    if (std::optional<MapDataBase> dataBase = OpenExistingDataBase(console, name))
+      return dataBase;
+  }
+}
+
+OutputDataBase::OutputDataBase(MapDataBase dataBase)
+    : dataBase_(std::make_unique<MapDataBase>(std::move(dataBase))) {}
+
+OutputDataBase::~OutputDataBase() {
+  if (!writer_ || writer_->counts() == dataBase_->header().index)
+    return;
+  try {
+    writer_->Finish();
+  } catch (...) {
+    // The data base keeps the entries of its last Finish; the failure that brought us here
+    // is the one the user is told of.
+  }
+}
+
+database::DataBaseWriter& OutputDataBase::Writer() {
+  if (!writer_)
+    writer_ = std::make_unique<database::DataBaseWriter>(*dataBase_);
+  return *writer_;
+}
+
+void OutputDataBase::SetTitleAndCorners(std::string_view title, const database::Corners& corners) {
+  database::DataBaseHeader header = dataBase_->header();
+  header.title = title;
+  header.corners = corners;
+  dataBase_->WriteDataBaseHeader(header, database::HeaderScope::kWithTitleAndCorners);
+}
+
+void OutputDataBase::Append(const database::EntryValues& values,
+                            std::span<const database::Point> points) {
+  Writer().Append(values, points);
+}
+
+std::int32_t OutputDataBase::Finish() {
+  Writer().Finish();
+  return entryCount();
+}
+
+std::int32_t OutputDataBase::entryCount() const {
+  return writer_ ? writer_->counts().entryCount : dataBase_->header().index.entryCount;
+}
+
+std::int32_t OutputDataBase::lastPointRecord() const {
+  return writer_ ? writer_->counts().lastPointRecord : dataBase_->header().index.lastPointRecord;
+}
+
+std::optional<OutputDataBase> OpenOutputDataBase(platform::Console& console, Units units,
+                                                 std::string_view title,
+                                                 const database::Corners& corners,
+                                                 std::span<const std::string> inputs) {
+  console.display.Clear();
+  for (;;) {
+    const std::string name =
+        console::EnterDataBaseName(console, console::kUtilitiesOutputNamePrompt, inputs);
+    if (name.empty())
+      return std::nullopt;
+    const std::optional<bool> exists = ProbeOutputName(console, name);
+    if (!exists)
+      continue;
+    if (*exists) {
+      if (!ConfirmReplace(console, name))
+        continue;
+      DeleteIfPresent(name + ".NDX");
+      DeleteIfPresent(name + ".LSF");
+    }
+    database::DataBaseHeader header;
+    header.title = title;
+    header.corners = corners;
+    return OutputDataBase(MapDataBase::Create(name, units, header));
+  }
+}
+
+std::optional<DataBasePair> OpenDataBasePair(platform::Console& console) {
+  std::optional<MapDataBase> input = OpenInputDataBase(console);
+  const Units units = input ? input->units() : Units::kCartesian;
+  const database::DataBaseHeader header = input ? input->header() : database::DataBaseHeader{};
+  std::vector<std::string> inputs;
+  if (input)
+    inputs.push_back(input->name());
+  std::optional<OutputDataBase> output =
+      OpenOutputDataBase(console, units, header.title, header.corners, inputs);
+  if (!input || !output)
+    return std::nullopt;
+  return DataBasePair{std::move(*input), std::move(*output)};
+}
+
+void ForEachSelectedEntry(MapDataBase& input, const EntrySelection& selected,
+                          const std::function<void(const database::Entry&)>& take) {
+  const std::int32_t entries = input.header().index.entryCount;
+  database::Entry entry;
+  for (std::int32_t n = 1; n <= entries; ++n) {
+    const database::IndexEntry index = input.ReadIndexEntry(n);
+    if (!index.record.isLive() || !selected(index.record))
+      continue;
+    entry.number = n;
+    entry.record = index.record;
+    entry.points = input.ReadPoints(index.record.firstRecord, index.count);
+    take(entry);
+  }
+}
+
+void ShowEntryCount(platform::Display& display, std::int32_t entryCount) {
+  PrintLine(display, "OUTPUT DATA BASE HAS " +
+                         text::PrintedNumber(static_cast<double>(entryCount)) + " ENTRIES");
+}
+
+float AskCode(platform::Console& console) {
+  return text::Ask<float>(console, {.prompt = kCodePrompt});
+}
+
+std::unique_ptr<platform::TextReader> OpenAsciiInputFile(platform::Console& console,
+                                                         std::string_view name) {
+  try {
+    return std::make_unique<platform::TextReader>(name);
+  } catch (const platform::DeviceError&) {
+    platform::Display& display = console.display;
+    if (display.cursorColumn() != 1)
+      display.NewLine();
+    PrintLine(display, kAsciiOpenFailure);
+    PrintLine(display, kAsciiRetry);
+    return nullptr;
+  }
+}
+
+std::unique_ptr<platform::TextReader> AskAsciiInputFile(platform::Console& console,
+                                                        std::string_view prompt) {
+  for (;;) {
+    const auto name = text::Ask<std::string>(console, {.prompt = prompt});
+    if (name.empty())
+      return nullptr;
+    if (std::unique_ptr<platform::TextReader> file = OpenAsciiInputFile(console, name))
+      return file;
+  }
+}
+
+std::optional<std::string> AskOutputFileName(platform::Console& console, std::string_view prompt) {
+  std::string name = text::Ask<std::string>(console, {.prompt = prompt});
+  if (name.empty())
+    return std::nullopt;
+  return name;
+}
+
+namespace {
+
+std::string FileKey(std::string_view name) {
+  return UpperCase(platform::HostPath(name).lexically_normal().generic_string());
+}
+
+bool SameFile(std::string_view a, std::string_view b) {
+  if (FileKey(a) == FileKey(b))
+    return true;
+  std::error_code error;
+  return std::filesystem::equivalent(platform::HostPath(a), platform::HostPath(b), error);
+}
+
+}  // namespace
+
+bool RefusedAsInputFile(platform::Console& console, std::string_view name,
+                        std::span<const std::string> inputs) {
+  for (const std::string& input : inputs) {
+    if (!SameFile(name, input))
+      continue;
+    platform::Display& display = console.display;
+    console.speaker.Beeps(2);
+    if (display.cursorColumn() != 1)
+      display.NewLine();
+    PrintLine(display,
+              "FILE " + std::string(name) + " IS AN INPUT (" + input + ") AND WOULD BE DESTROYED");
+    PrintLine(display, "PLEASE ENTER ANOTHER NAME");
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::string> DataBaseFiles(std::string_view name) {
+  return {std::string(name) + ".NDX", std::string(name) + ".LSF"};
+}
+
+std::optional<std::string> AskOutputFileName(platform::Console& console, std::string_view prompt,
+                                             std::span<const std::string> inputs) {
+  for (;;) {
+    std::optional<std::string> name = AskOutputFileName(console, prompt);
+    if (!name || !RefusedAsInputFile(console, *name, inputs))
+      return name;
+  }
+}
+
+}  // namespace orv::orvtools

@@ -1,0 +1,136 @@
+// Menu choice 7: several input data bases into one output data base.
+
+#include "utilities/merge.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "map/console/prompts.h"
+#include "platform/line_input.h"
+#include "text/keyboard_answer.h"
+#include "utilities/corners.h"
+#include "utilities/data_bases.h"
+#include "utilities/operations.h"
+
+namespace orv::orvtools {
+namespace {
+
+using database::MapDataBase;
+using database::Units;
+
+/// The degrees-to-radians factor of the turn, as the merge has always used it.
+constexpr double kRadiansPerDegree = 0.01745329;
+
+Units AskOutputUnits(platform::Console& console) {
+  for (;;) {
+    const std::string answer = AskLetter(
+        console, "WILL THE OUTPUT DATA BASE HAVE GEODETIC OR CARTESIAN COORDINATES? (G/C): ");
+    if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
+      return *units;
+    PrintLine(console.display, "INVALID RESPONSE - USE G OR C");
+  }
+}
+
+/// Asks `prompt` for an existing data base of `units` until one opens. The output itself is
+/// refused: it is being written. std::nullopt for the empty name.
+std::optional<MapDataBase> AskDataBaseOfUnits(platform::Console& console, std::string_view prompt,
+                                              Units units, const std::string& output) {
+  for (;;) {
+    const auto name = text::Ask<std::string>(console, {.prompt = prompt});
+    if (name.empty())
+      return std::nullopt;
+    if (console::SameDataBaseName(name, output)) {
+      PrintLine(console.display, "DATA BASE " + name + " IS THE OUTPUT DATA BASE");
+      PrintLine(console.display, "TRY AGAIN");
+      continue;
+    }
+    std::optional<MapDataBase> dataBase = OpenExistingDataBase(console, name);
+    if (!dataBase)
+      continue;
+    if (dataBase->units() == units)
+      return dataBase;
+    PrintLine(console.display, "INVALID TYPE OF UNITS IN DATA BASE");
+    PrintLine(console.display, "TRY AGAIN");
+  }
+}
+
+database::Corners AskOutputCorners(platform::Console& console, Units units,
+                                   const std::string& output) {
+  for (;;) {
+    const std::string answer =
+        AskLetter(console, "GET CORNERS FROM AN EXISTING DATA BASE?(y/N): ", "N");
+    if (answer == "N")
+      return AskDataBaseCorners(console, units);
+    if (answer != "Y")
+      continue;
+    // An empty name is no data base: the name is asked again, as for any that does not open.
+    for (;;) {
+      if (std::optional<MapDataBase> source =
+              AskDataBaseOfUnits(console, "ENTER DATA BASE NAME: ", units, output)) {
+        return source->header().corners;
+      }
+    }
+  }
+}
+
+MergeTransform AskTransform(platform::Console& console) {
+  MergeTransform transform;
+  std::tie(transform.xOffset, transform.yOffset) =
+      text::Ask<float, float>(console, {.prompt = "ENTER XOFF,YOFF: "});
+  std::tie(transform.xScale, transform.yScale) =
+      text::Ask<float, float>(console, {.prompt = "ENTER XSCALE, YSCALE: "});
+  transform.angle = text::Ask<double>(console, {.prompt = "ENTER ROTATION ANGLE: "});
+  return transform;
+}
+
+}  // namespace
+
+database::Point TransformPoint(const MergeTransform& transform, database::Point point) {
+  const double s = std::sin(kRadiansPerDegree * transform.angle);
+  const double c = std::cos(kRadiansPerDegree * transform.angle);
+  const double u = static_cast<double>(transform.xScale) * point.first;
+  const double v = static_cast<double>(transform.yScale) * point.second;
+  return {u * c + v * s + transform.xOffset, v * c - u * s + transform.yOffset};
+}
+
+void MergeDataBases(platform::Console& console) {
+  console.display.Clear();
+  const Units units = AskOutputUnits(console);
+  std::optional<OutputDataBase> output = OpenOutputDataBase(console, units, "", {});
+  if (!output)
+    return;
+  console.display.Print("ENTER TITLE OF MAP: ");
+  const std::string title = platform::ReadLine(console.display, console.keyboard);
+  const database::Corners corners = AskOutputCorners(console, units, output->name());
+  output->SetTitleAndCorners(title, corners);
+
+  for (;;) {
+    console.display.NewLine();
+    std::optional<MapDataBase> input =
+        AskDataBaseOfUnits(console, kInputNamePrompt, units, output->name());
+    if (!input)
+      break;
+    std::optional<MergeTransform> transform;
+    if (units == Units::kCartesian)
+      transform = AskTransform(console);
+    std::vector<database::Point> points;
+    ForEachSelectedEntry(
+        *input, [](const database::IndexEntryRecord&) { return true; },
+        [&](const database::Entry& entry) {
+          if (!transform) {
+            output->Append(entry);
+            return;
+          }
+          points.clear();
+          for (const database::Point& point : entry.points)
+            points.push_back(TransformPoint(*transform, point));
+          output->Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
+        });
+    output->Finish();  // each input whole on the disk before the next is asked for
+  }
+  ShowEntryCount(console.display, output->Finish());
+}
+
+}  // namespace orv::orvtools
