@@ -283,7 +283,6 @@ std::optional<std::vector<PointD>> DigitizePoints(DigitizingRun& run) {
     const digitizer::DigitizerReading reading = run.tablet.Read();
     // In MENU mode a reading on the menu is a key only; its position is a menu cell, never a
     // vertex. The entry or ring then ends with the last point on the map.
-    const std::size_t fromReading = menuMode ? 0 : 1;
     const bool ringEmpty = points.size() == ringStart;
     switch (reading.key) {
       case '0':
@@ -295,20 +294,22 @@ std::optional<std::vector<PointD>> DigitizePoints(DigitizingRun& run) {
         run.tablet.Feedback(FeedbackEvent::kAccepted);
         break;
       case '1':
-        if ((menuMode && points.empty()) || points.size() + fromReading > kMaxPoints) {
+        if (menuMode && points.empty()) {
           refuse();
           break;
         }
-        if (!menuMode)
+        // A full entry ends with the points it has; the reading would be one too many.
+        if (!menuMode && points.size() < kMaxPoints)
           points.push_back(run.FrameOf(reading));
         return points;
       case '2':
-      case '3':
-        if ((menuMode && ringEmpty) || points.size() + fromReading + 1 > kMaxPoints) {
+      case '3': {
+        const bool takesReading = !menuMode && points.size() + 2 <= kMaxPoints;
+        if ((!takesReading && ringEmpty) || points.size() + 1 > kMaxPoints) {
           refuse();
           break;
         }
-        if (!menuMode)
+        if (takesReading)
           points.push_back(run.FrameOf(reading));
         closeRing();
         if (reading.key == '2')
@@ -316,6 +317,7 @@ std::optional<std::vector<PointD>> DigitizePoints(DigitizingRun& run) {
         ringStart = points.size();
         run.tablet.Feedback(FeedbackEvent::kAccepted);
         break;
+      }
       case 'E':
         run.tablet.Feedback(FeedbackEvent::kRestart);
         return std::nullopt;
