@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "main/data_base_dialogue.h"
+#include "main/digitize.h"
 #include "main/entry_edits.h"
 #include "main/listing.h"
 #include "map/console/config_check.h"
@@ -132,6 +133,7 @@ MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {
     ListDataBaseFiles(platform.console.display);
     TakeDataBase(session, OpenDatabase(platform.console, std::nullopt));
   };
+  menu.actions[3] = RunDigitizing;
   menu.actions[4] = [](Session& session, platform::Platform& platform) {
     DeleteEntries(platform.console, *session.dataBase);
   };
@@ -168,7 +170,7 @@ void DosCommandLoop(platform::Console& console, platform::Shell& shell) {
 }
 
 int Run(platform::Platform& platform) {
-  return RunWithMenu(platform, OrvaneMenu());
+  return RunWithMenu(platform, OrvaneMenu(DigitizeNewDataBaseCorners));
 }
 
 int RunWithMenu(platform::Platform& platform, const MenuItems& menu) {

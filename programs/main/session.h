@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "main/digitize_state.h"
 #include "map/database/records.h"
 #include "map/formats/plotter_config.h"
 #include "map/formats/screen_type.h"
@@ -36,6 +37,8 @@ struct Session {
   /// Whether the map on the tablet has been registered since the data base was created or
   /// opened; digitizing registers only while it is not.
   bool registered = false;
+  /// The registration and display of the digitizing runs; valid while `registered`.
+  DigitizingState digitizing;
 
   /// The defaults of the next plot control and projection prompts; emptied by every create and
   /// open, so that those prompts then offer the data base's own name.

@@ -1,0 +1,50 @@
+#pragma once
+
+// Picking an entry, a point or a break position by a pointed position: the search of the
+// digitizing edit mode and of the screen editor.
+//
+// Positions and distances are in whatever plane the caller compares in (the tablet frame in
+// digitizer units, or plot inches on the screen); the rules only need both in the same one.
+// Segments of two equal points have no direction and are passed over, except where they are
+// all a two-point entry has.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "map/geometry/point.h"
+
+namespace orv::geometry {
+
+/// How a pointed position hits an entry; the caller chooses it by the entry's code class.
+enum class PickRule : std::uint8_t {
+  kFirstPoint,  ///< symbols and oriented symbols: their first point alone, never a label point
+  kAnyPoint,    ///< symbol sets and texts: any of their points
+  kSegments,    ///< lines and areas: any segment, or the point of a one-point entry
+};
+
+/// Whether `at` hits the entry of `points` within `distance`. A segment from A to B of length
+/// L hits when `at` lies within `distance` of its line while no farther than L from either end
+/// (it is beside the segment), or within `distance` of either end. An entry of no points is
+/// never hit.
+bool EntryHit(std::span<const PointD> points, PickRule rule, PointD at, double distance);
+
+/// Where a line is broken: on the segment from point `segment` to point `segment` + 1
+/// (0-based), at the foot of the perpendicular from the pointed position.
+struct BreakPosition {
+  std::size_t segment = 0;
+  PointD point;
+};
+
+/// The first segment beside which `at` lies within `distance`; failing that, the segment whose
+/// first point is nearest to `at`, within `distance`. The break point is kept on the segment.
+/// std::nullopt when no segment is within reach.
+std::optional<BreakPosition> FindBreakPosition(std::span<const PointD> points, PointD at,
+                                               double distance);
+
+/// The index of the point nearest to `at`; of equal distances the later point. `points` is not
+/// empty.
+std::size_t NearestPoint(std::span<const PointD> points, PointD at);
+
+}  // namespace orv::geometry

@@ -1,0 +1,509 @@
+#include "main/digitize.h"
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "digitizer/config.h"
+#include "digitizer/keypad_field.h"
+#include "digitizer/registration.h"
+#include "main/answers.h"
+#include "main/corners.h"
+#include "main/data_base_dialogue.h"
+#include "main/digitize_edit.h"
+#include "main/digitize_run.h"
+#include "map/console/prompts.h"
+#include "map/console/text_screen.h"
+#include "map/formats/coded_text.h"
+#include "map/formats/load_dialogues.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/line_input.h"
+#include "text/keyboard_answer.h"
+#include "text/numbers.h"
+#include "text/plain_write.h"
+
+namespace orv::orvane {
+namespace {
+
+using digitizer::FeedbackEvent;
+using geometry::PointD;
+
+void PrintLine(platform::Display& display, std::string_view line) {
+  display.Print(line);
+  display.NewLine();
+}
+
+int MessageRowOf(const Session& session) {
+  return session.screen.geometry.textRows;
+}
+
+// --- start of a run ------------------------------------------------------------------------
+
+void ListPlotControlFiles(platform::Display& display) {
+  std::vector<std::string> names;
+  try {
+    names = platform::ListFiles("*.PLT");
+  } catch (const platform::DeviceError&) {
+    return;  // nothing to list: the prompt follows all the same
+  }
+  text::DisplaySink screen(display);
+  for (const std::string& name : names) {
+    if (screen.column() > 1 && screen.column() + static_cast<int>(name.size()) > display.columns())
+      screen.EndLine();
+    text::Print(screen, name, text::kNextZone);
+  }
+  if (screen.column() > 1)
+    screen.EndLine();
+}
+
+/// Asks for the plot control file until one opens, and loads it; std::nullopt for QUIT or a
+/// file that the loader refuses.
+std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& console,
+                                                           Session& session) {
+  platform::Display& display = console.display;
+  for (;;) {
+    display.Clear();
+    ListPlotControlFiles(display);
+    const std::string offered = session.lastPlotControlFile.empty()
+                                    ? session.dataBase->name + ".PLT"
+                                    : session.lastPlotControlFile;
+    PrintLine(display, "ENTER PLOT CONTROL FILENAME [" + offered + "]: ");
+    std::string name =
+        UpperCased(text::Ask<std::string>(console, {.prompt = "", .mark = text::kQuestionMark}));
+    if (name == "QUIT")
+      return std::nullopt;
+    if (name.empty())
+      name = offered;
+    try {
+      platform::TextReader probe(name);
+    } catch (const platform::DeviceError&) {
+      console.speaker.Beeps(2);
+      PrintLine(display, "AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " + name);
+      PrintLine(display, "RETURNING TO ALLOW RE-ENTRY.");
+      console.clock.Pause(std::chrono::seconds{2});
+      continue;
+    }
+    std::optional<formats::PlotControlFile> loaded =
+        formats::LoadPlotControlFile(console, name, session.dataBase->units);
+    if (loaded)
+      session.lastPlotControlFile = name;
+    return loaded;
+  }
+}
+
+/// Reads CONFIG8.DIG and opens the tablet; std::nullopt after the report of a configuration
+/// that cannot be used.
+std::optional<digitizer::Digitizer> ConnectDigitizer(platform::Console& console,
+                                                     platform::Ports& ports,
+                                                     const Session& session) {
+  digitizer::DigitizerConfig config;
+  try {
+    config =
+        digitizer::LoadDigitizerConfig(session.configDirectory, digitizer::ModeWord::kUpperCased);
+  } catch (const formats::ConfigFileError& failure) {
+    digitizer::ReportDigitizerConfigError(console, failure);
+    return std::nullopt;
+  } catch (const platform::DeviceError& failure) {
+    console.display.Clear();
+    PrintLine(console.display, failure.what());
+    PrintLine(console.display, "HIT ANY KEY TO RETURN TO MAIN MENU");
+    console.keyboard.ReadKey();
+    return std::nullopt;
+  }
+  return digitizer::OpenDigitizer(console, ports, config, digitizer::kOrvaneReader,
+                                  MessageRowOf(session), session.digitizing.menu);
+}
+
+/// The registration points: the data base corners, or four points typed.
+database::Corners RegistrationPoints(platform::Console& console, const CurrentDataBase& current) {
+  const std::string answer = UpperCased(
+      text::Ask<std::string>(console, {.prompt = digitizer::kRegistrationPointsQuestion.prompt}));
+  if (answer.empty() || answer == "Y")
+    return current.corners;
+  return *SpecifyDatabaseCorners(console, current.units, {});
+}
+
+/// Registers the map on the tablet; false when the run ends without a registration.
+bool RegisterMap(platform::Console& console, Session& session, digitizer::Digitizer& tablet) {
+  const CurrentDataBase& current = *session.dataBase;
+  const database::Corners points = RegistrationPoints(console, current);
+
+  projection::Projector projector;
+  std::optional<projection::ProjectionParameters> parameters;
+  if (current.units == database::Units::kGeodetic) {
+    parameters = console::AskProjectionFile(console, console::kMainProjectionPrompt, current.name,
+                                            session.lastProjectionFile, projector);
+    if (!parameters)
+      return false;
+  }
+  MapFrame frame;
+  try {
+    frame = ComputeMapFrame(
+        points, current.units,
+        parameters ? std::optional<FrameProjection>{{*parameters, projector}} : std::nullopt);
+  } catch (const projection::ProjectionError& failure) {
+    PrintLine(console.display, failure.what());
+    console::WaitAnyKey(console);
+    return false;
+  }
+
+  const double editDistance = digitizer::AskEditDistance(console);
+  digitizer::SynchronizeDigitizer(tablet, digitizer::kOrvaneRegistration);
+  const digitizer::PlaneCorners plane{frame.projected[0], frame.projected[1], frame.projected[2],
+                                      frame.projected[3]};
+  const std::optional<digitizer::MapRegistration> registered =
+      digitizer::RegisterMap(tablet, plane, current.units, digitizer::kOrvaneRegistration);
+  if (!registered)
+    return false;
+  session.digitizing = {.registration = registered->registration,
+                        .scales = registered->scales,
+                        .window = registered->registration.CornerWindow(),
+                        .menu = tablet.menu(),
+                        .editDistance = editDistance,
+                        .projection = parameters};
+  session.registered = true;
+  return true;
+}
+
+// --- one entry -----------------------------------------------------------------------------
+
+/// How a keyed field of an entry ended, once its commands have been served.
+enum class FieldOutcome : std::uint8_t { kValue, kDuplicate, kRestart, kEndOfRun };
+
+struct Field {
+  FieldOutcome outcome = FieldOutcome::kValue;
+  float value = 0;
+};
+
+Field KeyField(DigitizingRun& run, int digits, digitizer::FieldKind kind) {
+  const digitizer::KeyedField keyed = digitizer::KeypadFieldInput(run.tablet, digits, kind);
+  switch (keyed.end) {
+    case digitizer::FieldEnd::kComplete:
+      return {FieldOutcome::kValue, keyed.value};
+    case digitizer::FieldEnd::kDuplicate:
+      return {FieldOutcome::kDuplicate};
+    case digitizer::FieldEnd::kRestart:
+      break;
+    case digitizer::FieldEnd::kWindow:
+      run.state.window =
+          digitizer::DigitizeWindow(run.tablet, run.state.registration.transform, run.state.window);
+      run.RedrawWindow();
+      run.ShowInputKeyPanel();
+      break;
+    case digitizer::FieldEnd::kEditMode:
+      if (DigitizingEditMode(run) == EditModeEnd::kEndOfRun)
+        return {FieldOutcome::kEndOfRun};
+      run.RedrawWindow();
+      run.ShowInputKeyPanel();
+      break;
+    case digitizer::FieldEnd::kEditDistance:
+      run.state.editDistance = digitizer::DigitizeEditDistance(run.tablet, run.state.editDistance);
+      break;
+  }
+  return {FieldOutcome::kRestart};
+}
+
+void ShowEntryRow(DigitizingRun& run, int row, std::string_view label, double value) {
+  run.PanelRow(row, std::string(label) + text::NumberText(value));
+}
+
+bool IsTextCode(float code) {
+  const database::CodeClass codeClass = database::ClassOfCode(code);
+  return codeClass == database::CodeClass::kText || codeClass == database::CodeClass::kSmoothedText;
+}
+
+/// Step 7 of an entry: the text of a text code typed and appended to its coded text file.
+/// Returns the block number, or std::nullopt when the entry restarts.
+std::optional<float> TypeText(DigitizingRun& run, const std::string& fileName) {
+  platform::Display& display = run.console.display;
+  const int row = run.messageRow();
+  for (;;) {
+    console::ClearScreenArea(display, row, 1, row, 79);
+    run.console.speaker.Beeps(2);
+    display.Print("ENTER TEXT: ");
+    const std::string line = platform::ReadLine(
+        display, run.console.keyboard,
+        {.stayOnLine = true,
+         .maxLength = static_cast<std::size_t>(display.columns() - display.cursorColumn())});
+    if (line.empty())
+      return std::nullopt;
+    if (const std::optional<std::string_view> refusal = formats::TextLineRefusal(line)) {
+      console::ClearScreenArea(display, row, 1, row, 79);
+      run.console.speaker.Beeps(2);
+      display.Print(*refusal);
+      run.console.clock.Pause(std::chrono::seconds{2});
+      continue;
+    }
+    std::int64_t number = 0;
+    try {
+      number = formats::AppendTextBlock(fileName, line);
+    } catch (const std::runtime_error& failure) {  // CodedTextError, platform::DeviceError
+      console::ClearScreenArea(display, row, 1, row, 79);
+      run.console.speaker.Beeps(2);
+      display.Print(failure.what());
+      console::WaitAnyKey(run.console);
+      return std::nullopt;
+    }
+    console::ClearScreenArea(display, row, 1, row, 79);
+    display.Print("TEXT ENTERED IN " + fileName + " AS NUMBER " +
+                  text::NumberText(static_cast<double>(number)) + " HIT ANY KEY TO CONTINUE");
+    run.console.keyboard.ReadKey();
+    return static_cast<float>(number);
+  }
+}
+
+/// The readings of an entry's points until END, END POL or END INT, in the tablet frame;
+/// std::nullopt when E drops the entry.
+std::optional<std::vector<PointD>> DigitizePoints(DigitizingRun& run) {
+  digitizer::ShowOnMessageRow(run.tablet, "ENTER POINTS");
+  std::vector<PointD> points;
+  std::size_t ringStart = 0;
+  const bool menuMode = run.tablet.mode() == digitizer::DigitizerMode::kMenu;
+  constexpr auto kMaxPoints = static_cast<std::size_t>(database::kMaxEntryPoints);
+
+  auto refuse = [&] {
+    run.tablet.Feedback(FeedbackEvent::kError);
+    digitizer::ShowOnMessageRow(run.tablet, "INVALID KEY");
+    run.tablet.Feedback(FeedbackEvent::kAccepted);
+  };
+  auto closeRing = [&] {
+    // The ring is closed on its first point; inner points equal to that point are dropped.
+    const PointD first = points[ringStart];
+    std::erase_if(points, [&, i = std::size_t{0}](const PointD& p) mutable {
+      const std::size_t at = i++;
+      return at > ringStart && p == first;
+    });
+    points.push_back(first);
+  };
+
+  for (;;) {
+    run.PanelRow(22, "# PTS " + text::NumberText(static_cast<double>(points.size())));
+    const digitizer::DigitizerReading reading = run.tablet.Read();
+    // In MENU mode a reading on the menu is a key only; its position is a menu cell, never a
+    // vertex. The entry or ring then ends with the last point on the map.
+    const bool ringEmpty = points.size() == ringStart;
+    switch (reading.key) {
+      case '0':
+        if (reading.onMenu || points.size() + 1 > kMaxPoints) {
+          refuse();
+          break;
+        }
+        points.push_back(run.FrameOf(reading));
+        run.tablet.Feedback(FeedbackEvent::kAccepted);
+        break;
+      case '1':
+        if (menuMode && points.empty()) {
+          refuse();
+          break;
+        }
+        // A full entry ends with the points it has; the reading would be one too many.
+        if (!menuMode && points.size() < kMaxPoints)
+          points.push_back(run.FrameOf(reading));
+        return points;
+      case '2':
+      case '3': {
+        const bool takesReading = !menuMode && points.size() + 2 <= kMaxPoints;
+        if ((!takesReading && ringEmpty) || points.size() + 1 > kMaxPoints) {
+          refuse();
+          break;
+        }
+        if (takesReading)
+          points.push_back(run.FrameOf(reading));
+        closeRing();
+        if (reading.key == '2')
+          return points;
+        ringStart = points.size();
+        run.tablet.Feedback(FeedbackEvent::kAccepted);
+        break;
+      }
+      case 'E':
+        run.tablet.Feedback(FeedbackEvent::kRestart);
+        return std::nullopt;
+      default:
+        refuse();
+    }
+  }
+}
+
+/// Degrees in a radian's reciprocal, as the oriented symbols' P1 is computed with it.
+constexpr double kRadiansPerDegree = 0.0174532925194444;
+
+/// How the entry loop goes on after an entry.
+enum class EntryEnd : std::uint8_t { kNext, kEndOfRun };
+
+/// One entry: its code, P1 and P2 keyed, its text typed, its points digitized, stored and
+/// drawn.
+EntryEnd DigitizeEntry(DigitizingRun& run, database::EntryValues& previous) {
+  platform::Display& display = run.console.display;
+  console::ClearScreenArea(display, 18, 69, 22, 78);
+  run.tablet.Feedback(FeedbackEvent::kReady);
+  digitizer::ShowOnMessageRow(run.tablet, "ENTER CODE  ");
+  database::EntryValues values;
+  const Field code = KeyField(run, digitizer::kCodeDigits, digitizer::FieldKind::kCode);
+  const double number = static_cast<double>(run.entryCount()) + 1;
+  switch (code.outcome) {
+    case FieldOutcome::kEndOfRun:
+      return EntryEnd::kEndOfRun;
+    case FieldOutcome::kRestart:
+      return EntryEnd::kNext;
+    case FieldOutcome::kDuplicate:
+      values = previous;
+      ShowEntryRow(run, 18, "ENTRY", number);
+      ShowEntryRow(run, 19, "CODE ", values.code);
+      run.tablet.Feedback(FeedbackEvent::kCodeComplete);
+      ShowEntryRow(run, 20, "P1 ", values.p1);
+      run.tablet.Feedback(FeedbackEvent::kP1Complete);
+      ShowEntryRow(run, 21, "P2 ", values.p2);
+      run.tablet.Feedback(FeedbackEvent::kP2Complete);
+      break;
+    case FieldOutcome::kValue: {
+      values.code = code.value;
+      if (values.code == 0) {
+        run.console.speaker.Beeps(2);
+        digitizer::ShowOnMessageRow(run.tablet, "INVALID CODE");
+        run.console.clock.Pause(std::chrono::seconds{2});
+        return EntryEnd::kNext;
+      }
+      if (values.code == database::kEndOfInputCode)
+        return EntryEnd::kEndOfRun;
+      ShowEntryRow(run, 18, "ENTRY", number);
+      ShowEntryRow(run, 19, "CODE ", values.code);
+      const std::pair<std::string_view, digitizer::FieldKind> parameters[] = {
+          {"ENTER P1    ", digitizer::FieldKind::kP1}, {"ENTER P2    ", digitizer::FieldKind::kP2}};
+      for (const auto& [prompt, kind] : parameters) {
+        digitizer::ShowOnMessageRow(run.tablet, prompt);
+        const Field field = KeyField(run, digitizer::kParameterDigits, kind);
+        if (field.outcome == FieldOutcome::kEndOfRun)
+          return EntryEnd::kEndOfRun;
+        if (field.outcome == FieldOutcome::kRestart)
+          return EntryEnd::kNext;
+        // DUPLIC. in a parameter field ends the field with what was keyed.
+        const bool first = kind == digitizer::FieldKind::kP1;
+        (first ? values.p1 : values.p2) = field.value;
+        ShowEntryRow(run, first ? 20 : 21, first ? "P1 " : "P2 ", field.value);
+      }
+      if (IsTextCode(values.code) && values.p1 == 0) {
+        if (const formats::PlotControlRow* row = run.plotControl.table.Find(values.code)) {
+          const std::optional<float> block = TypeText(run, row->text);
+          if (!block)
+            return EntryEnd::kNext;
+          values.p1 = *block;
+        }
+      }
+      break;
+    }
+  }
+
+  std::optional<std::vector<PointD>> points = DigitizePoints(run);
+  if (!points)
+    return EntryEnd::kNext;
+  const digitizer::DigitizerTransform& transform = run.state.registration.transform;
+  if (database::ClassOfCode(values.code) == database::CodeClass::kOrientedSymbol &&
+      values.p1 == 0 && points->size() >= 2) {
+    const PointD& a = (*points)[0];
+    const PointD& b = (*points)[1];
+    const drawing::SegmentDirection direction =
+        drawing::SegmentLengthAzimuth(static_cast<float>((b.x - a.x) * transform.scaleX),
+                                      static_cast<float>((b.y - a.y) * transform.scaleY));
+    values.p1 = static_cast<float>(
+        std::nearbyint(static_cast<double>(direction.azimuth) / kRadiansPerDegree));
+    points->resize(1);
+  }
+  run.tablet.Feedback(FeedbackEvent::kAccepted);
+
+  std::vector<database::Point> stored;
+  stored.reserve(points->size());
+  try {
+    for (const PointD& p : *points)
+      stored.push_back(run.StoredOf(p));
+  } catch (const projection::ProjectionError& failure) {
+    // Nothing of the entry has been written.
+    run.ReportProjectionFailure(failure);
+    return EntryEnd::kEndOfRun;
+  }
+  const std::int32_t appended = run.dataBase.AppendEntry(values, stored);
+  run.Draw({.number = appended, .values = values, .points = std::move(*points)},
+           drawing::DrawMode::kNormal);
+  run.ReopenDataBase();
+  previous = values;
+  return EntryEnd::kNext;
+}
+
+void DigitizeEntries(DigitizingRun& run) {
+  console::ClearScreenArea(run.console.display, 1, 69, 22, 78);
+  run.RedrawWindow();
+  run.ShowInputKeyPanel();
+  database::EntryValues previous{.code = 1, .p1 = 0, .p2 = 0};
+  while (DigitizeEntry(run, previous) == EntryEnd::kNext) {
+  }
+}
+
+/// A failure of the disk while entries are written: the run ends with its message, and what
+/// was written before stays.
+void ReportWriteFailure(platform::Console& console, const std::exception& failure, int row) {
+  console::ClearScreenArea(console.display, row, 1, row, 79);
+  console.speaker.Beeps(2);
+  console.display.Print(failure.what());
+  console::WaitAnyKey(console);
+}
+
+}  // namespace
+
+void RunDigitizing(Session& session, platform::Platform& platform) {
+  platform::Console& console = platform.console;
+  std::optional<formats::PlotControlFile> plotControl = AskPlotControlFile(console, session);
+  if (!plotControl)
+    return;
+  std::optional<database::MapDataBase> dataBase = ReopenDatabase(console, *session.dataBase);
+  if (!dataBase)
+    return;
+  std::optional<digitizer::Digitizer> tablet = ConnectDigitizer(console, platform.ports, session);
+  if (!tablet)
+    return;
+  console.display.Clear();
+  console.display.NewLine();
+  if (!session.registered && !RegisterMap(console, session, *tablet))
+    return;
+
+  DigitizingRun run(session, console, *tablet, std::move(*dataBase), std::move(*plotControl));
+  run.services.font() = std::move(session.font);
+  try {
+    DigitizeEntries(run);
+  } catch (const database::DataBaseError& failure) {
+    ReportWriteFailure(console, failure, run.messageRow());
+  } catch (const platform::DeviceError& failure) {
+    ReportWriteFailure(console, failure, run.messageRow());
+  }
+  session.dataBase->entryCount = run.entryCount();
+  session.font = std::move(run.services.font());
+}
+
+std::optional<database::Corners> DigitizeNewDataBaseCorners(Session& session,
+                                                            platform::Platform& platform) {
+  platform::Console& console = platform.console;
+  std::optional<digitizer::Digitizer> tablet = ConnectDigitizer(console, platform.ports, session);
+  if (!tablet)
+    return std::nullopt;
+  console.display.Clear();
+  console.display.NewLine();
+  digitizer::SynchronizeDigitizer(*tablet, digitizer::kOrvaneRegistration);
+  const digitizer::Registration registration = digitizer::RegisterNewDataBaseCorners(
+      *tablet, database::Units::kCartesian, digitizer::kOrvaneRegistration);
+  database::Corners corners{};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    corners[i] = {registration.frameCorners[i].x, registration.frameCorners[i].y};
+  }
+  session.digitizing = {
+      .registration = registration,
+      .scales = digitizer::ScalesShown(registration.transform, database::Units::kCartesian),
+      .window = registration.CornerWindow(),
+      .menu = tablet->menu(),
+      .editDistance = digitizer::kDefaultEditDistance,
+      .projection = std::nullopt};
+  session.registered = true;
+  return corners;
+}
+
+}  // namespace orv::orvane

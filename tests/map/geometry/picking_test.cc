@@ -1,0 +1,73 @@
+#include "map/geometry/picking.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace orv::geometry {
+namespace {
+
+struct HitCase {
+  const char* what;
+  std::vector<PointD> points;
+  PickRule rule;
+  PointD at;
+  bool hit;
+};
+
+TEST(EntryHitTest, RulesOfTheCodeClasses) {
+  const std::vector<PointD> line{{0, 0}, {10, 0}, {10, 10}};
+  const std::vector<PointD> labelled{{0, 0}, {5, 5}};
+  const HitCase cases[] = {
+      {"beside a segment", line, PickRule::kSegments, {5, 0.1}, true},
+      {"too far from the segment", line, PickRule::kSegments, {5, 0.2}, false},
+      {"beyond the end, near the end point", line, PickRule::kSegments, {10.05, 10.05}, true},
+      {"beyond the end, on the line's extension", line, PickRule::kSegments, {10, 10.5}, false},
+      {"one-point entry by its point", {{3, 3}}, PickRule::kSegments, {3.05, 3}, true},
+      {"two equal points tested as a point",
+       {{3, 3}, {3, 3}},
+       PickRule::kSegments,
+       {3, 3.05},
+       true},
+      {"equal points inside a line are passed over",
+       {{3, 3}, {3, 3}, {3, 3}},
+       PickRule::kSegments,
+       {3, 3},
+       false},
+      {"symbol near its first point", labelled, PickRule::kFirstPoint, {0.05, 0}, true},
+      {"symbol near its label point only", labelled, PickRule::kFirstPoint, {5, 5}, false},
+      {"symbol set near any point", labelled, PickRule::kAnyPoint, {5, 5.05}, true},
+      {"no points", {}, PickRule::kSegments, {0, 0}, false},
+  };
+  for (const HitCase& c : cases)
+    EXPECT_EQ(EntryHit(c.points, c.rule, c.at, 0.1), c.hit) << c.what;
+}
+
+TEST(FindBreakPositionTest, FootOfThePerpendicularOnTheFirstSegmentBeside) {
+  const std::vector<PointD> line{{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}};
+  const auto position = FindBreakPosition(line, {5, 0.05}, 0.1);
+  ASSERT_TRUE(position);
+  EXPECT_EQ(position->segment, 2u);
+  EXPECT_DOUBLE_EQ(position->point.x, 5);
+  EXPECT_DOUBLE_EQ(position->point.y, 0);
+}
+
+TEST(FindBreakPositionTest, NearAnEndOnlyTheNearestFirstPointAndStaysOnTheSegment) {
+  // Behind the first point of the line: within reach of it, beside no segment.
+  const std::vector<PointD> line{{0, 0}, {2, 0}};
+  const auto position = FindBreakPosition(line, {-0.06, 0.03}, 0.1);
+  ASSERT_TRUE(position);
+  EXPECT_EQ(position->segment, 0u);
+  EXPECT_DOUBLE_EQ(position->point.x, 0);
+  EXPECT_FALSE(FindBreakPosition(line, {1, 0.5}, 0.1));
+  EXPECT_FALSE(FindBreakPosition(std::vector<PointD>{{1, 1}, {1, 1}}, {1, 1}, 0.1));
+}
+
+TEST(NearestPointTest, OfEqualDistancesTheLaterPoint) {
+  const std::vector<PointD> points{{0, 0}, {2, 0}, {4, 0}};
+  EXPECT_EQ(NearestPoint(points, {1.9, 0}), 1u);
+  EXPECT_EQ(NearestPoint(points, {3, 0}), 2u);
+}
+
+}  // namespace
+}  // namespace orv::geometry

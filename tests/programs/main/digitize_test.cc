@@ -1,0 +1,223 @@
+// Menu item 3 on a turned and shifted sheet: entries keyed and digitized on the tablet, in
+// KEYPAD and MENU mode, and stored in map units.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "digitize_fixture.h"
+
+namespace orv::orvane {
+namespace {
+
+using database::Point;
+
+constexpr int kA = 10;  // END FLD
+constexpr int kC = 12;  // CH.MODE
+constexpr int kD = 13;  // DUPLIC.
+constexpr int kE = 14;  // RESTART
+
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts)
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+TEST_F(DigitizeTest, KeypadLineSymbolAndAreaWithAnIslandLandOnTheirTrueCoordinates) {
+  fake.keys.Type(kRegistrationAnswers);
+  Tablet(Concat({Registration(),
+                 {Key(1), Key(kA), Key(kA), Key(kA), At(2, 2), At(6, 3), At(10, 8, 1)},
+                 {Key(1), Key(5), Key(0), Key(kA), Key(kA), At(5, 5, 1)},
+                 {Key(4), Key(1), Key(0), Key(kA), Key(kA), At(1, 1), At(9, 1), At(9, 9, 3),
+                  At(3, 3), At(5, 3), At(4, 5, 2)},
+                 {Key(9), Key(9), Key(9)}}));
+  Session session = MakeSession();
+  Digitize(session);
+
+  EXPECT_TRUE(session.registered);
+  EXPECT_EQ(session.dataBase->entryCount, 3);
+  database::MapDataBase map = OpenMap();
+  const database::Entry line = map.ReadEntry(1);
+  EXPECT_EQ(line.record.code, 1);
+  ExpectPoints(line, {{2, 2}, {6, 3}, {10, 8}});
+  const database::Entry symbol = map.ReadEntry(2);
+  EXPECT_EQ(symbol.record.code, 150);
+  ExpectPoints(symbol, {{5, 5}});
+  const database::Entry area = map.ReadEntry(3);
+  EXPECT_EQ(area.record.code, 410);
+  ExpectPoints(area, {{1, 1}, {9, 1}, {9, 9}, {1, 1}, {3, 3}, {5, 3}, {4, 5}, {3, 3}});
+  // Each ring closes on its own first point exactly.
+  EXPECT_EQ(area.points[3], area.points[0]);
+  EXPECT_EQ(area.points[7], area.points[4]);
+  EXPECT_EQ(map.ReadIndexEntry(3).record.firstRecord, 6 + 3 + 1);
+}
+
+TEST_F(DigitizeTest, DuplicateKeyInvalidCodeAndTheEndOfARun) {
+  fake.keys.Type(kRegistrationAnswers);
+  Tablet(Concat({Registration(),
+                 {Key(kD), At(2, 2), At(4, 4, 1)},  // the previous values at the start: 1, 0, 0
+                 {Key(kA)},                         // code 0
+                 {Key(9), Key(9), Key(9)}}));
+  Session session = MakeSession();
+  Digitize(session);
+  database::MapDataBase map = OpenMap();
+  EXPECT_EQ(map.ReadIndexEntry(1).record, (database::IndexEntryRecord{6, 7, 1, 0, 0}));
+  EXPECT_EQ(map.ReadDataBaseHeader().index.entryCount, 1);
+  EXPECT_NE(std::ranges::find(fake.clock.pauses, 2.0), fake.clock.pauses.end());
+
+  // The map stays registered: the next run goes straight to the code of an entry.
+  fake.keys.Type("\n");
+  Tablet({Key(9), Key(9), Key(9)});
+  Digitize(session);
+  EXPECT_EQ(OpenMap().ReadDataBaseHeader().index.entryCount, 1);
+  EXPECT_EQ(ports.tablet().position, ports.tablet().input.size());
+}
+
+TEST_F(DigitizeTest, TextIsAppendedToTheCodedTextFileAndAQuoteIsRefused) {
+  Put("LABELS.TXT", "   7,\"OLD\"\r\n     \"EOT\"\r\n");
+  fake.keys.Type(kRegistrationAnswers)
+      .Type("FAULT, INFERRED\n")
+      .Type(" ")
+      .Type("SAY \"HI\"\n")  // refused, and asked again
+      .Type("\n");           // an empty text restarts the entry
+  Tablet(Concat({Registration(),
+                 {Key(5), Key(1), Key(0), Key(kA), Key(kA), At(5, 5, 1)},
+                 {Key(5), Key(1), Key(0), Key(kA), Key(kA)},
+                 {Key(9), Key(9), Key(9)}}));
+  Session session = MakeSession();
+  Digitize(session);
+
+  database::MapDataBase map = OpenMap();
+  EXPECT_EQ(map.ReadDataBaseHeader().index.entryCount, 1);
+  EXPECT_EQ(map.ReadIndexEntry(1).record.p1, 8);
+  EXPECT_EQ(Contents("LABELS.TXT"),
+            "   7,\"OLD\"\r\n     \"EOT\"\r\n   8,\"FAULT, INFERRED\"\r\n     \"EOT\"\r\n");
+  EXPECT_EQ(fake.keys.remaining(), 0u);
+}
+
+TEST_F(DigitizeTest, MoreThan5000PointsAreRefused) {
+  fake.keys.Type(kRegistrationAnswers);
+  std::vector<std::string> points;
+  for (int i = 0; i < 5001; ++i)
+    points.push_back(At(1 + (i % 100) * 0.1, 1 + (i / 100) * 0.1));
+  points.push_back(At(19, 9, 1));
+  Tablet(Concat(
+      {Registration(), {Key(1), Key(kA), Key(kA), Key(kA)}, points, {Key(9), Key(9), Key(9)}}));
+  Session session = MakeSession();
+  Digitize(session);
+  database::MapDataBase map = OpenMap();
+  EXPECT_EQ(map.ReadIndexEntry(1).record.storedCount(), 5000);
+  EXPECT_EQ(map.ReadDataBaseHeader().index.lastPointRecord, 5 + 5000);
+}
+
+TEST_F(DigitizeTest, MenuModeEndCellsAreKeysNotVertices) {
+  Put("config/CONFIG8.DIG",
+      "\"COM1:9600,N,8,1\"\r\nMENU\r\n1,5,.001\r\n7,5,.001\r\n"
+      "1000,1\r\n1200,2\r\n1400,2\r\n1600,2\r\n800,3\r\n200,6\r\n500,4\r\n");
+  // The printed menu lies beside the sheet, from (20, 0) to (22, 2) inches.
+  auto cell = [](int key) {
+    const int row = 4 - key / 4;
+    const int column = key % 4 + 1;
+    return Record(20 + (column - 0.5) * 0.5, (row - 0.5) * 0.5, 0);
+  };
+  fake.keys.Type(kRegistrationAnswers);
+  Tablet(Concat({{Record(20, 0, 0), Record(22, 2, 0)},
+                 {At(0, 10), At(0, 0), At(20, 0), At(20, 10)},
+                 {cell(1), cell(kA), cell(kA), cell(kA)},
+                 {cell(1)},  // END with no point yet: an invalid key
+                 {At(2, 2), cell(0), At(6, 3), cell(1)},
+                 {cell(4), cell(1), cell(0), cell(kA), cell(kA)},
+                 {At(1, 1), At(9, 1), At(9, 9), cell(3), At(3, 3), At(5, 3), At(4, 5), cell(2)},
+                 {cell(9), cell(9), cell(9)}}));
+  Session session = MakeSession();
+  Digitize(session);
+
+  database::MapDataBase map = OpenMap();
+  ASSERT_EQ(map.ReadDataBaseHeader().index.entryCount, 2);
+  ExpectPoints(map.ReadEntry(1), {{2, 2}, {6, 3}});
+  ExpectPoints(map.ReadEntry(2), {{1, 1}, {9, 1}, {9, 9}, {1, 1}, {3, 3}, {5, 3}, {4, 5}, {3, 3}});
+}
+
+/// Edit mode on a map that holds a line of five points and a short line above it.
+class DigitizeEditTest : public DigitizeTest {
+ protected:
+  void SetUp() override {
+    DigitizeTest::SetUp();
+    auto map =
+        database::MapDataBase::OpenDataBaseFiles("MAP", [] { return database::Units::kCartesian; });
+    const Point line[] = {{2, 2}, {6, 2}, {10, 2}, {14, 2}, {18, 2}};
+    map.AppendEntry({.code = 1, .p1 = 11, .p2 = 0}, line);
+    const Point other[] = {{4, 6}, {8, 6}};
+    map.AppendEntry({.code = 2, .p1 = 22, .p2 = 0}, other);
+    fake.keys.Type(kRegistrationAnswers);
+  }
+
+  void DigitizeAll() {
+    Session session = MakeSession();
+    session.dataBase->entryCount = 2;
+    Digitize(session);
+    EXPECT_EQ(ports.tablet().position, ports.tablet().input.size());
+  }
+};
+
+TEST_F(DigitizeEditTest, AbandonedChangeKeepsNothingForALaterMovePoint) {
+  Tablet(Concat({Registration(),
+                 {Key(kC), Key(kA), At(6, 2.05), Key(kC)},         // all codes; entry 1 accepted
+                 {Key(kC), Key(0), Key(0), Key(5), Key(kE)},       // CHANGE: code 5, then RESTART
+                 {Key(kA), At(6, 2), Key(kC), At(6, 4), Key(kC)},  // MOVE PT 2 to (6, 4)
+                 {Key(kC), Key(7), Key(kA), Key(3), Key(kA), Key(kA), Key(kC)},  // CHANGE: 7, 3, 0
+                 {Key(kA), Key(0), Key(0), Key(1), At(6, 4), Key(kC)},  // code 1 finds nothing
+                 {Key(15), Key(9), Key(9), Key(9)}}));                  // EXIT, then 999
+  DigitizeAll();
+  database::MapDataBase map = OpenMap();
+  EXPECT_EQ(map.ReadIndexEntry(1).record, (database::IndexEntryRecord{6, 10, 7, 3, 0}));
+  ExpectPoints(map.ReadEntry(1), {{2, 2}, {6, 4}, {10, 2}, {14, 2}, {18, 2}});
+}
+
+TEST_F(DigitizeEditTest, RejectedEntryOffersTheOlderOneAndMovePointCanBeExited) {
+  // The second line is pointed at where both lines pass within reach of one reading: the
+  // newer is offered first.
+  auto map =
+      database::MapDataBase::OpenDataBaseFiles("MAP", [] { return database::Units::kCartesian; });
+  const Point over[] = {{2, 2.1}, {18, 2.1}};
+  map.AppendEntry({.code = 3, .p1 = 0, .p2 = 0}, over);
+  Tablet(Concat({Registration(),
+                 {Key(kC), Key(kA), At(10, 2.05), Key(kA), Key(kC)},          // entry 3 rejected
+                 {Key(kA), At(18, 2), Key(kA), Key(kC), At(19, 3), Key(kE)},  // moved, then EXIT
+                 {Key(kE), Key(15), Key(9), Key(9), Key(9)}}));
+  Session session = MakeSession();
+  session.dataBase->entryCount = 3;
+  Digitize(session);
+  EXPECT_EQ(ports.tablet().position, ports.tablet().input.size());
+  ExpectPoints(OpenMap().ReadEntry(1), {{2, 2}, {6, 2}, {10, 2}, {14, 2}, {18, 2}});
+}
+
+TEST_F(DigitizeEditTest, BreakOnTheThirdSegmentAndDeleteAnEntryAndAPoint) {
+  Tablet(Concat({Registration(),
+                 {Key(kC), Key(0), Key(0), Key(1), At(12, 2.04), Key(kC)},  // entry 1
+                 {Key(11), At(12, 2.04)},                                   // BREAK
+                 {Key(0), Key(0), Key(2), At(6, 6), Key(kC)},               // entry 2
+                 {Key(kD), Key(kA), Key(kC)},                               // DELETE the entry
+                 {Key(kA), At(12, 2.02), Key(kC)},                          // the newest piece
+                 {Key(kD), Key(11), At(18, 2), Key(kC), Key(kC)},           // DELETE its last point
+                 {Key(kE), Key(kE)},                                        // out of DELETE, EXIT
+                 {Key(15), Key(9), Key(9), Key(9)}}));
+  DigitizeAll();
+  database::MapDataBase map = OpenMap();
+  EXPECT_EQ(map.ReadDataBaseHeader().index.entryCount, 4);
+  EXPECT_EQ(map.ReadIndexEntry(1).record, (database::IndexEntryRecord{-6, -10, 1, 11, 0}));
+  EXPECT_EQ(map.ReadIndexEntry(2).record.firstRecord, -11);
+  const database::Entry first = map.ReadEntry(3);
+  EXPECT_EQ(first.record.code, 1);
+  EXPECT_EQ(first.record.p1, 11);
+  ExpectPoints(first, {{2, 2}, {6, 2}, {10, 2}, {12, 2}});
+  EXPECT_EQ(first.points[3].second, 2);  // the segment's own y, not a rounded one
+  const database::Entry second = map.ReadEntry(4);
+  ExpectPoints(second, {{12, 2}, {14, 2}});
+  EXPECT_EQ(second.record.firstRecord, 17);
+  EXPECT_EQ(second.points[0], first.points[3]);
+}
+
+}  // namespace
+}  // namespace orv::orvane
