@@ -9,7 +9,7 @@
 #include "digitizer/keypad_field.h"
 #include "digitizer/registration.h"
 #include "main/answers.h"
-#include "main/corners.h"
+#include "map/console/corners.h"
 #include "main/data_base_dialogue.h"
 #include "main/digitize_edit.h"
 #include "main/digitize_run.h"
@@ -122,7 +122,7 @@ database::Corners RegistrationPoints(platform::Console& console, const CurrentDa
       text::Ask<std::string>(console, {.prompt = digitizer::kRegistrationPointsQuestion.prompt}));
   if (answer.empty() || answer == "Y")
     return current.corners;
-  return *SpecifyDatabaseCorners(console, current.units, {});
+  return *console::SpecifyDatabaseCorners(console, current.units, {});
 }
 
 /// Registers the map on the tablet; false when the run ends without a registration.
@@ -138,11 +138,11 @@ bool RegisterMap(platform::Console& console, Session& session, digitizer::Digiti
     if (!parameters)
       return false;
   }
-  MapFrame frame;
+  console::MapFrame frame;
   try {
-    frame = ComputeMapFrame(
+    frame = console::ComputeMapFrame(
         points, current.units,
-        parameters ? std::optional<FrameProjection>{{*parameters, projector}} : std::nullopt);
+        parameters ? std::optional<console::FrameProjection>{{*parameters, projector}} : std::nullopt);
   } catch (const projection::ProjectionError& failure) {
     PrintLine(console.display, failure.what());
     console::WaitAnyKey(console);
