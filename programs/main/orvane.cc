@@ -54,11 +54,13 @@ void ReadConfiguration(platform::Display& display, Session& session) {
 }
 
 /// A created or opened data base replaces the current one; none when the dialogue ended
-/// without one. Either way the map must be registered again and the file prompts offer the
-/// new data base's names.
+/// without one. The file prompts then offer the new data base's names. The registration is
+/// the caller's: a create whose corners were digitized on the tablet leaves the sheet
+/// registered, an open never does.
 void TakeDataBase(Session& session, std::optional<CurrentDataBase> dataBase) {
+  if (!dataBase)
+    session.registered = false;
   session.dataBase = std::move(dataBase);
-  session.registered = false;
   session.lastPlotControlFile.clear();
   session.lastProjectionFile.clear();
 }
@@ -132,6 +134,7 @@ MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {
     platform.console.display.Clear();
     ListDataBaseFiles(platform.console.display);
     TakeDataBase(session, OpenDatabase(platform.console, std::nullopt));
+    session.registered = false;
   };
   menu.actions[3] = RunDigitizing;
   menu.actions[4] = [](Session& session, platform::Platform& platform) {
