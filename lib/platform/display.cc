@@ -12,6 +12,12 @@
 namespace orv::platform {
 namespace {
 
+/// The index of (row, column) in a row-major grid `width` wide; all arguments are >= 0.
+constexpr std::size_t GridIndex(int row, int width, int column) {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(column);
+}
+
 // Pixel coordinates far off the screen are limited to this so that line arithmetic in 64 bits
 // cannot overflow; such a line is long gone past every edge of the screen anyway.
 constexpr double kFarPixel = 1 << 29;
@@ -90,11 +96,11 @@ void Display::SetMode(ScreenMode mode, int textRows) {
   LeaveRow();
   mode_ = mode;
   geometry_ = GeometryOf(mode, textRows);
-  const auto cellCount = static_cast<std::size_t>(geometry_.rows * geometry_.columns);
+  const auto cellCount = GridIndex(geometry_.rows, geometry_.columns, 0);
   cells_.assign(cellCount, Cell{' ', static_cast<std::uint8_t>(foreground_),
                                 static_cast<std::uint8_t>(background_)});
   covering_.assign(cellCount, false);
-  pixels_.assign(static_cast<std::size_t>(geometry_.width * geometry_.height), 0);
+  pixels_.assign(GridIndex(geometry_.height, geometry_.width, 0), 0);
   scrollTop_ = 1;
   scrollBottom_ = geometry_.rows;
   cursorRow_ = 1;
@@ -244,7 +250,7 @@ std::size_t Display::CellIndex(int row, int column) const {
     throw std::out_of_range("no text cell at row " + std::to_string(row) + ", column " +
                             std::to_string(column));
   }
-  return static_cast<std::size_t>((row - 1) * geometry_.columns + (column - 1));
+  return GridIndex(row - 1, geometry_.columns, column - 1);
 }
 
 Cell& Display::CellRef(int row, int column) {
@@ -365,8 +371,7 @@ void Display::PlotPixel(int x, int y, int colour) {
     return;
   if (x < 0 || y < 0 || x >= geometry_.width || y >= geometry_.height)
     return;
-  pixels_[static_cast<std::size_t>(y * geometry_.width + x)] =
-      static_cast<std::uint8_t>(StoredColour(colour));
+  pixels_[GridIndex(y, geometry_.width, x)] = static_cast<std::uint8_t>(StoredColour(colour));
 }
 
 void Display::SetPoint(WorldPoint p, int colour) {
@@ -526,7 +531,7 @@ void Display::Circle(WorldPoint centre, double radius, int colour) {
 int Display::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= geometry_.width || y >= geometry_.height)
     return 0;
-  return pixels_[static_cast<std::size_t>(y * geometry_.width + x)];
+  return pixels_[GridIndex(y, geometry_.width, x)];
 }
 
 }  // namespace orv::platform

@@ -3,7 +3,9 @@
 // The seam between the display model and the three front ends. Only RunProgram and the front
 // ends themselves use this header.
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/display.h"
 #include "platform/host.h"
@@ -23,6 +25,9 @@ class FrontEnd {
   /// Shows a message that must stay readable after the program has ended (a failure), in the
   /// terminal the program was started from.
   virtual void ShowFinalMessage(std::string_view message) = 0;
+  /// Called now and then while a serial device keeps the program waiting: a window handles
+  /// its events here (and throws InputEnded when it was closed). Nothing to do by default.
+  virtual void WhileDeviceWaits() {}
 };
 
 /// Standard input and output as plain lines: every byte is a key, rows are written as UTF-8
@@ -34,8 +39,16 @@ std::unique_ptr<FrontEnd> OpenTerminalFrontEnd(Display& display);
 /// A resizable window; nullptr when no window can be opened (or the build has none).
 std::unique_ptr<FrontEnd> OpenWindowFrontEnd(Display& display);
 
-/// RunProgram with the ports and the printer given: RunProgram opens the host's, a test of the
-/// front ends hands in its own.
-int RunProgramWith(int argc, char** argv, const Program& program, Ports& ports, Printer& printer);
+/// Opens the ports and the printer once the front end is there. `whileWaiting` is what a
+/// device that waits must call now and then: it keeps the front end alive and throws
+/// InputEnded when the user has asked the program to end.
+struct HostDevices {
+  std::function<std::unique_ptr<Ports>(std::function<void()> whileWaiting)> openPorts;
+  std::function<std::unique_ptr<Printer>()> openPrinter;
+};
+
+/// RunProgram with the devices given: RunProgram opens the host's, a test of the front ends
+/// hands in its own.
+int RunProgramWith(int argc, char** argv, const Program& program, const HostDevices& devices);
 
 }  // namespace orv::platform

@@ -10,6 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/front_end.h"
+#include "platform/host_signals.h"
 
 extern char** environ;
 
@@ -63,16 +64,27 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(Display& display) {
 
 }  // namespace
 
-int RunProgramWith(int argc, char** argv, const Program& program, Ports& ports, Printer& printer) {
+int RunProgramWith(int argc, char** argv, const Program& program, const HostDevices& devices) {
   Display display;
   std::unique_ptr<FrontEnd> frontEnd;
+  std::unique_ptr<Ports> ports;
+  std::unique_ptr<Printer> printer;
   try {
     frontEnd = OpenFrontEnd(display);
+    if (!frontEnd) {
+      return 1;
+    }
+    FrontEnd& keptAlive = *frontEnd;
+    ports = devices.openPorts([&keptAlive] {
+      ThrowIfInterrupted();
+      keptAlive.WhileDeviceWaits();
+    });
+    printer = devices.openPrinter();
   } catch (const std::exception& e) {
+    frontEnd.reset();
     WriteError(e.what());
-  }
-  if (!frontEnd)
     return 1;
+  }
 
   const std::unique_ptr<Shell> shell = OpenHostShell();
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
@@ -82,8 +94,8 @@ int RunProgramWith(int argc, char** argv, const Program& program, Ports& ports, 
   }
   Platform platform{.console = Console{display, frontEnd->keyboard(), frontEnd->mouse(),
                                        frontEnd->speaker(), frontEnd->clock()},
-                    .ports = ports,
-                    .printer = printer,
+                    .ports = *ports,
+                    .printer = *printer,
                     .shell = *shell,
                     .arguments = std::move(arguments),
                     .environment = std::move(environment)};
@@ -104,6 +116,9 @@ int RunProgramWith(int argc, char** argv, const Program& program, Ports& ports, 
   } catch (...) {
     frontEnd->ShowFinalMessage("the program failed for an unknown reason");
   }
+  // The devices may still wait on the front end while they close; the front end goes last.
+  printer.reset();
+  ports.reset();
   frontEnd.reset();
   if (!afterwards.empty())
     WriteError(afterwards);

@@ -17,6 +17,8 @@ void SleepFor(std::chrono::duration<double> length) {
 }
 
 void BellSpeaker::Tone(double frequency, double ticks) {
+  if (beforeTone_)
+    beforeTone_();
   // Below 37 Hz the PC's speaker is silent: such a tone is a pause.
   if (frequency >= 37.0)
     (void)!write(STDOUT_FILENO, "\a", 1);
@@ -27,6 +29,8 @@ void HostClock::Pause(std::chrono::duration<double> length) {
   if (skipPauses_) {
     skipped_ += std::max(length.count(), 0.0);
   } else {
+    if (beforePause_)
+      beforePause_();
     SleepFor(length);
   }
 }

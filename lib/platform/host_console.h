@@ -4,6 +4,7 @@
 // Internal to the platform layer.
 
 #include <chrono>
+#include <functional>
 
 #include "platform/input.h"
 
@@ -13,13 +14,17 @@ namespace orv::platform {
 /// so that a program timing an interval sees the pause it asked for (the stream front end).
 class HostClock final : public Clock {
  public:
-  explicit HostClock(bool skipPauses) : skipPauses_(skipPauses) {}
+  /// `beforePause` runs before a real pause: a front end shows the screen as it stands, so that
+  /// what the program put up to be read is there while it waits.
+  explicit HostClock(bool skipPauses, std::function<void()> beforePause = {})
+      : skipPauses_(skipPauses), beforePause_(std::move(beforePause)) {}
   void Pause(std::chrono::duration<double> length) override;
   DateTime Now() override;
   double Seconds() override;
 
  private:
   bool skipPauses_;
+  std::function<void()> beforePause_;
   double skipped_ = 0;
 };
 
@@ -45,7 +50,13 @@ class SilentSpeaker final : public Speaker {
 /// that a dialogue keeps the pace it has with a speaker.
 class BellSpeaker final : public Speaker {
  public:
+  /// `beforeTone` runs before each tone, as HostClock's `beforePause` does.
+  explicit BellSpeaker(std::function<void()> beforeTone = {})
+      : beforeTone_(std::move(beforeTone)) {}
   void Tone(double frequency, double ticks) override;
+
+ private:
+  std::function<void()> beforeTone_;
 };
 
 /// Sleeps for `length` without using CPU (signals may cut it short).

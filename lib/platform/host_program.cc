@@ -4,9 +4,8 @@
 namespace orv::platform {
 
 int RunProgram(int argc, char** argv, const Program& program) {
-  const std::unique_ptr<Ports> ports = OpenHostPorts();
-  const std::unique_ptr<Printer> printer = OpenHostPrinter();
-  return RunProgramWith(argc, argv, program, *ports, *printer);
+  return RunProgramWith(argc, argv, program,
+                        HostDevices{.openPorts = OpenHostPorts, .openPrinter = OpenHostPrinter});
 }
 
 }  // namespace orv::platform

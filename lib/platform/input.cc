@@ -3,7 +3,8 @@
 namespace orv::platform {
 
 std::string Key::DosCode() const {
-  if (isCharacter()) return std::string(1, character_);
+  if (isCharacter())
+    return std::string(1, character_);
   return std::string{'\0', static_cast<char>(scan_)};
 }
 

@@ -15,9 +15,26 @@ namespace orv::platform {
 
 /// Scan codes of the extended keys, as a DOS program receives them after a NUL.
 enum class ExtendedKey : std::uint8_t {
-  kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67,
-  kF10 = 68, kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
-  kDown = 80, kPageDown = 81, kInsert = 82, kDelete = 83,
+  kF1 = 59,
+  kF2 = 60,
+  kF3 = 61,
+  kF4 = 62,
+  kF5 = 63,
+  kF6 = 64,
+  kF7 = 65,
+  kF8 = 66,
+  kF9 = 67,
+  kF10 = 68,
+  kHome = 71,
+  kUp = 72,
+  kPageUp = 73,
+  kLeft = 75,
+  kRight = 77,
+  kEnd = 79,
+  kDown = 80,
+  kPageDown = 81,
+  kInsert = 82,
+  kDelete = 83,
 };
 
 /// One key press: a code-page-437 character (Enter is 13, Backspace 8, Escape 27) or an
@@ -109,7 +126,8 @@ class Speaker {
   /// BEEP: 800 Hz for a quarter second.
   void Beep() { Tone(800.0, 18.2 / 4.0); }
   void Beeps(int count) {
-    for (int i = 0; i < count; ++i) Beep();
+    for (int i = 0; i < count; ++i)
+      Beep();
   }
 };
 

@@ -38,13 +38,12 @@ class OutputFilter {
           used += decoded.length;
           continue;
         }
-        out.push_back(static_cast<char>(byte));  // not UTF-8: a code-page byte already
-      } else if (byte == '\n' || byte == '\r') {
-        out.push_back(static_cast<char>(byte));
-      } else if (byte == '\t') {
-        const int column = display.cursorColumn() + Column(out);
+        // Not UTF-8: a code-page byte already, kept as it is below.
+      }
+      if (byte == '\t') {
+        const int column = Column(out, display.cursorColumn());
         out.append(static_cast<std::size_t>(8 - (column - 1) % 8), ' ');
-      } else if (byte >= 0x20 && byte != 0x7F) {
+      } else if (byte >= 0x20 ? byte != 0x7F : (byte == '\n' || byte == '\r')) {
         out.push_back(static_cast<char>(byte));
       }
       ++used;
@@ -66,10 +65,12 @@ class OutputFilter {
   }
 
  private:
-  // Columns that `out` advances past its last line end.
-  static int Column(const std::string& out) {
+  // The column at which the text after `out` will be printed, from `start` on.
+  static int Column(const std::string& out, int start) {
     const auto end = out.find_last_of("\r\n");
-    return static_cast<int>(end == std::string::npos ? out.size() : out.size() - end - 1);
+    if (end == std::string::npos)
+      return start + static_cast<int>(out.size());
+    return 1 + static_cast<int>(out.size() - end - 1);
   }
 
   std::string pending_;

@@ -24,6 +24,12 @@
 namespace orv::platform {
 namespace {
 
+/// The index of (row, column) in a row-major grid `width` wide; all arguments are >= 0.
+constexpr std::size_t GridIndex(int row, int width, int column) {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(column);
+}
+
 // Leaves the terminal as it was found: colours off, cursor shown, the normal screen back.
 constexpr std::string_view kRestoreSequence = "\x1b[0m\x1b[?25h\x1b[?1049l";
 constexpr std::string_view kEnterSequence = "\x1b[?1049h\x1b[0m\x1b[2J\x1b[H";
@@ -147,8 +153,8 @@ class TerminalFrontEnd final : public FrontEnd, public DisplayListener {
   Display& display_;
   TerminalKeyboard keyboard_;
   NoMouse mouse_;
-  BellSpeaker speaker_;
-  HostClock clock_{false};
+  BellSpeaker speaker_{[this] { Present(); }};
+  HostClock clock_{false, [this] { Present(); }};
   termios saved_{};
   std::string finalMessage_;
 
@@ -164,9 +170,9 @@ class TerminalFrontEnd final : public FrontEnd, public DisplayListener {
 void TerminalFrontEnd::BuildFrame(int columns, int rows) {
   const ModeGeometry& g = display_.geometry();
   const ScreenMode mode = display_.mode();
-  frame_.assign(static_cast<std::size_t>(columns * rows), TerminalCell{});
+  frame_.assign(GridIndex(rows, columns, 0), TerminalCell{});
   const auto at = [&](int row, int column) -> TerminalCell& {
-    return frame_[static_cast<std::size_t>(row * columns + column)];
+    return frame_[GridIndex(row, columns, column)];
   };
 
   // Braille dots: 2 across and 4 down in each terminal cell; the colour of a cell is the one
@@ -180,11 +186,11 @@ void TerminalFrontEnd::BuildFrame(int columns, int rows) {
     for (int y = 0; y < g.height; ++y) {
       const auto dotY = static_cast<int>(y * dotRows / g.height);
       for (int x = 0; x < g.width; ++x) {
-        const std::uint8_t value = pixels[static_cast<std::size_t>(y * g.width + x)];
+        const std::uint8_t value = pixels[GridIndex(y, g.width, x)];
         if (value == 0)
           continue;
         const auto dotX = static_cast<int>(x * dotColumns / g.width);
-        const auto index = static_cast<std::size_t>((dotY / 4) * columns + dotX / 2);
+        const auto index = GridIndex(dotY / 4, columns, dotX / 2);
         static constexpr std::array<std::array<std::uint8_t, 4>, 2> kBit = {
             {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}}};
         dots[index] |= kBit[static_cast<std::size_t>(dotX % 2)][static_cast<std::size_t>(dotY % 4)];
@@ -249,7 +255,7 @@ void TerminalFrontEnd::Present() {
   int background = -1;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const auto index = static_cast<std::size_t>(row * columns + column);
+      const auto index = GridIndex(row, columns, column);
       const TerminalCell& cell = frame_[index];
       if (shown_[index] == cell)
         continue;

@@ -145,6 +145,22 @@ Decimal RoundSignificant(Decimal value, int count) {
   return RoundAtPlace(std::move(value), place);
 }
 
+Decimal RoundSignificant(double value, int count) {
+  if (value == 0)
+    return {};
+  // One digit more than asked, correctly rounded. Its last digit tells the rounding of the
+  // exact value unless it is a 5, which may stand for an exact ...4999 or ...5000 or ...5001.
+  std::array<char, 64> buffer{};
+  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific, count);
+  (void)error;
+  std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  std::size_t e = text.find('e');
+  if (text[e - 1] == '5')
+    return RoundSignificant(ExactDecimal(value), count);
+  return RoundSignificant(FromScientific(text), count);
+}
+
 Decimal RoundPlaces(Decimal value, int places) {
   return RoundAtPlace(std::move(value), -places);
 }

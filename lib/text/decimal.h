@@ -32,6 +32,9 @@ Decimal ShortestDecimal(float value);
 
 /// Rounded to `count` significant digits (count >= 1), a half rounded away from zero.
 Decimal RoundSignificant(Decimal value, int count);
+/// A finite double rounded to `count` significant digits (1 to 30), a half rounded away from
+/// zero on its exact value: the same as RoundSignificant(ExactDecimal(value), count), faster.
+Decimal RoundSignificant(double value, int count);
 /// Rounded to `places` digits after the decimal point, a half rounded away from zero.
 Decimal RoundPlaces(Decimal value, int places);
 

@@ -85,20 +85,15 @@ Decimal FromInteger(long long value) {
                               "Overflow: a number that is not finite cannot be written");
 }
 
-Decimal Exact(float value) {
-  if (!std::isfinite(value))
-    NotFinite();
-  return ExactDecimal(static_cast<double>(value));
-}
-
-Decimal Exact(double value) {
-  if (!std::isfinite(value))
-    NotFinite();
-  return ExactDecimal(value);
-}
-
 constexpr int kSinglePrecision = 7;
 constexpr int kDoublePrecision = 16;
+
+// A single is widened exactly, so its digits are those of the single's own value.
+Decimal Rounded(double value, int precision) {
+  if (!std::isfinite(value))
+    NotFinite();
+  return RoundSignificant(value, precision);
+}
 
 std::string ExponentDigits(const Decimal& rounded, char letter) {
   const std::string& d = rounded.digits;
@@ -245,10 +240,10 @@ std::string NumberText(std::int16_t value) {
   return TextForm(FromInteger(value), kSinglePrecision, 'E');
 }
 std::string NumberText(float value) {
-  return TextForm(Exact(value), kSinglePrecision, 'E');
+  return TextForm(Rounded(value, kSinglePrecision), kSinglePrecision, 'E');
 }
 std::string NumberText(double value) {
-  return TextForm(Exact(value), kDoublePrecision, 'D');
+  return TextForm(Rounded(value, kDoublePrecision), kDoublePrecision, 'D');
 }
 
 std::string PrintedNumber(std::int16_t value) {
@@ -265,10 +260,10 @@ std::string ExponentForm(std::int16_t value) {
   return ExponentOnly(FromInteger(value), kSinglePrecision, 'E');
 }
 std::string ExponentForm(float value) {
-  return ExponentOnly(Exact(value), kSinglePrecision, 'E');
+  return ExponentOnly(Rounded(value, kSinglePrecision), kSinglePrecision, 'E');
 }
 std::string ExponentForm(double value) {
-  return ExponentOnly(Exact(value), kDoublePrecision, 'D');
+  return ExponentOnly(Rounded(value, kDoublePrecision), kDoublePrecision, 'D');
 }
 
 }  // namespace orv::text

@@ -1,7 +1,9 @@
 #include "text/using_template.h"
 
+#include <cmath>
 #include <stdexcept>
 
+#include "platform/errors.h"
 #include "text/decimal.h"
 #include "text/numbers.h"
 
@@ -16,6 +18,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 std::string Grouped(const std::string& digits) {
   std::string result;
@@ -99,27 +103,24 @@ UsingTemplate::UsingTemplate(std::string_view pattern) : pattern_(pattern) {
 }
 
 std::string UsingTemplate::WriteNumber(const NumberField& field, const TemplateValue& value) {
-  Decimal digits;
-  std::string exponentForm;
-  std::visit(Overloaded{
-                 [&](std::int16_t v) {
-                   digits = MakeDecimal(v < 0, std::to_string(v < 0 ? -v : v), 0);
-                   exponentForm = ExponentForm(v);
-                 },
-                 [&](float v) {
-                   exponentForm = ExponentForm(v);  // refuses a value that is not finite
-                   digits = ShortestDecimal(v);
-                 },
-                 [&](double v) {
-                   exponentForm = ExponentForm(v);
-                   digits = ShortestDecimal(v);
-                 },
-                 [](std::string_view v) {
-                   throw std::invalid_argument("the string \"" + std::string(v) +
-                                               "\" was given for a number field");
-                 },
-             },
-             value);
+  auto shortest = [](auto v) {
+    if (!std::isfinite(v)) {
+      throw platform::DeviceError(platform::ErrorNumber::kOverflow,
+                                  "Overflow: a number that is not finite cannot be written");
+    }
+    return ShortestDecimal(v);
+  };
+  Decimal digits = std::visit(
+      Overloaded{
+          [](std::int16_t v) { return MakeDecimal(v < 0, std::to_string(v < 0 ? -v : v), 0); },
+          [&](float v) { return shortest(v); },
+          [&](double v) { return shortest(v); },
+          [](std::string_view v) -> Decimal {
+            throw std::invalid_argument("the string \"" + std::string(v) +
+                                        "\" was given for a number field");
+          },
+      },
+      value);
   bool negative = digits.negative;
   Decimal rounded = RoundPlaces(std::move(digits), field.places);
   std::string integer = IntegerDigits(rounded);
@@ -143,7 +144,11 @@ std::string UsingTemplate::WriteNumber(const NumberField& field, const TemplateV
   if (integer.empty() && field.before > 0)
     body = sign + '0' + fraction;
   if (body.size() - width > kMostOverflow)
-    return '%' + exponentForm;
+    return '%' + std::visit(Overloaded{
+                                [](std::string_view) { return std::string(); },
+                                [](auto v) { return ExponentForm(v); },
+                            },
+                            value);
   return '%' + body;
 }
 

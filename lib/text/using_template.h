@@ -35,12 +35,13 @@ using TemplateValue = std::variant<std::int16_t, float, double, std::string_view
 /// "-" right before the first digit. A value below 1 gets a "0" before the point when the field
 /// has a position for it left over by the sign. A number that does not fit is written whole
 /// behind a "%" (the line grows); one that would exceed the field by more than four characters
-/// is written after the "%" in exponent form (ExponentForm), as is the way of the system's
-/// files. Readers skip that "%" (ItemReader).
+/// is written after the "%" in exponent form (ExponentForm). The item reader skips that "%",
+/// so the value reads back whole.
 ///
 /// The decimal digits of a number are the shortest that read back as the same value of its
-/// kind: a single shows at most 9 significant digits and a double at most 17, the rest of a
-/// wide field is zeros. A single written through a template and read back into a single is
+/// kind: a single shows at most 9 significant digits, a double at most 17 (a 17th only where
+/// 16 digits would not tell the double from its neighbours); the places of a wide field beyond
+/// them are zeros. A single written through a template and read back into a single is
 /// therefore the same single whenever the field has places for its digits, and 0.1f through
 /// "#.####" is 0.1000, not the binary expansion.
 ///
@@ -57,8 +58,8 @@ class UsingTemplate {
   /// The text of the values written through the template (no line end).
   std::string Format(std::span<const TemplateValue> values) const;
 
-  /// Format of any numbers and strings: integral numbers are written as doubles (exactly),
-  /// floats as singles.
+  /// Format of any numbers and strings: floats are singles, other integral numbers than
+  /// std::int16_t are written as doubles (exactly), a char is a one-character string.
   template <typename... Values>
   std::string operator()(const Values&... values) const {
     if constexpr (sizeof...(Values) == 0) {
@@ -90,6 +91,8 @@ class UsingTemplate {
     if constexpr (std::same_as<T, float> || std::same_as<T, double> ||
                   std::same_as<T, std::int16_t>) {
       return value;
+    } else if constexpr (std::same_as<T, char>) {
+      return std::string_view(&value, 1);  // a character is a one-character string
     } else if constexpr (std::integral<T>) {
       return static_cast<double>(value);
     } else {

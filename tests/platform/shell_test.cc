@@ -10,12 +10,14 @@ TEST(HostShell, ShowsOutputAndErrorsAsCodePageTextAndReturnsTheStatus) {
   Display display;
   const auto shell = OpenHostShell();
   const int status = shell->Run(
-      "printf 'ONE\\tTWO\\n'; printf '\\342\\225\\224\\342\\225\\227 \\303\\251\\n' >&2; exit 4",
+      "printf 'ONE\\tTWO\\nA\\tB\\n'; printf '\\342\\225\\224\\342\\225\\227 \\303\\251\\n' >&2; "
+      "exit 4",
       display);
   EXPECT_EQ(status, 4);
   EXPECT_EQ(display.RowText(1), "ONE     TWO");
-  EXPECT_EQ(display.RowText(2), "╔╗ é");
-  EXPECT_EQ(display.RowBytes(2).substr(0, 4), "\xC9\xBB \x82");
+  EXPECT_EQ(display.RowText(2), "A       B");
+  EXPECT_EQ(display.RowText(3), "╔╗ é");
+  EXPECT_EQ(display.RowBytes(3).substr(0, 4), "\xC9\xBB \x82");
 }
 
 TEST(HostShell, TheCommandIsOneArgumentAndReadsNothing) {

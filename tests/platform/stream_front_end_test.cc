@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -128,6 +129,22 @@ TEST(StreamFrontEnd, ProgramExitAndFailuresGiveTheirStatus) {
   const ProbeRun fail = RunProbe("FAIL\n");
   EXPECT_EQ(fail.status, 1);
   EXPECT_EQ(fail.err, "FILE NOT FOUND: NOWHERE.NDX\n");
+}
+
+TEST(StreamFrontEnd, CtrlCWhileWaitingForAKeyEndsTheProgramWithStatus1) {
+  // The probe waits on a FIFO that the shell keeps open; SIGINT must end that wait.
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("orv-ctrl-c-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "keys").string();
+  const std::string command =
+      "mkfifo '" + fifo + "'; ORV_DISPLAY=stream '" ORV_STREAM_PROBE "' < '" + fifo +
+      "' > /dev/null 2> '" + (dir / "err").string() + "' & pid=$!; exec 3> '" + fifo +
+      "'; sleep 0.3; kill -INT $pid; wait $pid; echo $? > '" + (dir / "status").string() + "'";
+  std::system(command.c_str());
+  EXPECT_EQ(Slurp(dir / "status"), "1\n");
+  EXPECT_EQ(Slurp(dir / "err"), "interrupted\n");
+  std::filesystem::remove_all(dir);
 }
 
 TEST(StreamFrontEnd, AnUnknownDisplayIsRefused) {

@@ -82,7 +82,7 @@ int Probe(Platform& platform) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  NoPorts ports;
-  NoPrinter printer;
-  return RunProgramWith(argc, argv, Probe, ports, printer);
+  return RunProgramWith(argc, argv, Probe,
+                        HostDevices{.openPorts = [](auto) { return std::make_unique<NoPorts>(); },
+                                    .openPrinter = [] { return std::make_unique<NoPrinter>(); }});
 }

@@ -65,8 +65,7 @@ TEST(DisplaySink, ZonesOnTheScreen) {
   testing::FakeConsole fake;
   fake.display.Locate(22, 1);
   DisplaySink sink(fake.display);
-  PrintLine(sink, "AN ERROR ", kNextZone, std::int16_t{57}, kNextZone,
-            " HAS OCCURRED(SEE BASICA MANUAL");
+  PrintLine(sink, "AN ERROR ", kNextZone, std::int16_t{57}, kNextZone, " HAS OCCURRED");
   std::string row = testing::ScreenText(fake.display)[21];
   EXPECT_EQ(row.find("57") + 1, 16u);
   EXPECT_EQ(row.find(" HAS") + 1, 29u);

@@ -58,6 +58,7 @@ TEST(UsingTemplate, LiteralsAndStringFields) {
   EXPECT_EQ(FormatUsing("DIST=#####.# KM BEAR.=###.#", 12.34, 45.0), "DIST=   12.3 KM BEAR.= 45.0");
   EXPECT_EQ(FormatUsing("!", "HELLO"), "H");
   EXPECT_EQ(FormatUsing("!", ""), " ");
+  EXPECT_EQ(FormatUsing("##!", 5, 'N'), " 5N");
   EXPECT_EQ(FormatUsing("\\  \\|", "AB"), "AB  |");
   EXPECT_EQ(FormatUsing("\\  \\|", "ABCDEFG"), "ABCD|");
   EXPECT_EQ(FormatUsing("A\\B #", 1), "A\\B 1");

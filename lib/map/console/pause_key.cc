@@ -5,9 +5,7 @@
 namespace orv::console {
 
 PauseKeyHandler::PauseKeyHandler(platform::Keyboard& keyboard, KeyWait wait)
-    : keyboard_(keyboard), wait_(std::move(wait)) {
-  keyboard_.TakePauseKey();
-}
+    : keyboard_(keyboard), wait_(std::move(wait)) {}
 
 bool PauseKeyHandler::QuitRequested() {
   if (keyboard_.TakePauseKey()) {

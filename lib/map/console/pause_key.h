@@ -3,8 +3,9 @@
 // The F9 pause of long loops (drawing a data base, searching entries, listing, plotting,
 // sending a plot file).
 //
-// A loop that may be paused owns a PauseKeyHandler for as long as it runs: making one arms F9
-// and forgets an F9 pressed before (at a prompt F9 does nothing). Between two steps of its work
+// A loop that may be paused owns a PauseKeyHandler for as long as it runs. F9 at a prompt does
+// nothing because the prompt reads it as a key of its own; making a handler takes no key, so
+// that a script of keys can pause a loop that starts right after a prompt. Between two steps of its work
 // (after an entry, a line or a record, never inside one) the loop asks QuitRequested(). When
 // F9 was pressed meanwhile, that waits for one more key, without prompt or echo: Q or q sets
 // QuitFlag, any other key clears it and the work goes on. The loop stops when it is set.

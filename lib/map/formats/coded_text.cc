@@ -83,8 +83,13 @@ std::optional<std::string_view> TextLineRefusal(std::string_view text) {
 std::string TextBlockFirstLine(std::int64_t number, std::string_view text) {
   if (text.empty())
     return text::FormatUsing("####", number) + ",\"\"";
-  const std::string field =
-      text.size() == 1 ? "!" : "\\" + std::string(text.size() - 2, ' ') + "\\";
+  // A string field of exactly the text's length: "!" for one character, else "\ ... \".
+  std::string field = "!";
+  if (text.size() > 1) {
+    field.assign(text.size(), ' ');
+    field.front() = '\\';
+    field.back() = '\\';
+  }
   return text::FormatUsing("####!!" + field + "!", number, ",", "\"", text, "\"");
 }
 

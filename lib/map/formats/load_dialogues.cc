@@ -1,5 +1,6 @@
 #include "map/formats/load_dialogues.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,9 +23,13 @@ void BlankRow(platform::Display& display, int row, int firstColumn) {
   display.Locate(row, firstColumn);
 }
 
+/// Prints a message at `column` of `row`, or further left where it would run past the last
+/// column, so that it can be read whole; what is longer than the row is cut.
 void PrintInRow(platform::Display& display, int row, int column, std::string_view text) {
-  display.Locate(row, column);
-  display.Print(text.substr(0, static_cast<std::size_t>(kLastMessageColumn - column + 1)));
+  const auto room = static_cast<std::size_t>(kLastMessageColumn);
+  const std::string_view shown = text.substr(0, room);
+  display.Locate(row, std::min(column, kLastMessageColumn + 1 - static_cast<int>(shown.size())));
+  display.Print(shown);
 }
 
 /// Prints lines from column 1 of the cursor's line, or of the next line when the cursor stands

@@ -54,9 +54,7 @@ GlyphWalk WalkGlyphs(std::span<const GlyphPoint> pairs) {
 }
 
 std::string CharacterWord(std::int16_t code) {
-  text::StringSink sink;
-  text::Print(sink, "CHARACTER", code);
-  return sink.text();
+  return "CHARACTER" + text::NumberText(code);
 }
 
 }  // namespace
@@ -114,7 +112,7 @@ StrokeFont ReadStrokeFont(text::ItemReader& reader, std::int16_t number) {
   if (walk.problem == Problem::kBadGlyph) {
     throw FontFileError(
         Problem::kBadGlyph,
-        {CharacterWord(walk.problemCode) + "OF FONT FILE " + name + " HAS MORE THAN " +
+        {CharacterWord(walk.problemCode) + " OF FONT FILE " + name + " HAS MORE THAN " +
          std::to_string(kMaxGlyphPoints) + " POINTS OR FEWER THAN 0"});
   }
   if (walk.problem == Problem::kEndsInsideGlyph) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "text/numbers.h"
 #include "text/plain_write.h"
 
 namespace orv::formats {
@@ -13,11 +14,9 @@ namespace {
 
 using Problem = SymbolFileError::Problem;
 
-/// "SYMBOL 12 " : the symbol's number in its plain form after the word.
+/// "SYMBOL 12": the word and the text form of the number.
 std::string SymbolWord(float number) {
-  text::StringSink sink;
-  text::Print(sink, "SYMBOL", number);
-  return sink.text();
+  return "SYMBOL" + text::NumberText(number);
 }
 
 /// Reads a symbol file and keeps what it has read, so that a refusal can hand over the
@@ -48,7 +47,7 @@ class SymbolFileReader {
     }
     const float count = std::nearbyint(row.strokeCount);
     if (count > static_cast<float>(kMaxStrokesPerSymbol)) {
-      Refuse(Problem::kSymbolTooLong, SymbolWord(row.number) + "IN SYMBOL FILE " + name_ +
+      Refuse(Problem::kSymbolTooLong, SymbolWord(row.number) + " IN SYMBOL FILE " + name_ +
                                           " HAS MORE THAN " + std::to_string(kMaxStrokesPerSymbol) +
                                           " STROKES");
     }
@@ -87,7 +86,7 @@ class SymbolFileReader {
       } else if (inPolygon) {
         vertices += stroke.op == StrokeOp::kCircle ? kCircleVertices : 1;
         if (vertices > kMaxPolygonVertices) {
-          Refuse(Problem::kPolygonTooLarge, SymbolWord(row.number) + "IN SYMBOL FILE " + name_ +
+          Refuse(Problem::kPolygonTooLarge, SymbolWord(row.number) + " IN SYMBOL FILE " + name_ +
                                                 " FILLS A POLYGON OF MORE " + "THAN " +
                                                 std::to_string(kMaxPolygonVertices) + " POINTS");
         }

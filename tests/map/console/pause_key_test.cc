@@ -44,13 +44,13 @@ TEST(PauseKeyHandler, F9ThenAnotherKeyGoesOnAndLeavesLaterKeys) {
   EXPECT_FALSE(pause.QuitRequested());
 }
 
-TEST(PauseKeyHandler, AnF9PressedBeforeTheLoopIsForgotten) {
+TEST(PauseKeyHandler, AScriptedF9RightAfterAPromptPausesTheLoop) {
   orv::testing::FakeKeyboard keys;
   keys.Press(ExtendedKey::kF9);
   keys.Type("q");
   PauseKeyHandler pause(keys);
-  EXPECT_FALSE(pause.QuitRequested());
-  EXPECT_EQ(keys.remaining(), 1U);
+  EXPECT_TRUE(pause.QuitRequested());
+  EXPECT_EQ(keys.remaining(), 0U);
 }
 
 TEST(PauseKeyHandler, ReadsTheKeyThroughTheProgramsKeyWait) {

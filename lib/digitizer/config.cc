@@ -1,0 +1,148 @@
+#include "digitizer/config.h"
+
+#include <cctype>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "platform/errors.h"
+
+namespace orv::digitizer {
+namespace {
+
+std::string UpperCased(std::string word) {
+  for (char& c : word)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return word;
+}
+
+/// The items of one file in order; the end of the file becomes a message naming it.
+class ConfigItems {
+ public:
+  ConfigItems(text::ItemReader& items, std::string_view shownName)
+      : items_(items), shownName_(shownName) {}
+
+  std::string String() {
+    return Guarded([&] { return items_.ReadString(); });
+  }
+  int Integer() {
+    return Guarded([&] { return static_cast<int>(items_.ReadInt16()); });
+  }
+  float Single() {
+    return Guarded([&] { return items_.ReadSingle(); });
+  }
+
+  [[noreturn]] void Refuse(const std::string& why) const {
+    throw DigitizerSpecificationError({InvalidSpecificationLine(shownName_), why});
+  }
+
+  FieldColumns Columns(std::string_view field) {
+    FieldColumns columns{Integer(), Integer()};
+    if (columns.start < 1)
+      Refuse(std::string(field) + " FIELD STARTS AT COLUMN " + std::to_string(columns.start));
+    if (columns.length < 0)
+      Refuse(std::string(field) + " FIELD HAS LENGTH " + std::to_string(columns.length));
+    return columns;
+  }
+
+  CoordinateField Coordinate(std::string_view field) {
+    CoordinateField coordinate;
+    coordinate.columns = Columns(field);
+    coordinate.scale = Single();
+    return coordinate;
+  }
+
+ private:
+  template <typename Read>
+  std::invoke_result_t<Read> Guarded(Read read) {
+    try {
+      auto value = read();
+      ++count_;
+      return value;
+    } catch (const platform::DeviceError& error) {
+      if (error.number() == platform::ErrorNumber::kInputPastEnd) {
+        throw formats::ConfigFileError({"DIGITIZER CONFIGURATION FILE " + std::string(shownName_) +
+                                        " ENDS AFTER " + std::to_string(count_) + " ITEMS"});
+      }
+      throw formats::ConfigFileError({"ERROR " + std::to_string(error.code()) + " READING ITEM " +
+                                          std::to_string(count_ + 1) + " OF " +
+                                          std::string(shownName_),
+                                      error.what()});
+    }
+  }
+
+  text::ItemReader& items_;
+  std::string_view shownName_;
+  int count_ = 0;
+};
+
+}  // namespace
+
+std::string InvalidSpecificationLine(std::string_view shownName) {
+  if (shownName == kDigitizerConfigName)
+    return std::string(kInvalidSpecificationMessage);
+  return "ERROR IN " + std::string(shownName) + " - INVALID DIGITIZER SPECIFICATION";
+}
+
+DigitizerConfig ReadDigitizerConfig(text::ItemReader& reader, ModeWord modeWord,
+                                    std::string_view shownName) {
+  ConfigItems items(reader, shownName);
+  DigitizerConfig config;
+  config.port = items.String();
+  std::string mode = items.String();
+  if (modeWord == ModeWord::kUpperCased)
+    mode = UpperCased(std::move(mode));
+  if (mode == "KEYPAD") {
+    config.mode = DigitizerMode::kKeypad;
+  } else if (mode == "MENU") {
+    config.mode = DigitizerMode::kMenu;
+  } else {
+    throw DigitizerSpecificationError({InvalidSpecificationLine(shownName)});
+  }
+
+  const bool keypad = config.mode == DigitizerMode::kKeypad;
+  if (keypad)
+    config.keyField = items.Columns("KEY");
+  config.xField = items.Coordinate("X");
+  config.yField = items.Coordinate("Y");
+  if (keypad) {
+    const int rows = items.Integer();
+    if (rows < 0 || static_cast<std::size_t>(rows) > kKeypadCodeRows) {
+      items.Refuse(std::to_string(rows) + " KEY CODES GIVEN, ROOM FOR 0 TO " +
+                   std::to_string(kKeypadCodeRows));
+    }
+    for (int row = 0; row < rows; ++row) {
+      KeypadCode code;
+      code.code = items.String();
+      const std::string key = items.String();
+      code.key = key.empty() ? ' ' : key.front();
+      config.keypadCodes.push_back(std::move(code));
+    }
+  }
+  for (Tone& tone : config.tones) {
+    tone.frequency = items.Single();
+    tone.duration = items.Single();
+  }
+  return config;
+}
+
+DigitizerConfig LoadDigitizerConfig(std::string_view configDirectory, ModeWord modeWord) {
+  const std::string path = std::string(configDirectory) + std::string(kDigitizerConfigName);
+  platform::TextReader file(path);
+  text::ItemReader items(file);
+  return ReadDigitizerConfig(items, modeWord);
+}
+
+void ReportDigitizerConfigError(platform::Console& console, const formats::ConfigFileError& error) {
+  platform::Display& display = console.display;
+  display.Clear();
+  for (const std::string& line : error.lines()) {
+    display.Print(line);
+    display.NewLine();
+  }
+  display.Print("HIT ANY KEY TO RETURN TO MAIN MENU");
+  display.NewLine();
+  console.keyboard.ReadKey();
+}
+
+}  // namespace orv::digitizer

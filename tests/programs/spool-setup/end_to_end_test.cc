@@ -1,0 +1,262 @@
+// The real executables, with a pseudo-terminal as the plotter or the tablet. The test plays the
+// device: it answers the plotter's query, holds the line with XOFF for a while as a slow plotter
+// with a full buffer does, and reads every byte that arrives.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/scratch_directory.h"
+
+extern char** environ;
+
+namespace orv::orvspool {
+namespace {
+
+using ::testing::HasSubstr;
+using Clock = std::chrono::steady_clock;
+
+constexpr char kXoff = '\x13';
+constexpr char kXon = '\x11';
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+/// The master side of a pseudo-terminal; the test also keeps the slave open, so that the
+/// program's closing it does not hang the line up before everything has been read.
+class PseudoTerminal {
+ public:
+  PseudoTerminal() {
+    std::array<char, 128> name{};
+    if (::openpty(&master_, &slave_, name.data(), nullptr, nullptr) != 0)
+      throw std::runtime_error("no pseudo-terminal");
+    path_ = name.data();
+  }
+  ~PseudoTerminal() {
+    ::close(master_);
+    ::close(slave_);
+  }
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  const std::string& path() const { return path_; }
+
+  /// What arrives within `wait`; empty when nothing does.
+  std::string Read(std::chrono::milliseconds wait) {
+    pollfd request{.fd = master_, .events = POLLIN, .revents = 0};
+    if (::poll(&request, 1, static_cast<int>(wait.count())) <= 0)
+      return {};
+    std::array<char, 512> chunk{};
+    const ssize_t n = ::read(master_, chunk.data(), chunk.size());
+    return n > 0 ? std::string(chunk.data(), static_cast<std::size_t>(n)) : std::string();
+  }
+  void Send(std::string_view bytes) {
+    EXPECT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::string path_;
+};
+
+/// A started program: its keys come from a file, its output goes to files.
+class RunningProgram {
+ public:
+  RunningProgram(const std::string& program, const std::filesystem::path& dir,
+                 const std::string& keys, const std::vector<std::string>& variables)
+      : dir_(dir) {
+    WriteFile(dir / "keys", keys);
+    std::vector<std::string> environment = variables;
+    environment.emplace_back("ORV_DISPLAY=stream");
+    for (char** entry = environ; *entry != nullptr; ++entry)
+      environment.emplace_back(*entry);
+    std::vector<char*> envp;
+    for (std::string& e : environment)
+      envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, (dir / "keys").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, (dir / "out").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, (dir / "err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+    if (::posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+      pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~RunningProgram() {
+    if (pid_ > 0 && !status_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  /// Whether the program has ended; collects its status when it has.
+  bool Ended() {
+    if (status_)
+      return true;
+    int raw = 0;
+    if (::waitpid(pid_, &raw, WNOHANG) != pid_)
+      return false;
+    status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return true;
+  }
+  ProgramRun Result() {
+    return {.status = status_.value_or(-1),
+            .out = ReadFile(dir_ / "out"),
+            .err = ReadFile(dir_ / "err")};
+  }
+
+ private:
+  std::filesystem::path dir_;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+/// A plot file that keeps a plotter busy for a while: many lines, one of 150 characters and a
+/// label whose terminator begins a line. It is far larger than what the pseudo-terminal buffers,
+/// so that the program is still sending when the plotter holds it up.
+std::string BigPlotFile() {
+  std::string plot = "IN;\r\nSP 1;\r\n";
+  for (int i = 0; i < 10000; ++i)
+    plot += "PU;\r\nPA " + std::to_string(i * 10) + "," + std::to_string(i * 7) + ";\r\nPD;\r\n";
+  plot += "LB" + std::string(148, 'X') + "\r\n";
+  plot += "LBORVANE QUADRANGLE\r\n\x03\r\nSP 0;\r\n";
+  return plot;
+}
+
+using EndToEnd = platform::ScratchDirectory;
+
+TEST_F(EndToEnd, ASlowPlotterOnAPseudoTerminalGetsTheHandshakeAndTheWholePlot) {
+  PseudoTerminal plotter;
+  Put("cfg/CONFIG8.PLT", "\"COM2:9600,N,8,1\"\r\n.07,.1,.03\r\n");
+  Put("QUAD.HPG", BigPlotFile());
+  RunningProgram program(ORV_ORVSPOOL, root(), "quad.hpg\r\nx",
+                         {"ORVFILES=" + (root() / "cfg").string(), "ORV_COM2=" + plotter.path()});
+  ASSERT_TRUE(program.started());
+
+  std::string received;
+  bool answered = false;
+  bool heldUp = false;
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
+  while (Clock::now() < deadline) {
+    const std::string bytes = plotter.Read(std::chrono::milliseconds(100));
+    received += bytes;
+    if (!answered && received.find("\x1b.L") != std::string::npos) {
+      plotter.Send("1024\r");
+      answered = true;
+    }
+    if (answered && !heldUp && received.size() > 2000) {
+      // The buffer is full: nothing more may come until XON, and nothing may be lost.
+      plotter.Send(std::string(1, kXoff));
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      while (true) {  // what was under way when XOFF arrived
+        const std::string inFlight = plotter.Read(std::chrono::milliseconds(100));
+        if (inFlight.empty())
+          break;
+        received += inFlight;
+      }
+      EXPECT_EQ(plotter.Read(std::chrono::milliseconds(700)), "") << "sent through XOFF";
+      EXPECT_FALSE(program.Ended()) << "the program ended while the plotter held it up";
+      plotter.Send(std::string(1, kXon));
+      heldUp = true;
+    }
+    if (bytes.empty() && program.Ended())
+      break;
+  }
+  const ProgramRun run = program.Result();
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_TRUE(heldUp);
+
+  std::string expected = "IN;\x1b.L\r\n" + BigPlotFile();
+  const std::string longLine = "LB" + std::string(148, 'X') + "\r\n";
+  expected.replace(expected.find(longLine), longLine.size(),
+                   "LB" + std::string(98, 'X') + "\r\n" + std::string(50, 'X') + "\r\n");
+  expected.replace(expected.find("QUADRANGLE\r\n"), 12, "QUADRANGLE\r\n\r\n");
+  EXPECT_EQ(received.size(), expected.size());
+  EXPECT_TRUE(received == expected) << "the bytes differ";
+  EXPECT_THAT(run.out, HasSubstr("ENTER NAME OF QUEUED PLOT FILE (QUIT TO EXIT): quad.hpg\n"
+                                 "PLOTTER SHOULD BE TURNED ON AND PAPER LOADED!!!!!\n"
+                                 "HIT ANY KEY TO CONTINUE\n"));
+}
+
+TEST_F(EndToEnd, APlotterPortThatCannotBeOpenedEndsTheSpoolerNonZeroSayingWhy) {
+  Put("cfg/CONFIG8.PLT", "\"COM2:9600,N,8,1\"\r\n");
+  Put("QUAD.HPG", "SP 1;\r\n");
+  const std::string missing = (root() / "no-such-dir" / "tty").string();
+  RunningProgram program(ORV_ORVSPOOL, root(), "QUAD.HPG\r\nx",
+                         {"ORVFILES=" + (root() / "cfg").string(), "ORV_COM2=" + missing});
+  ASSERT_TRUE(program.started());
+  while (!program.Ended())
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const ProgramRun run = program.Result();
+  EXPECT_NE(run.status, 0);
+  EXPECT_THAT(run.err, HasSubstr(missing));
+}
+
+TEST_F(EndToEnd, SetupSendsExactlyItsTwoBytesToTheFirstSerialPort) {
+  PseudoTerminal tablet;
+  RunningProgram program(ORV_SETUP, root(), "", {"ORV_COM1=" + tablet.path()});
+  ASSERT_TRUE(program.started());
+  std::string received;
+  const auto deadline = Clock::now() + std::chrono::seconds(20);
+  while (Clock::now() < deadline) {
+    const std::string bytes = tablet.Read(std::chrono::milliseconds(100));
+    received += bytes;
+    if (bytes.empty() && program.Ended())
+      break;
+  }
+  const ProgramRun run = program.Result();
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(received, "\x42\x6A");
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(EndToEnd, SetupEndsNonZeroOnAPortThatCannotBeOpenedSayingWhy) {
+  const std::string missing = (root() / "no-such-dir" / "tty").string();
+  RunningProgram program(ORV_SETUP, root(), "", {"ORV_COM1=" + missing});
+  ASSERT_TRUE(program.started());
+  while (!program.Ended())
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const ProgramRun run = program.Result();
+  EXPECT_NE(run.status, 0);
+  EXPECT_THAT(run.err, AllOf(HasSubstr(missing), HasSubstr("ORV_COM1")));
+}
+
+}  // namespace
+}  // namespace orv::orvspool
