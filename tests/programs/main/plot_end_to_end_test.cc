@@ -15,6 +15,7 @@
 #include <csignal>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "orvane_fixture.h"
@@ -183,6 +184,50 @@ TEST_F(PlotEndToEndTest, PlotterOnAPseudoTerminalGetsThePlotAndTheCorrectedRepla
   EXPECT_FALSE(std::filesystem::exists("REGIST.PTS"));
   EXPECT_FALSE(std::filesystem::exists("REGIST.HPG"));
   EXPECT_NE(orvane.screen().find("DIGITIZE SE CORNER"), std::string::npos);
+}
+
+TEST_F(PlotEndToEndTest, APlotFileThatCannotBeWrittenWholeSaysSo) {
+  database::DataBaseHeader header;
+  header.corners = {database::Point{0, 50}, database::Point{0, 0}, database::Point{100, 0},
+                    database::Point{100, 50}};
+  {
+    auto dataBase = database::MapDataBase::Create("MAP", database::Units::kCartesian, header);
+    const database::Point across[] = {{10, 10}, {90, 40}};
+    dataBase.AppendEntry({.code = 1, .p1 = 0, .p2 = 0}, across);
+  }
+  Put("MAP.PLT", "Y\r\n.05,.05\r\n.5,.5\r\nN\r\nN\r\n10,1\r\n1,1,0,0,CONTACT\r\n0,0,0,0,END\r\n");
+  const std::string whole =
+      Lines({"IN;", "RO;", "IP;", "IW;", "SS;", "VS  10;", "FS  1;", "SP 1;", "LT;", "PU;",
+             "PA 1016,1016;", "PD;", "PA 5080,2540;", "PU;", "SP 0;"});
+  // Every write of the run fails in turn, as on a full disk: the plot file is then whole, or
+  // the failure is said and a key returns to the menu.
+  bool failureSeen = false;
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    std::filesystem::remove("PLOT.HPG");
+    RunningOrvane orvane(
+        root(), "2\nMAP\n 8\nd\nPLOT.HPG\n0,0,10000,7500\n\n\n\n\n10\n",
+        {"ORVFILES=" + (root() / "config").string(), "ORV_FAIL_WRITE=" + std::to_string(n)});
+    ASSERT_TRUE(orvane.started());
+    const auto deadline = SteadyClock::now() + std::chrono::seconds(30);
+    while (!orvane.Ended() && SteadyClock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(orvane.Ended());
+    const std::string screen = orvane.screen();
+    if (Contents("PLOT.HPG") == whole) {
+      EXPECT_EQ(orvane.status(), 0) << screen;
+      continue;
+    }
+    if (screen.find("THE PLOT FILE PLOT.HPG COULD NOT BE WRITTEN WHOLE:\n") != std::string::npos) {
+      EXPECT_NE(screen.find("HIT ANY KEY TO RETURN TO MAIN MENU\n"), std::string::npos);
+      failureSeen = true;
+      continue;
+    }
+    // A write before the plot (the data base header on opening) is reported by its own
+    // dialogue, and no plot file is begun.
+    EXPECT_FALSE(std::filesystem::exists("PLOT.HPG")) << screen;
+  }
+  EXPECT_TRUE(failureSeen);
 }
 
 }  // namespace
