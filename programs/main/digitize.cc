@@ -9,10 +9,10 @@
 #include "digitizer/keypad_field.h"
 #include "digitizer/registration.h"
 #include "main/answers.h"
-#include "map/console/corners.h"
 #include "main/data_base_dialogue.h"
 #include "main/digitize_edit.h"
 #include "main/digitize_run.h"
+#include "map/console/corners.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
 #include "map/formats/coded_text.h"
@@ -142,7 +142,8 @@ bool RegisterMap(platform::Console& console, Session& session, digitizer::Digiti
   try {
     frame = console::ComputeMapFrame(
         points, current.units,
-        parameters ? std::optional<console::FrameProjection>{{*parameters, projector}} : std::nullopt);
+        parameters ? std::optional<console::FrameProjection>{{*parameters, projector}}
+                   : std::nullopt);
   } catch (const projection::ProjectionError& failure) {
     PrintLine(console.display, failure.what());
     console::WaitAnyKey(console);

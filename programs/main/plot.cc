@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "main/answers.h"
-#include "main/corners.h"
 #include "main/data_base_dialogue.h"
 #include "main/plot_layout.h"
 #include "main/plot_registered.h"
+#include "map/console/corners.h"
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
@@ -263,7 +263,7 @@ class Plot {
   projection::Projector projector_;
   std::optional<projection::ProjectionParameters> projection_;
   database::Corners corners_{};
-  MapFrame frame_;
+  console::MapFrame frame_;
   std::optional<PlotConversion> conversion_;
   geometry::Box window_;
   PlotChannel channel_;
@@ -284,17 +284,17 @@ database::Corners Plot::PlotCorners(const database::Corners& dataBaseCorners) {
 }
 
 void Plot::ComputeFrame(const database::Corners& corners) {
-  std::optional<FrameProjection> frameProjection;
+  std::optional<console::FrameProjection> frameProjection;
   if (units_ == Units::kGeodetic) {
     projection_ = console::AskProjectionFile(console_, console::kMainProjectionPrompt,
                                              session_.dataBase->name, session_.lastProjectionFile,
                                              projector_);
     if (!projection_)
       throw PlotAbandoned{};
-    frameProjection.emplace(FrameProjection{*projection_, projector_});
+    frameProjection.emplace(console::FrameProjection{*projection_, projector_});
   }
   try {
-    frame_ = ComputeMapFrame(corners, units_, frameProjection);
+    frame_ = console::ComputeMapFrame(corners, units_, frameProjection);
   } catch (const projection::ProjectionError& failure) {
     ProjectionFailed(failure);
   }

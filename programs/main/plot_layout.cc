@@ -63,7 +63,7 @@ database::Corners PlotCornersFromLines(const std::array<std::string, 4>& lines,
 }
 
 PlotConversion::PlotConversion(database::Units units, const geometry::BoxD& frame, float xScale,
-                               float yScale, std::optional<FrameProjection> projection)
+                               float yScale, std::optional<console::FrameProjection> projection)
     : units_(units),
       frame_(frame),
       xScale_(xScale),

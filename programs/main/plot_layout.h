@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "main/corners.h"
+#include "map/console/corners.h"
 #include "map/database/records.h"
 #include "map/geometry/point.h"
 #include "projection/core.h"
@@ -43,7 +43,7 @@ class PlotConversion {
  public:
   /// `projection` is needed for a geodetic data base.
   PlotConversion(database::Units units, const geometry::BoxD& frame, float xScale, float yScale,
-                 std::optional<FrameProjection> projection);
+                 std::optional<console::FrameProjection> projection);
 
   /// Plot inches of a point in frame units.
   geometry::Point FrameToInches(geometry::PointD frameUnits) const;
@@ -61,7 +61,7 @@ class PlotConversion {
   float xScale_;
   float yScale_;
   float unitFactor_;
-  std::optional<FrameProjection> projection_;
+  std::optional<console::FrameProjection> projection_;
 };
 
 /// The pieces a line is drawn in, as indices of its points: it is cut against `limits` (the map
