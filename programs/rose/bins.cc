@@ -52,7 +52,7 @@ std::optional<float> FoldedAzimuth(float dx, float dy) {
   if (folded > kFoldLimit) {
     folded = folded - kFoldLimit;
   }
-  return ToSingleTowardZero(static_cast<double>(static_cast<float>(folded)) / kDegreeFactor);
+  return ToSingleTowardZero(static_cast<double>(ToSingleTowardZero(folded)) / kDegreeFactor);
 }
 
 int ClassOf(float degrees, int width, int binCount) {
