@@ -158,7 +158,7 @@ namespace orv::drawing {
 
 /// The plotter's device string, the first item of directory + "CONFIG8.PLT". A file that does
 /// not open is a formats::ConfigFileError: "AN ERROR HAS OCCURRED OPENING " + the path +
-/// " FILE"... as one line naming it.
+/// " FILE", one line.
 std::string ReadPostingPlotterDevice(std::string_view directory);
 
 /// A plot file opened for the posting program's device "D", and the sheet it is drawn for.
