@@ -20,106 +20,26 @@
 
 #include "orvane_fixture.h"
 #include "platform/plotter_answers.h"
-
-extern char** environ;
+#include "support/processes.h"
 
 namespace orv::orvane {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-/// The master side of a pseudo-terminal; the slave stays open too, so that the program's
-/// closing it between the plot and the replay does not hang the line up.
-class PseudoTerminal {
- public:
-  PseudoTerminal() {
-    std::array<char, 128> name{};
-    if (::openpty(&master_, &slave_, name.data(), nullptr, nullptr) != 0)
-      throw std::runtime_error("no pseudo-terminal");
-    path_ = name.data();
-  }
-  ~PseudoTerminal() {
-    ::close(master_);
-    ::close(slave_);
-  }
-  PseudoTerminal(const PseudoTerminal&) = delete;
-  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+using testing::PseudoTerminal;
 
-  const std::string& path() const { return path_; }
-
-  std::string Read(std::chrono::milliseconds wait) {
-    pollfd request{.fd = master_, .events = POLLIN, .revents = 0};
-    if (::poll(&request, 1, static_cast<int>(wait.count())) <= 0)
-      return {};
-    std::array<char, 512> chunk{};
-    const ssize_t n = ::read(master_, chunk.data(), chunk.size());
-    return n > 0 ? std::string(chunk.data(), static_cast<std::size_t>(n)) : std::string();
-  }
-  void Send(std::string_view bytes) {
-    EXPECT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-
- private:
-  int master_ = -1;
-  int slave_ = -1;
-  std::string path_;
-};
-
-/// ORVANE started with its keys from a file and its screen going to a file.
-class RunningOrvane {
+/// ORVANE started with its keys from a file, its screen lines going to files.
+class RunningOrvane : public testing::RunningProgram {
  public:
   RunningOrvane(const std::filesystem::path& dir, const std::string& keys,
-                std::vector<std::string> environment)
-      : dir_(dir) {
-    std::ofstream(dir / "keys.txt", std::ios::binary) << keys;
-    environment.emplace_back("ORV_DISPLAY=stream");
-    for (char** entry = environ; *entry != nullptr; ++entry)
-      environment.emplace_back(*entry);
-    std::vector<char*> envp;
-    for (std::string& e : environment)
-      envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, (dir / "keys.txt").c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir / "screen.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::string path = ORVANE_EXECUTABLE;
-    char* argv[] = {path.data(), nullptr};
-    if (::posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()) != 0)
-      pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~RunningOrvane() {
-    if (pid_ > 0 && !status_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  RunningOrvane(const RunningOrvane&) = delete;
-  RunningOrvane& operator=(const RunningOrvane&) = delete;
-
-  bool started() const { return pid_ > 0; }
-  bool Ended() {
-    if (status_)
-      return true;
-    int raw = 0;
-    if (::waitpid(pid_, &raw, WNOHANG) != pid_)
-      return false;
-    status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return true;
-  }
-  int status() const { return status_.value_or(-1); }
+                const std::vector<std::string>& environment)
+      : RunningProgram(ORVANE_EXECUTABLE, dir, keys, environment) {}
+  int status() const { return Result().status; }
   std::string screen() const {
-    std::ifstream in(dir_ / "screen.txt", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const testing::ProgramRun run = Result();
+    return run.out + run.err;
   }
-
- private:
-  std::filesystem::path dir_;
-  pid_t pid_ = -1;
-  std::optional<int> status_;
 };
 
 std::string Lines(const std::vector<std::string>& lines) {

@@ -21,8 +21,7 @@
 #include <vector>
 
 #include "platform/scratch_directory.h"
-
-extern char** environ;
+#include "support/processes.h"
 
 namespace orv::orvspool {
 namespace {
@@ -33,120 +32,9 @@ using Clock = std::chrono::steady_clock;
 constexpr char kXoff = '\x13';
 constexpr char kXon = '\x11';
 
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-/// The master side of a pseudo-terminal; the test also keeps the slave open, so that the
-/// program's closing it does not hang the line up before everything has been read.
-class PseudoTerminal {
- public:
-  PseudoTerminal() {
-    std::array<char, 128> name{};
-    if (::openpty(&master_, &slave_, name.data(), nullptr, nullptr) != 0)
-      throw std::runtime_error("no pseudo-terminal");
-    path_ = name.data();
-  }
-  ~PseudoTerminal() {
-    ::close(master_);
-    ::close(slave_);
-  }
-  PseudoTerminal(const PseudoTerminal&) = delete;
-  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-
-  const std::string& path() const { return path_; }
-
-  /// What arrives within `wait`; empty when nothing does.
-  std::string Read(std::chrono::milliseconds wait) {
-    pollfd request{.fd = master_, .events = POLLIN, .revents = 0};
-    if (::poll(&request, 1, static_cast<int>(wait.count())) <= 0)
-      return {};
-    std::array<char, 512> chunk{};
-    const ssize_t n = ::read(master_, chunk.data(), chunk.size());
-    return n > 0 ? std::string(chunk.data(), static_cast<std::size_t>(n)) : std::string();
-  }
-  void Send(std::string_view bytes) {
-    EXPECT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-
- private:
-  int master_ = -1;
-  int slave_ = -1;
-  std::string path_;
-};
-
-/// A started program: its keys come from a file, its output goes to files.
-class RunningProgram {
- public:
-  RunningProgram(const std::string& program, const std::filesystem::path& dir,
-                 const std::string& keys, const std::vector<std::string>& variables)
-      : dir_(dir) {
-    WriteFile(dir / "keys", keys);
-    std::vector<std::string> environment = variables;
-    environment.emplace_back("ORV_DISPLAY=stream");
-    for (char** entry = environ; *entry != nullptr; ++entry)
-      environment.emplace_back(*entry);
-    std::vector<char*> envp;
-    for (std::string& e : environment)
-      envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, (dir / "keys").c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir / "out").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir / "err").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::string path = program;
-    char* argv[] = {path.data(), nullptr};
-    if (::posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()) != 0)
-      pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~RunningProgram() {
-    if (pid_ > 0 && !status_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  RunningProgram(const RunningProgram&) = delete;
-  RunningProgram& operator=(const RunningProgram&) = delete;
-
-  bool started() const { return pid_ > 0; }
-  /// Whether the program has ended; collects its status when it has.
-  bool Ended() {
-    if (status_)
-      return true;
-    int raw = 0;
-    if (::waitpid(pid_, &raw, WNOHANG) != pid_)
-      return false;
-    status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return true;
-  }
-  ProgramRun Result() {
-    return {.status = status_.value_or(-1),
-            .out = ReadFile(dir_ / "out"),
-            .err = ReadFile(dir_ / "err")};
-  }
-
- private:
-  std::filesystem::path dir_;
-  pid_t pid_ = -1;
-  std::optional<int> status_;
-};
+using testing::ProgramRun;
+using testing::PseudoTerminal;
+using testing::RunningProgram;
 
 /// A plot file that keeps a plotter busy for a while: many lines, one of 150 characters and a
 /// label whose terminator begins a line. It is far larger than what the pseudo-terminal buffers,
