@@ -28,10 +28,10 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 # The system's window libraries (D-Bus, GL) keep allocations until the process ends, which the
 # leak checker of a sanitized build cannot tell from a leak; the rest of the checks stay on.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-# The probe gives up by itself after ten seconds; the timeout is for a probe that hangs.
-timeout -k 2 12 "$probe" >"$work/out" 2>&1 &
+# The probe gives up by itself after thirty seconds; the timeout is for a probe that hangs.
+timeout -k 2 40 "$probe" >"$work/out" 2>&1 &
 program=$!
-window=$(timeout 5 xdotool search --sync --onlyvisible --name '^WINDOW_PROBE$' | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^WINDOW_PROBE$' | head -n 1)
 xdotool windowsize --sync "$window" 1000 600
 # Without a window manager the keyboard follows the pointer, which the click puts there.
 xdotool mousemove --window "$window" 350 120

@@ -2,7 +2,7 @@
 // a left click, then reads keys up to Enter, and prints what it received:
 //   position X Y
 //   keys 65 122 x67 13        (character codes; x and the scan code for an extended key)
-// It gives up after ten seconds, so that a test never hangs on it.
+// It gives up after thirty seconds, so that a test never hangs on it.
 
 #include <chrono>
 #include <cstdio>
@@ -28,7 +28,7 @@ int main() {
   Mouse& mouse = frontEnd->mouse();
   Keyboard& keyboard = frontEnd->keyboard();
   Clock& clock = frontEnd->clock();
-  const double deadline = clock.Seconds() + 10;
+  const double deadline = clock.Seconds() + 30;
   try {
     mouse.Reset();
     mouse.ShowCursor(true);

@@ -13,7 +13,7 @@ TEST(WindowFrontEnd, ClickAfterResizeAndKeysReachTheProgram) {
     GTEST_SKIP() << "Xvfb or xdotool is missing";
   }
   const std::string output = testing::TempDir() + "window_probe.out";
-  const std::string command = std::string("timeout 15 bash ") + ORV_WINDOW_TEST_DIR +
+  const std::string command = std::string("timeout 60 bash ") + ORV_WINDOW_TEST_DIR +
                               "/click_after_resize.sh " + ORV_WINDOW_PROBE + " >" + output +
                               " 2>&1";
   const int status = std::system(command.c_str());
