@@ -1,0 +1,39 @@
+#include "pointing/keys.h"
+
+#include "map/console/text_screen.h"
+
+namespace orv::pointing {
+
+int KeyCode(Key key, KeyCoding coding) {
+  if (key.isCharacter())
+    return static_cast<unsigned char>(key.Upper().character());
+  const int scan = key.scanCode();
+  return coding == KeyCoding::kSharedCodes ? scan : kExtendedCodeBase + scan;
+}
+
+Key WaitKey(platform::Keyboard& keyboard) {
+  return keyboard.ReadKey().Upper();
+}
+
+int MessageRow(const platform::Display& display) {
+  return display.rows();
+}
+
+void ShowMessage(platform::Display& display, std::string_view text) {
+  display.Locate(MessageRow(display), 1);
+  display.Print(text);
+}
+
+void BlankMessageRow(platform::Display& display, int first, int last) {
+  const int row = MessageRow(display);
+  console::ClearScreenArea(display, row, first, row, last);
+}
+
+void ShowRefusal(platform::Console& console, const Refusal& refusal) {
+  BlankMessageRow(console.display);
+  console.speaker.Beeps(refusal.beeps);
+  ShowMessage(console.display, refusal.message);
+  console.clock.Pause(refusal.pause);
+}
+
+}  // namespace orv::pointing
