@@ -2,7 +2,7 @@
 # Runs the editor in its window on a private X display, in folder $2 that holds the data base
 # MAP, its plot control file and the configuration set: opens MAP, resizes the window to
 # 1000 x 600, selects the entry under window pixel ($3, $4), accepts it and deletes it, and
-# leaves. Saves a screenshot of the window after the resize in $2/after-resize.xwd.
+# leaves. With ORV_SCREENSHOTS set, saves a picture of the window before the click there.
 set -euo pipefail
 editor=$1
 folder=$2
@@ -46,11 +46,16 @@ xdotool mousemove --window "$window" 500 300
 xdotool key a; pause                   # A=SELECT
 xdotool key Return; pause              # all codes
 xdotool mousemove --window "$window" "$x" "$y"; pause
-command -v xwd >/dev/null && xwd -id "$window" -out "$folder/after-resize.xwd" || true
+if [[ -n ${ORV_SCREENSHOTS:-} ]] && command -v import >/dev/null; then
+  import -window "$window" "$ORV_SCREENSHOTS/before-click.png" || true
+fi
 xdotool click 1; pause
 xdotool key c; pause                   # accept the entry offered
 xdotool key d; pause                   # D=DELETE
 xdotool key a; pause                   # the whole entry
+if [[ -n ${ORV_SCREENSHOTS:-} ]] && command -v import >/dev/null; then
+  import -window "$window" "$ORV_SCREENSHOTS/after-delete.png" || true
+fi
 xdotool key x; pause                   # leave the main loop
 xdotool key Return                     # no other data base
 
