@@ -73,8 +73,8 @@ platform::Key Ask(Session& session, std::string_view message, int blankTo = 79) 
 }
 
 /// Searches from the last entry down for one that passes within the edit distance of `at`
-/// and that the user accepts.
-std::optional<Selected> SearchEntry(Session& session, Point at, float filter) {
+/// and that the user accepts. `stopped` tells a search ended by F9 and Q.
+std::optional<Selected> SearchEntry(Session& session, Point at, float filter, bool& stopped) {
   OpenDataBase& db = session.db();
   platform::Display& display = session.console.display;
   PrintAt(display, 20, 69, "F9=CANCEL");
@@ -103,8 +103,10 @@ std::optional<Selected> SearchEntry(Session& session, Point at, float filter) {
         ClearEntryStatus(session);
       }
     }
-    if (pause.QuitRequested())
+    if (pause.QuitRequested()) {
+      stopped = true;
       break;
+    }
   }
   return std::nullopt;
 }
@@ -416,10 +418,13 @@ void EditEntries(Session& session) {
     return;
   db.pointer = pointed.inches;
 
-  std::optional<Selected> entry = SearchEntry(session, pointed.inches, filter);
+  bool stopped = false;
+  std::optional<Selected> entry = SearchEntry(session, pointed.inches, filter, stopped);
   if (!entry) {
-    pointing::BlankMessageRow(display);
-    PrintAt(display, session.messageRow(), 41, "CANNOT IDENTIFY ENTRY");
+    if (!stopped) {
+      pointing::BlankMessageRow(display);
+      PrintAt(display, session.messageRow(), 41, "CANNOT IDENTIFY ENTRY");
+    }
     PrintAt(display, 20, 69, "         ");
     session.pointer.cross.Erase(display);
     session.console.speaker.Beeps(2);

@@ -42,6 +42,16 @@ TEST_F(EditorTest, RedrawShowsTheLinesInTheirPenAndTheZoom) {
   EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION"));
 }
 
+TEST_F(EditorTest, F9AndQDuringTheRedrawLeaveTheLaterEntriesUndrawn) {
+  MakeMap({{{1, 1}, {9, 1}}, {{1, 4}, {9, 4}}});
+  TypeStartUp();
+  fake.keys.Press(platform::ExtendedKey::kF9).Type("q");
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  EXPECT_EQ(ColourNear({5, 1}), kLineColour);
+  EXPECT_EQ(ColourNear({5, 4}), 0);
+  EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION"));
+}
+
 TEST_F(EditorTest, CommandLineNameWithABlankIsRefusedAndAskedFor) {
   MakeMap({});
   fake.keys.Type(" ");  // the key after the refusal
