@@ -94,7 +94,7 @@ struct EditorOnLargeMap {
     session.dataBase.emplace(orvrevise::OpenDataBase{.name = "BENCH",
                                                      .files = std::move(files),
                                                      .plot = std::move(plot),
-                                                     .geodetic = std::move(geodetic),
+                                                     .geodetic = geodetic,
                                                      .frame = frame,
                                                      .view = pointing::OriginalView(frame.extent()),
                                                      .screen = {},

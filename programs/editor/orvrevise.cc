@@ -267,7 +267,7 @@ std::optional<OpenDataBase> PrepareDataBase(Session& session, const std::string&
   OpenDataBase db{.name = name,
                   .files = std::move(files),
                   .plot = std::move(*plot),
-                  .geodetic = std::move(geodetic),
+                  .geodetic = geodetic,
                   .frame = frame,
                   .view = pointing::OriginalView(frame.extent()),
                   .screen = {},

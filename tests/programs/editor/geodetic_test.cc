@@ -44,7 +44,7 @@ class GeodeticEditor : public EditorTest {
     session->dataBase.emplace(OpenDataBase{.name = "GEO",
                                            .files = std::move(files),
                                            .plot = std::move(plot),
-                                           .geodetic = std::move(geodetic),
+                                           .geodetic = geodetic,
                                            .frame = frame,
                                            .view = pointing::OriginalView(frame.extent()),
                                            .screen = {},
