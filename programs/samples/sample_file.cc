@@ -17,9 +17,12 @@ constexpr char kMarker = '*';
 
 /// "\" + (L - 2 blanks) + "\", or "!" for a one-character identifier.
 std::string IdField(int width) {
-  if (width == 1)
+  if (width <= 1)
     return "!";
-  return "\\" + std::string(static_cast<std::size_t>(width - 2), ' ') + "\\";
+  std::string field(static_cast<std::size_t>(width), ' ');
+  field.front() = '\\';
+  field.back() = '\\';
+  return field;
 }
 
 /// Degrees, minutes and seconds of |v|; with `round` the seconds are rounded to 0.001 first.
@@ -145,7 +148,10 @@ std::string GeodeticSampleLine(const std::string& pattern, SampleFormat format, 
 }
 
 std::string MapNameLine(std::string_view name) {
-  return std::string(1, kQuote) + std::string(name) + kQuote;
+  std::string line(1, kQuote);
+  line += name;
+  line += kQuote;
+  return line;
 }
 
 std::vector<std::string> CornerHeaderLines(Units units, std::string_view choiceText,
@@ -159,10 +165,13 @@ std::vector<std::string> CornerHeaderLines(Units units, std::string_view choiceT
                                       static_cast<float>(nw.second), static_cast<float>(se.first),
                                       static_cast<float>(se.second), kQuote));
   } else {
-    lines.push_back(std::string(1, kQuote) + FormatDegreesDms(nw.first, Axis::kLatitude) +
-                    FormatDegreesDms(nw.second, Axis::kLongitude) +
-                    FormatDegreesDms(se.first, Axis::kLatitude) +
-                    FormatDegreesDms(se.second, Axis::kLongitude) + kQuote);
+    std::string line(1, kQuote);
+    line += FormatDegreesDms(nw.first, Axis::kLatitude);
+    line += FormatDegreesDms(nw.second, Axis::kLongitude);
+    line += FormatDegreesDms(se.first, Axis::kLatitude);
+    line += FormatDegreesDms(se.second, Axis::kLongitude);
+    line += kQuote;
+    lines.push_back(std::move(line));
   }
   return lines;
 }
