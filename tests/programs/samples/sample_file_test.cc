@@ -33,12 +33,12 @@ TEST(SampleId, MasksThatCannotBeLaidOutAreRefused) {
   EXPECT_TRUE(MaskRefusal({"", 0, ""}, Units::kCartesian, SampleFormat::kGeneric));
   EXPECT_TRUE(MaskRefusal({"AB", 0, ""}, Units::kGeodetic, SampleFormat::kPosting));
   EXPECT_TRUE(MaskRefusal({"", 19, ""}, Units::kCartesian, SampleFormat::kGeneric));
-  EXPECT_TRUE(MaskRefusal({"PREFIX-", 10, "-SUFFIX8"}, Units::kGeodetic,
-                          SampleFormat::kSpreadsheet));
+  EXPECT_TRUE(
+      MaskRefusal({"PREFIX-", 10, "-SUFFIX8"}, Units::kGeodetic, SampleFormat::kSpreadsheet));
   EXPECT_FALSE(MaskRefusal({"PREFIX-", 10, "-SUFFIX"}, Units::kGeodetic,
                            SampleFormat::kSpreadsheet));  // 24 characters
-  EXPECT_FALSE(MaskRefusal({"PREFIX-", 10, "-SUFFIX8"}, Units::kCartesian,
-                           SampleFormat::kSpreadsheet));
+  EXPECT_FALSE(
+      MaskRefusal({"PREFIX-", 10, "-SUFFIX8"}, Units::kCartesian, SampleFormat::kSpreadsheet));
 }
 
 TEST(SplitDegreesDms, RoundsAndCarries) {
@@ -66,9 +66,8 @@ TEST(SampleLines, IdentifierFieldIsAsWideAsTheIdentifierInEveryLayout) {
       const std::string line = units == Units::kCartesian
                                    ? CartesianSampleLine(pattern, format, "7", 1, 2)
                                    : GeodeticSampleLine(pattern, format, "7", 40.5, -105.5);
-      const std::size_t at = format == SampleFormat::kSpreadsheet
-                                 ? (units == Units::kGeodetic ? 5U : 4U)
-                                 : 0U;
+      const std::size_t at =
+          format == SampleFormat::kSpreadsheet ? (units == Units::kGeodetic ? 5U : 4U) : 0U;
       EXPECT_EQ(line.substr(at, 1), "7") << line;
       EXPECT_NE(line[at + 1], '7') << line;
     }
@@ -124,7 +123,8 @@ TEST(SampleLines, PostingLayoutReadsBackAsPostingData) {
 }
 
 TEST(SampleHeader, CornerLinesOfBothKinds) {
-  const database::Corners geodetic{{{40.125, -105}, {40, -105}, {40, -104.875}, {40.125, -104.875}}};
+  const database::Corners geodetic{
+      {{40.125, -105}, {40, -105}, {40, -104.875}, {40.125, -104.875}}};
   const auto lines = CornerHeaderLines(Units::kGeodetic, " 7 1/2 MINUTE", geodetic);
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_EQ(lines[0], "\" 7 1/2 MINUTE\"");
