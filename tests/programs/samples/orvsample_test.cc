@@ -93,7 +93,7 @@ std::optional<GeoSample> ParseGeodetic(const std::string& line, std::size_t afte
   const std::string rest = line.substr(after);
   if (!std::regex_search(rest, m, group))
     return std::nullopt;
-  const auto degrees = [&](int i, char negative) {
+  const auto degrees = [&](std::size_t i, char negative) {
     const double v = std::stod(m[i]) + std::stod(m[i + 1]) / 60 + std::stod(m[i + 2]) / 3600;
     return m[i + 3].str()[0] == negative ? -v : v;
   };
@@ -139,9 +139,9 @@ class OrvsampleTest : public platform::ScratchDirectory {
 constexpr GeoSample kTruth[] = {{40.0711, -104.9423}, {40.1032, -104.8911}};
 
 TEST_F(OrvsampleTest, SamplesFromATurnedSheetAtTheirTrueLatitudeAndLongitudeInEveryLayout) {
-  for (const int format : {1, 2, 3}) {
+  for (const std::string format : {"1", "2", "3"}) {
     SCOPED_TRACE(format);
-    const std::string file = "F" + std::to_string(format) + ".TXT";
+    const std::string file = "F" + format + ".TXT";
     std::vector<std::string> records = Registration();
     // Sample 42 keyed 4, 2, A; sample 123 ends by its third digit; a refused location key
     // (5) is read again; then D ends the map.
@@ -153,14 +153,14 @@ TEST_F(OrvsampleTest, SamplesFromATurnedSheetAtTheirTrueLatitudeAndLongitudeInEv
       records.push_back(Record(0, 0, key));
     records.push_back(sheet.RecordAt(kTruth[1].latitude, kTruth[1].longitude, '1'));
     records.push_back(Record(0, 0, 'D'));
-    const std::string keys = "G\n" + std::to_string(format) + "\n" + file +
+    const std::string keys = "G\n" + format + "\n" + file +
                              "\nS\n3\nA\nSage Butte\n\n1\n40,7,30,N,105,0,0,W\n\nquit\n";
     orv::testing::FakeConsole fresh;
     std::swap(fake.keys, fresh.keys);
     EXPECT_EQ(Run(keys, records), 0) << orv::testing::ScreenString(fake.display);
 
     std::vector<std::string> lines = FileLines(file);
-    if (format == 2) {
+    if (format == "2") {
       ASSERT_GE(lines.size(), 3U);
       EXPECT_EQ(lines[0], "\"Sage Butte\"");  // as typed
       EXPECT_EQ(lines[1], "\" 7 1/2 MINUTE\"");
@@ -168,7 +168,7 @@ TEST_F(OrvsampleTest, SamplesFromATurnedSheetAtTheirTrueLatitudeAndLongitudeInEv
       lines.erase(lines.begin(), lines.begin() + 3);
     }
     ASSERT_EQ(lines.size(), 2U);
-    const std::size_t idAt = format == 2 ? 5 : 0;
+    const std::size_t idAt = format == "2" ? 5 : 0;
     EXPECT_EQ(lines[0].substr(idAt, 5), "S042A");
     EXPECT_EQ(lines[1].substr(idAt, 5), "S123A");
     for (std::size_t i = 0; i < 2; ++i) {
