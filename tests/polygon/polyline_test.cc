@@ -17,7 +17,7 @@ TEST(PolylineTest, RingsAreNotJoinedAndAnUnprojectablePointBreaksTheLine) {
   // could not be projected between (200, 200) and (300, 200).
   const std::vector<std::optional<PointD>> points{
       PointD{10, 10}, PointD{100, 10},  PointD{100, 100}, PointD{10, 10},
-      PointD{50, 50}, PointD{60, 50},   PointD{50, 50},   PointD{200, 200},
+      PointD{50, 20}, PointD{60, 20},   PointD{50, 20},   PointD{200, 200},
       std::nullopt,   PointD{300, 200}, PointD{310, 200}};
   DrawPolyline(display, points, 14);
   auto at = [&](int x, int y) { return display.PixelAt(x, 479 - y); };
