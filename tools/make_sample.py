@@ -431,8 +431,8 @@ def record():
 # --- The polygon builders -------------------------------------------------------------------
 #
 # After the session above, the data base holds the lines of which ORVPOLYS and ORVPOLYD build
-# two features: the basalt as a polygon of code 810 whose outline is its contact and the map's
-# edge (the one stored toward the other, taken backward) and whose island is the window, and the
+# two features: the basalt as a polygon of code 810 whose outline is its contact (taken backward)
+# and the map's edge, and whose island is the window, and the
 # granodiorite's whole contact as one merged line of code 1. Each line is picked at one of its
 # own points that lies well away from every other line.
 
