@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "map/console/prompts.h"
+#include "map/database/units_question.h"
 #include "platform/errors.h"
 #include "text/keyboard_answer.h"
 #include "text/numbers.h"
@@ -77,21 +78,11 @@ std::string AskLetter(platform::Console& console, std::string_view prompt, std::
   return answer.empty() ? std::string(empty) : answer;
 }
 
-Units AskDataBaseUnits(platform::Console& console) {
-  for (;;) {
-    console.display.NewLine();
-    const std::string answer = AskLetter(console, database::kUnitsPrompt);
-    if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
-      return *units;
-    PrintLine(console.display, database::kUnitsRefusal);
-  }
-}
-
 std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std::string_view name) {
   std::string failure(kInputOpenFailure);
   try {
-    MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(
-        name, [&console] { return AskDataBaseUnits(console); }, MapDataBase::Access::kReadOnly);
+    MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(name, database::UnitsQuestionOn(console),
+                                                          MapDataBase::Access::kReadOnly);
     dataBase.ReadDataBaseHeader();
     return dataBase;
   } catch (const database::DamagedDataBase& damage) {

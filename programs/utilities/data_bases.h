@@ -68,10 +68,6 @@ void PrintLine(platform::Display& display, std::string_view line);
 /// An answer upper-cased, for the letter questions.
 std::string UpperCase(std::string_view text);
 
-/// The units of a data base whose header holds no units letter: an empty line, the question,
-/// the answer upper-cased, the refusal and the question again until G or C.
-database::Units AskDataBaseUnits(platform::Console& console);
-
 /// Opens an existing data base, read only, its units from its header or asked for this
 /// opening only. When it does not open (no NAME.NDX, a damaged header) the refusal is shown:
 /// kInputOpenFailure (or the damage) on a line of its own, kInputRetry, and one key; the
