@@ -78,6 +78,26 @@ std::string AskLetter(platform::Console& console, std::string_view prompt, std::
   return answer.empty() ? std::string(empty) : answer;
 }
 
+double AskPositiveNumber(platform::Console& console, std::string_view prompt,
+                         std::string_view refusal) {
+  for (;;) {
+    const auto value = text::Ask<double>(console, {.prompt = prompt});
+    if (value > 0)
+      return value;
+    console.speaker.Beeps(2);
+    PrintLine(console.display, refusal);
+    console.display.Print("HIT ANY KEY TO RETRY");
+    console.keyboard.ReadKey();
+    console.display.NewLine();
+  }
+}
+
+void ShowProgress(platform::Display& display, int column, std::string_view text) {
+  constexpr int kProgressRow = 25;
+  display.Locate(kProgressRow, column);
+  display.Print(text);
+}
+
 std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std::string_view name) {
   std::string failure(kInputOpenFailure);
   try {

@@ -177,6 +177,17 @@ std::vector<std::string> DataBaseFiles(std::string_view name);
 std::optional<std::string> AskOutputFileName(platform::Console& console, std::string_view prompt,
                                              std::span<const std::string> inputs);
 
+/// Kilometres to map inches, held as a single as the scale questions have always used it.
+inline constexpr float kInchesPerKilometre = 39370.1f;
+
+/// Asks `prompt` for one double until it is above 0: another answer shows `refusal` with
+/// two beeps until a key is hit, and the question comes again.
+double AskPositiveNumber(platform::Console& console, std::string_view prompt,
+                         std::string_view refusal);
+
+/// Shows `text` at row 25, `column`, over what stood there: an operation's progress.
+void ShowProgress(platform::Display& display, int column, std::string_view text);
+
 /// Asks a (y/N) or (Y/n) question: the answer upper-cased, the empty answer `empty`.
 std::string AskLetter(platform::Console& console, std::string_view prompt,
                       std::string_view empty = {});
