@@ -83,29 +83,49 @@ std::string EntryName(std::int32_t n) {
   return "ENTRY" + text::NumberText(double(n));
 }
 
-using ProjectionPoint = std::array<double, 2>;
+/// What both conversions open: an input of `from`, refused when it is of the other kind, an
+/// output of `to` named by the user, and the projection. std::nullopt when the user leaves.
+struct Conversion {
+  database::MapDataBase input;
+  OutputDataBase output;
+  projection::ProjectionParameters parameters;
+  projection::Projector projector;
+};
 
-}  // namespace
-
-void GeodeticToCartesian(platform::Console& console) {
-  platform::Display& display = console.display;
-  display.Clear();
+std::optional<Conversion> OpenConversion(platform::Console& console, Units from, Units to) {
+  console.display.Clear();
   std::optional<database::MapDataBase> input = OpenInputDataBase(console);
   if (!input)
-    return;
-  RequireUnits(*input, Units::kGeodetic);
+    return std::nullopt;
+  RequireUnits(*input, from);
   const database::DataBaseHeader header = input->header();
   const std::string inputs[] = {input->name()};
   std::optional<OutputDataBase> output =
-      OpenOutputDataBase(console, Units::kCartesian, header.title, header.corners, inputs);
+      OpenOutputDataBase(console, to, header.title, header.corners, inputs);
   if (!output)
-    return;
+    return std::nullopt;
   std::string lastFile;
   projection::Projector projector;
   const std::optional<projection::ProjectionParameters> parameters = console::AskProjectionFile(
       console, console::kUtilitiesProjectionPrompt, input->name(), lastFile, projector);
   if (!parameters)
+    return std::nullopt;
+  return Conversion{std::move(*input), std::move(*output), *parameters, projector};
+}
+
+}  // namespace
+
+void GeodeticToCartesian(platform::Console& console) {
+  platform::Display& display = console.display;
+  std::optional<Conversion> conversion =
+      OpenConversion(console, Units::kGeodetic, Units::kCartesian);
+  if (!conversion)
     return;
+  database::MapDataBase& input = conversion->input;
+  OutputDataBase& output = conversion->output;
+  const projection::ProjectionParameters& parameters = conversion->parameters;
+  projection::Projector& projector = conversion->projector;
+  const database::DataBaseHeader header = input.header();
   InchFrame inches;
   for (;;) {
     std::tie(inches.xScale, inches.yScale) =
@@ -122,51 +142,43 @@ void GeodeticToCartesian(platform::Console& console) {
       text::Ask<double, double>(console, {.prompt = "ENTER XOFFSET,YOFFSET: "});
 
   const console::MapFrame frame =
-      console::ComputeMapFrame(header.corners, Units::kGeodetic, {{*parameters, projector}});
+      console::ComputeMapFrame(header.corners, Units::kGeodetic, {{parameters, projector}});
   inches.origin = {frame.frame.xMin, frame.frame.yMin};
-  output->SetTitleAndCorners(header.title, inches.Corners(frame.frame));
+  output.SetTitleAndCorners(header.title, inches.Corners(frame.frame));
 
   std::vector<database::Point> points;
   ForEachSelectedEntry(
-      *input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; },
+      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; },
       [&](const database::Entry& entry) {
         ShowProgress(display, 1, text::FormatUsing("######", entry.number));
         points.clear();
         for (const database::Point& p : entry.points) {
           try {
             const projection::PlanePoint projected =
-                projector.Forward(*parameters, {.longitude = p.second, .latitude = p.first});
+                projector.Forward(parameters, {.longitude = p.second, .latitude = p.first});
             points.push_back(inches.ToInches({projected.x, projected.y}));
           } catch (const projection::ProjectionError& error) {
             throw OperationError(std::string(error.what()) + "\n" + EntryName(entry.number) +
-                                 " OF " + input->name() + " CANNOT BE PROJECTED");
+                                 " OF " + input.name() + " CANNOT BE PROJECTED");
           }
         }
-        output->Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
+        output.Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
       });
   display.NewLine();
-  output->Finish();
+  output.Finish();
 }
 
 void CartesianToGeodetic(platform::Console& console) {
   platform::Display& display = console.display;
-  display.Clear();
-  std::optional<database::MapDataBase> input = OpenInputDataBase(console);
-  if (!input)
+  std::optional<Conversion> conversion =
+      OpenConversion(console, Units::kCartesian, Units::kGeodetic);
+  if (!conversion)
     return;
-  RequireUnits(*input, Units::kCartesian);
-  const database::DataBaseHeader header = input->header();
-  const std::string inputs[] = {input->name()};
-  std::optional<OutputDataBase> output =
-      OpenOutputDataBase(console, Units::kGeodetic, header.title, header.corners, inputs);
-  if (!output)
-    return;
-  std::string lastFile;
-  projection::Projector projector;
-  const std::optional<projection::ProjectionParameters> parameters = console::AskProjectionFile(
-      console, console::kUtilitiesProjectionPrompt, input->name(), lastFile, projector);
-  if (!parameters)
-    return;
+  database::MapDataBase& input = conversion->input;
+  OutputDataBase& output = conversion->output;
+  const projection::ProjectionParameters& parameters = conversion->parameters;
+  projection::Projector& projector = conversion->projector;
+  const database::DataBaseHeader header = input.header();
 
   database::Corners geodetic;
   constexpr std::string_view kHeadings[] = {
@@ -177,39 +189,39 @@ void CartesianToGeodetic(platform::Console& console) {
     const projection::GeoPoint p = projection::InputLatLonDms(console);
     geodetic[k] = {p.latitude, p.longitude};
   }
-  output->SetTitleAndCorners(header.title, geodetic);
+  output.SetTitleAndCorners(header.title, geodetic);
 
   std::array<PointD, 4> cartesian{};
   std::array<PointD, 4> projected{};
   for (std::size_t k = 0; k < 4; ++k) {
     cartesian[k] = {header.corners[k].first, header.corners[k].second};
     const projection::PlanePoint p = projector.Forward(
-        *parameters, {.longitude = geodetic[k].second, .latitude = geodetic[k].first});
+        parameters, {.longitude = geodetic[k].second, .latitude = geodetic[k].first});
     projected[k] = {p.x, p.y};
   }
   const CornerFit fit(cartesian, projected);
 
   std::vector<database::Point> points;
   ForEachSelectedEntry(
-      *input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; },
+      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; },
       [&](const database::Entry& entry) {
         ShowProgress(display, 1, text::PrintedNumber(double(entry.number)));
         points.clear();
         for (const database::Point& p : entry.points) {
           const PointD q = fit.ToProjected({p.first, p.second});
           try {
-            const projection::GeoPoint g = projector.Inverse(*parameters, {q.x, q.y});
+            const projection::GeoPoint g = projector.Inverse(parameters, {q.x, q.y});
             points.push_back({g.latitude, g.longitude});
           } catch (const projection::ProjectionError& error) {
             throw OperationError(std::string(error.what()) + "\n" + EntryName(entry.number) +
-                                 " OF " + input->name() +
+                                 " OF " + input.name() +
                                  " CANNOT BE TURNED INTO LATITUDE AND LONGITUDE");
           }
         }
-        output->Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
+        output.Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
       });
   display.NewLine();
-  output->Finish();
+  output.Finish();
 }
 
 }  // namespace orv::orvtools
