@@ -71,24 +71,6 @@ namespace {
 
 using database::CodeClass;
 
-/// The printer as a place for plain writes.
-class PrinterSink final : public text::TextSink {
- public:
-  explicit PrinterSink(platform::Printer& printer) : printer_(printer) {}
-  void Write(std::string_view part) override {
-    printer_.Print(part);
-    column_ += static_cast<int>(part.size());
-  }
-  void EndLine() override {
-    printer_.PrintLine({});
-    column_ = 1;
-  }
-  int column() const override { return column_; }
-
- private:
-  platform::Printer& printer_;
-  int column_ = 1;
-};
 
 enum class Device : std::uint8_t { kScreen, kPrinter, kDisk };
 
@@ -244,7 +226,7 @@ void MeasureEntries(platform::Console& console, platform::Printer& printer) {
     }
     sink = std::make_unique<text::FileSink>(*file);
   } else if (device == Device::kPrinter) {
-    sink = std::make_unique<PrinterSink>(printer);
+    sink = std::make_unique<text::PrinterSink>(printer);
   } else {
     sink = std::make_unique<text::DisplaySink>(console.display);
   }
