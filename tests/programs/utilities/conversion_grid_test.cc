@@ -125,6 +125,14 @@ TEST_F(UtilitiesTest, ACartesianGridWithAllItsLines) {
   EXPECT_EQ(Open("TEN").ReadDataBaseHeader().index, (database::IndexHeaderRecord{12, 5, 29}));
 }
 
+TEST_F(UtilitiesTest, AGridTooLargeForADataBaseIsRefusedBeforeItIsWritten) {
+  // 10,001 lines each way of 10,000 pieces: 400 million points.
+  RunMenu("13\rC\rGRID\rT\r1\r0\r10\r0.001\r0\r10\r0.001\rK16\r");
+  EXPECT_THAT(transcript(),
+              HasSubstr("THE GRID WOULD NEED 400040000 POINTS, MORE THAN A DATA BASE HOLDS"));
+  EXPECT_EQ(Open("GRID").ReadDataBaseHeader().index.entryCount, 0);
+}
+
 TEST_F(UtilitiesTest, AGeodeticGridOfQuarterDegrees) {
   RunMenu(
       "13\rG\rGRID\rT\r1\r45,0,0,N\r45,15,0,N\r0,15,0\r120,15,0,X\r120,15,0,W\r120,0,0,W\r"
