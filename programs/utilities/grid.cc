@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "map/database/map_data_base.h"
+#include "platform/line_input.h"
 #include "text/keyboard_answer.h"
 #include "utilities/data_bases.h"
 #include "utilities/operations.h"
@@ -222,8 +223,9 @@ void GenerateGrid(platform::Console& console) {
     std::optional<OutputDataBase> output = OpenOutputDataBase(console, units, "", {});
     if (!output)
       return;
-    const auto title =
-        text::Ask<std::string>(console, {.prompt = "ENTER TITLE FOR OUTPUT DATA BASE: "});
+    // The title is the whole line, commas and all.
+    console.display.Print("ENTER TITLE FOR OUTPUT DATA BASE: ");
+    const std::string title = platform::ReadLine(console.display, console.keyboard);
     const auto code = text::Ask<float>(console, {.prompt = "ENTER CODE FOR OUTPUT SEGMENTS: "});
     const auto append = [&](std::span<const Point> points) {
       output->Append({.code = code, .p1 = 0, .p2 = 0}, points);

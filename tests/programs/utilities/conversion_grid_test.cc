@@ -135,7 +135,8 @@ TEST_F(UtilitiesTest, AGridTooLargeForADataBaseIsRefusedBeforeItIsWritten) {
 
 TEST_F(UtilitiesTest, AGeodeticGridOfQuarterDegrees) {
   RunMenu(
-      "13\rG\rGRID\rT\r1\r45,0,0,N\r45,15,0,N\r0,15,0\r120,15,0,X\r120,15,0,W\r120,0,0,W\r"
+      "13\rG\rGRID\rSHEET, "
+      "NORTH\r1\r45,0,0,N\r45,15,0,N\r0,15,0\r120,15,0,X\r120,15,0,W\r120,0,0,W\r"
       "0,15,0\r16\r");
   EXPECT_THAT(transcript(), HasSubstr("INVALID COMPASS CODE"));
   const std::vector<database::Entry> grid = Entries("GRID");
@@ -147,7 +148,9 @@ TEST_F(UtilitiesTest, AGeodeticGridOfQuarterDegrees) {
   EXPECT_NEAR(grid[0].points[1].first, 45.025, 1e-12);
   EXPECT_EQ(grid[0].points[10], (Point{45.25, -120.25}));
   EXPECT_EQ(grid[3].points[10], (Point{45.25, -120}));
-  EXPECT_EQ(Open("GRID").ReadDataBaseHeader().corners,
+  database::MapDataBase out = Open("GRID");
+  EXPECT_EQ(out.ReadDataBaseHeader().title, "SHEET, NORTH");
+  EXPECT_EQ(out.header().corners,
             (database::Corners{{{45.25, -120.25}, {45, -120.25}, {45, -120}, {45.25, -120}}}));
 }
 
