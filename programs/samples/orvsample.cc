@@ -251,7 +251,8 @@ std::optional<SampleMap> AskMapCorners(SampleRun& run, Digitizer& tablet, std::s
     return corners;
   };
   const std::optional<console::CornerAnswer> answer =
-      console::AskCorners(console, run.units, digitizeCorners, projection::LetterRule::kSampleRule);
+      console::AskCorners(console, run.units, console::kMainCornerMenu, digitizeCorners,
+                          projection::LetterRule::kSampleRule);
   if (!answer)
     return std::nullopt;
   map.corners = answer->corners;

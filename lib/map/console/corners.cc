@@ -35,45 +35,48 @@ Point AskLatLon(platform::Console& console, std::string_view heading,
   return {p.latitude, p.longitude};
 }
 
-std::optional<CornerAnswer> AskCartesianCorners(platform::Console& console,
+std::optional<Corners> AskByMethod(platform::Console& console, CornerMethod method,
+                                   const CornerDigitizer& digitize) {
+  switch (method) {
+    case CornerMethod::kDigitizer:
+      return digitize();
+    case CornerMethod::kUpperRight: {
+      const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
+      return Corners{Point{0, ur.second}, Point{0, 0}, Point{ur.first, 0}, ur};
+    }
+    case CornerMethod::kLowerLeftUpperRight: {
+      const Point ll = AskXY(console, "ENTER LOWER LEFT CORNER (X,Y): ");
+      const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
+      return Corners{Point{ll.first, ur.second}, ll, Point{ur.first, ll.second}, ur};
+    }
+    case CornerMethod::kAllFour: {
+      const Point ul = AskXY(console, "ENTER UPPER LEFT CORNER (X,Y):  ");
+      const Point ll = AskXY(console, "ENTER LOWER LEFT CORNER (X,Y):  ");
+      const Point lr = AskXY(console, "ENTER LOWER RIGHT CORNER (X,Y): ");
+      const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
+      return Corners{ul, ll, lr, ur};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CornerAnswer> AskCartesianCorners(platform::Console& console, const CornerMenu& menu,
                                                 const CornerDigitizer& digitize) {
-  constexpr std::string_view kIndent = "          ";
   platform::Display& display = console.display;
   for (;;) {
     PrintLine(display, "OPTIONAL METHODS FOR SPECIFYING DATA BASE CORNERS ");
-    PrintLine(display, "FROM DIGITIZER");
-    PrintLine(display, std::string(kIndent) + " 1 - ALL FOUR CORNERS FROM DIGITIZER");
-    PrintLine(display, "FROM KEYBOARD");
-    PrintLine(display, std::string(kIndent) + " 2 - SPECIFY UPPER RIGHT CORNER(X,Y)");
-    PrintLine(display, std::string(kIndent) + " 3 - SPECIFY LOWER LEFT(X,Y), UPPER RIGHT(X,Y)");
-    PrintLine(display, std::string(kIndent) + " 4 - ALL FOUR CORNERS");
+    for (const std::string_view line : menu.lines)
+      PrintLine(display, line);
     display.NewLine();
     const auto option = text::Ask<std::int16_t>(console, {.prompt = "ENTER OPTION: "});
-    switch (option) {
-      case 1:
-        if (!digitize)
-          break;
-        if (const std::optional<Corners> corners = digitize())
-          return CornerAnswer{*corners, 1};
-        return std::nullopt;
-      case 2: {
-        const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
-        return CornerAnswer{{Point{0, ur.second}, Point{0, 0}, Point{ur.first, 0}, ur}, 2};
+    if (option >= 1 && static_cast<std::size_t>(option) <= menu.methods.size()) {
+      const CornerMethod method = menu.methods[static_cast<std::size_t>(option - 1)];
+      if (method != CornerMethod::kDigitizer || digitize) {
+        const std::optional<Corners> corners = AskByMethod(console, method, digitize);
+        if (!corners)
+          return std::nullopt;
+        return CornerAnswer{*corners, option};
       }
-      case 3: {
-        const Point ll = AskXY(console, "ENTER LOWER LEFT CORNER (X,Y): ");
-        const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
-        return CornerAnswer{{Point{ll.first, ur.second}, ll, Point{ur.first, ll.second}, ur}, 3};
-      }
-      case 4: {
-        const Point ul = AskXY(console, "ENTER UPPER LEFT CORNER (X,Y):  ");
-        const Point ll = AskXY(console, "ENTER LOWER LEFT CORNER (X,Y):  ");
-        const Point lr = AskXY(console, "ENTER LOWER RIGHT CORNER (X,Y): ");
-        const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
-        return CornerAnswer{{ul, ll, lr, ur}, 4};
-      }
-      default:
-        break;
     }
     display.Locate(25, 1);
     display.Print("INVALID OPTION - HIT ANY KEY TO RETRY");
@@ -126,16 +129,17 @@ Corners AskMapTypeCorners(platform::Console& console) {
 }
 
 std::optional<CornerAnswer> AskCorners(platform::Console& console, database::Units units,
-                                       const CornerDigitizer& digitize,
+                                       const CornerMenu& menu, const CornerDigitizer& digitize,
                                        projection::LetterRule letters) {
   if (units == database::Units::kCartesian)
-    return AskCartesianCorners(console, digitize);
+    return AskCartesianCorners(console, menu, digitize);
   return AskMapType(console, letters);
 }
 
 std::optional<Corners> SpecifyDatabaseCorners(platform::Console& console, database::Units units,
+                                              const CornerMenu& menu,
                                               const CornerDigitizer& digitize) {
-  const std::optional<CornerAnswer> answer = AskCorners(console, units, digitize);
+  const std::optional<CornerAnswer> answer = AskCorners(console, units, menu, digitize);
   if (!answer)
     return std::nullopt;
   return answer->corners;
