@@ -43,12 +43,18 @@ struct PlotterSetupStyle {
   bool endWithSolidLine = false;
 };
 
+/// The short wait of the posting module, where the map programs wait a second: enough for a
+/// plotter to take in its initialisation.
+inline constexpr std::chrono::duration<double> kPlotterDelay{0.1};
+
 /// ORVANE and ORVREVISE.
 inline constexpr PlotterSetupStyle kMapPlotterSetup{};
 /// The posting program and the rose diagrams.
-inline constexpr PlotterSetupStyle kPostingPlotterSetup{.windowResetsOnOneLine = true};
+inline constexpr PlotterSetupStyle kPostingPlotterSetup{.pause = kPlotterDelay,
+                                                        .windowResetsOnOneLine = true};
 /// The section plot.
-inline constexpr PlotterSetupStyle kSectionPlotterSetup{.pauseAfterRotation = false,
+inline constexpr PlotterSetupStyle kSectionPlotterSetup{.pause = kPlotterDelay,
+                                                        .pauseAfterRotation = false,
                                                         .windowResetsOnOneLine = true,
                                                         .deviceControl = "\x1b.@1024;1:",
                                                         .endWithSolidLine = true};

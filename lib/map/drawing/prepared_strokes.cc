@@ -1,0 +1,117 @@
+#include "map/drawing/prepared_strokes.h"
+
+#include <cmath>
+
+namespace orv::drawing {
+namespace {
+
+using formats::StrokeOp;
+
+constexpr float kDegree = 0.01745329F;
+
+std::int16_t Round(float v) {
+  return geometry::ToDeviceUnit(static_cast<double>(v));
+}
+
+DevicePoint Plus(DevicePoint a, DevicePoint b) {
+  return {geometry::ToDeviceUnit(a.x + b.x), geometry::ToDeviceUnit(a.y + b.y)};
+}
+
+DevicePoint RoundPoint(Point p) {
+  return {Round(p.x), Round(p.y)};
+}
+
+Point AsPoint(DevicePoint p) {
+  return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
+}  // namespace
+
+std::vector<PreparedStroke> PrepareStrokes(std::span<const formats::Stroke> strokes, float size,
+                                           float angle) {
+  const float c = std::cos(angle);
+  const float s = std::sin(angle);
+  std::vector<PreparedStroke> prepared;
+  prepared.reserve(strokes.size());
+  for (const formats::Stroke& stroke : strokes) {
+    float dx = stroke.dx;
+    float dy = stroke.dy;
+    if (stroke.op != StrokeOp::kPolygonMode) {
+      dx = dx * size;
+      dy = dy * size;
+    }
+    if (stroke.op == StrokeOp::kCircle || stroke.op == StrokeOp::kPolygonMode) {
+      prepared.push_back({stroke.op, {Round(dx), 0}});
+    } else {
+      prepared.push_back({stroke.op, {Round(dx * c + dy * s), Round(dy * c - dx * s)}});
+    }
+  }
+  return prepared;
+}
+
+void DrawPreparedStrokes(Device& device, DevicePoint at, std::span<const PreparedStroke> strokes,
+                         int colour, const PolygonFill& fill) {
+  device.MoveTo(at, 0);
+  DevicePoint p = at;
+  bool polygonMode = false;
+  std::vector<Point> vertices;
+  for (const PreparedStroke& stroke : strokes) {
+    const DevicePoint d = stroke.d;
+    if (!polygonMode) {
+      switch (stroke.op) {
+        case StrokeOp::kPenUp:
+          p = Plus(p, d);
+          device.MoveTo(p, 0);
+          break;
+        case StrokeOp::kPenDown:
+          p = Plus(p, d);
+          device.DrawTo(p, colour, 0);
+          break;
+        case StrokeOp::kCircle:
+          device.DrawCircle(p, Round(static_cast<float>(d.x) / 2), colour);
+          break;
+        case StrokeOp::kPolygonMode:
+          if (d.x == 0) {
+            polygonMode = true;
+            vertices.clear();
+          }
+          break;
+      }
+      continue;
+    }
+    switch (stroke.op) {
+      case StrokeOp::kPenUp:
+      case StrokeOp::kPenDown:
+        p = Plus(p, d);
+        vertices.push_back(AsPoint(p));
+        break;
+      case StrokeOp::kCircle: {
+        const float radius = static_cast<float>(d.x) / 2;
+        for (int degrees = 0; degrees <= 360; degrees += 10) {
+          const float a = static_cast<float>(degrees) * kDegree;
+          vertices.push_back({static_cast<float>(p.x) + std::cos(a) * radius,
+                              static_cast<float>(p.y) + std::sin(a) * radius});
+        }
+        break;
+      }
+      case StrokeOp::kPolygonMode:
+        if (d.x == 2) {
+          polygonMode = false;
+          if (vertices.empty()) {
+            break;
+          }
+          if (!(vertices.back() == vertices.front())) {
+            vertices.push_back(vertices.front());
+          }
+          fill(device, vertices, colour);
+          device.MoveTo(RoundPoint(vertices.front()), 0);
+          for (std::size_t i = 1; i < vertices.size(); ++i) {
+            device.DrawTo(RoundPoint(vertices[i]), colour, 0);
+          }
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace orv::drawing

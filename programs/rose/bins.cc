@@ -1,0 +1,139 @@
+#include "rose/bins.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv::orvazim {
+namespace {
+
+constexpr float kPi = 3.1415927F;
+constexpr float kHalfPi = 1.5707963F;
+constexpr float kThreeHalfPi = 4.712389F;
+constexpr double kFoldLimit = 3.1415927;
+
+// A double stored as a single keeps the digits the single can hold and drops the rest, so that
+// a due-east segment (89.9999986 degrees) stays in the class that ends at 90.
+float ToSingleTowardZero(double v) {
+  float f = static_cast<float>(v);
+  if (std::fabs(static_cast<double>(f)) > std::fabs(v)) {
+    f = std::nextafter(f, 0.0F);
+  }
+  return f;
+}
+
+void AddSegment(float dx, float dy, double weight, DirectionBins& bins) {
+  if (const std::optional<float> degrees = FoldedAzimuth(dx, dy)) {
+    bins.bins[static_cast<std::size_t>(ClassOf(*degrees, bins.width, bins.binCount()) - 1)] +=
+        weight;
+  }
+}
+
+}  // namespace
+
+bool IsClassWidth(int width) {
+  return width > 0 && 180 % width == 0;
+}
+
+std::optional<float> FoldedAzimuth(float dx, float dy) {
+  const float length = std::sqrt(dx * dx + dy * dy);
+  if (!(length > 0)) {
+    return std::nullopt;
+  }
+  float a = 0;
+  if (dx == 0) {
+    a = dy > 0 ? 0.0F : kPi;
+  } else if (dy == 0) {
+    a = dx > 0 ? kHalfPi : kThreeHalfPi;
+  } else {
+    const float t = std::atan(dy / dx);
+    a = dx > 0 ? kHalfPi - t : kThreeHalfPi - t;
+  }
+  double folded = a;
+  if (folded > kFoldLimit) {
+    folded = folded - kFoldLimit;
+  }
+  return ToSingleTowardZero(static_cast<double>(ToSingleTowardZero(folded)) / kDegreeFactor);
+}
+
+int ClassOf(float degrees, int width, int binCount) {
+  const double quotient = static_cast<double>(degrees / static_cast<float>(width));
+  const double bin = std::floor(quotient) + 1;
+  return static_cast<int>(std::clamp(bin, 1.0, static_cast<double>(binCount)));
+}
+
+void AccumulateSegmentDirections(std::span<const geometry::Point> line, DirectionBins& bins) {
+  for (std::size_t k = 1; k < line.size(); ++k) {
+    const float dx = line[k].x - line[k - 1].x;
+    const float dy = line[k].y - line[k - 1].y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    bins.totalLength += length;
+    AddSegment(dx, dy, length, bins);
+  }
+}
+
+void AccumulateChordDirection(std::span<const geometry::Point> line, DirectionBins& bins) {
+  if (line.size() < 2) {
+    return;
+  }
+  AddSegment(line.back().x - line.front().x, line.back().y - line.front().y, 1.0, bins);
+}
+
+BinningOutcome CollectEntryPoints(database::MapDataBase& dataBase, float code, Weighting weighting,
+                                  std::optional<BinningProjection> projection, DirectionBins& bins,
+                                  const std::function<void(std::int32_t)>& onEntry) {
+  bins.entriesUsed = 0;
+  bins.totalLength = 0;
+  const std::int32_t entryCount = dataBase.header().index.entryCount;
+  std::vector<geometry::Point> line;
+  for (std::int32_t e = 1; e <= entryCount; ++e) {
+    const database::IndexEntry entry = dataBase.ReadIndexEntry(e);
+    if (!entry.record.isLive() || entry.record.code != code) {
+      continue;
+    }
+    if (onEntry) {
+      onEntry(e);
+    }
+    ++bins.entriesUsed;
+    const std::vector<database::Point> points =
+        dataBase.ReadPoints(entry.record.firstRecord, entry.count);
+    line.clear();
+    for (const database::Point& p : points) {
+      if (projection) {
+        try {
+          const projection::PlanePoint xy =
+              projection->projector.Forward(projection->parameters, {p.second, p.first});
+          line.push_back({static_cast<float>(xy.x), static_cast<float>(xy.y)});
+        } catch (const projection::ProjectionError& error) {
+          return {error};
+        }
+      } else {
+        line.push_back({static_cast<float>(p.first), static_cast<float>(p.second)});
+      }
+    }
+    if (weighting == Weighting::kCount) {
+      AccumulateChordDirection(line, bins);
+      continue;
+    }
+    std::size_t n = line.size();
+    if (code >= 401 && code <= 499) {
+      for (std::size_t k = 1; k < line.size(); ++k) {
+        if (line[k] == line[0]) {
+          n = k + 1;
+          break;
+        }
+      }
+    }
+    AccumulateSegmentDirections(std::span(line).first(n), bins);
+  }
+  return {};
+}
+
+double FindMaximumBin(const DirectionBins& bins) {
+  double maximum = -1E+23;
+  for (const double v : bins.bins) {
+    maximum = std::max(maximum, v);
+  }
+  return maximum;
+}
+
+}  // namespace orv::orvazim

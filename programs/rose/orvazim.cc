@@ -1,0 +1,477 @@
+#include "rose/orvazim.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "map/console/config_check.h"
+#include "map/console/config_directory.h"
+#include "map/console/error_handlers.h"
+#include "map/console/prompts.h"
+#include "map/console/text_screen.h"
+#include "map/console/title_screen.h"
+#include "map/database/units_question.h"
+#include "map/drawing/device.h"
+#include "map/drawing/plotter_setup.h"
+#include "map/drawing/posting_plotter.h"
+#include "map/drawing/viewport.h"
+#include "map/formats/plotter_config.h"
+#include "map/formats/screen_type.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "rose/bins.h"
+#include "rose/diagram.h"
+#include "text/keyboard_answer.h"
+#include "text/plain_write.h"
+
+namespace orv::orvazim {
+namespace {
+
+using platform::Console;
+using platform::Display;
+
+constexpr float kPlotterSpeed = 12;
+constexpr float kPlotterForce = 2;
+/// Device coordinates reach 32767: the sheet, its offsets and the label above it stay inside.
+constexpr float kLargestExtent = 31;
+constexpr int kStatusColumn = 55;
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void Line(Display& display, std::string_view text) {
+  display.Print(text);
+  display.NewLine();
+}
+
+std::string AskText(const Console& console, std::string_view prompt) {
+  return text::Ask<std::string>(console, {.prompt = prompt});
+}
+
+bool AskYes(const Console& console, std::string_view prompt) {
+  return Upper(AskText(console, prompt)) == "Y";
+}
+
+/// What the run knows of its console.
+struct Session {
+  platform::Platform& platform;
+  Console console;
+  std::string configDirectory;
+  formats::ScreenType screen;
+  formats::StrokeFont font;
+  std::string dataBaseName;
+};
+
+void TextMode(Session& s) {
+  Display& display = s.console.display;
+  display.SetMode(platform::ScreenMode::kText, s.screen.geometry.textRows);
+  const formats::TextColours colours = formats::TextColoursFor(s.screen.word);
+  display.SetColours(colours.foreground, colours.background);
+  display.Clear();
+}
+
+int LastTextRow(const Session& s) {
+  return s.screen.geometry.textRows;
+}
+
+/// Loads font 0, the only font the diagrams letter with (`SelectFont`).
+formats::StrokeFont SelectStandardFont(Console& console, const std::string& directory) {
+  const std::string path = directory + formats::FontFileName(0);
+  std::optional<platform::TextReader> file;
+  try {
+    file.emplace(path);
+  } catch (const platform::DeviceError&) {
+    Line(console.display, "AN ERROR HAS OCCURRED IN OPEN OF FONT FILE ");
+    Line(console.display, "SETTING STANDARD AS REPLACEMENT");
+    console.display.Locate(25, 1);
+    console.display.Print("STANDARD FONT 0 NOT AVAILABLE - PROGRAM STOPPING");
+    throw platform::ProgramExit(1);
+  }
+  text::ItemReader reader(*file);
+  return drawing::LoadFontTable(console, reader, 0);
+}
+
+void ListDataBaseFiles(Display& display) {
+  std::vector<std::string> names;
+  try {
+    names = platform::ListFiles("*.NDX");
+  } catch (const platform::DeviceError&) {
+    return;  // nothing to list: the name prompt follows all the same
+  }
+  text::DisplaySink screen(display);
+  for (const std::string& name : names) {
+    if (screen.column() > 1 && screen.column() + static_cast<int>(name.size()) > display.columns())
+      screen.EndLine();
+    text::Print(screen, name, text::kNextZone);
+  }
+  if (screen.column() > 1)
+    screen.EndLine();
+}
+
+/// Asks for the input data base until one opens; std::nullopt for the empty name.
+std::optional<database::MapDataBase> OpenInputDataBase(Session& s) {
+  Console& console = s.console;
+  for (;;) {
+    const std::string name = AskText(console, kInputPrompt);
+    if (name.empty())
+      return std::nullopt;
+    try {
+      if (!platform::FileExists(name + ".NDX"))
+        throw platform::DeviceError(platform::ErrorNumber::kFileNotFound, name + ".NDX");
+      database::MapDataBase dataBase = database::MapDataBase::OpenDataBaseFiles(
+          name, database::UnitsQuestionOn(console), database::MapDataBase::Access::kReadOnly);
+      dataBase.ReadDataBaseHeader();
+      s.dataBaseName = name;
+      return dataBase;
+    } catch (const platform::DeviceError&) {
+    } catch (const database::DataBaseError& error) {
+      Line(console.display, error.what());
+    }
+    Line(console.display, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+    Line(console.display, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+    console.keyboard.ReadKey();
+  }
+}
+
+/// What one diagram is made with.
+struct DiagramRequest {
+  float code = 0;
+  int width = 5;
+  DiagramStyle style;
+  Weighting weighting = Weighting::kLength;
+};
+
+/// Steps 2 to 6 of the cycle; std::nullopt for code 0.
+std::optional<DiagramRequest> AskDiagram(Session& s) {
+  Console& console = s.console;
+  Display& display = console.display;
+  for (;;) {
+    DiagramRequest request;
+    display.Clear();
+    request.code = text::Ask<float>(console, {.prompt = kCodePrompt});
+    if (request.code == 0)
+      return std::nullopt;
+    const database::CodeClass kind = database::ClassOfCode(request.code);
+    if ((request.code >= 201 && request.code <= 399) || kind == database::CodeClass::kText ||
+        kind == database::CodeClass::kSmoothedText) {
+      Line(display, kCannotAnalyze);
+      Line(display, kHitAnyKeyToContinue);
+      console.keyboard.ReadKey();
+      continue;
+    }
+    for (;;) {
+      std::int16_t width = text::Ask<std::int16_t>(console, {.prompt = kWidthPrompt});
+      if (width == 0)
+        width = 5;
+      if (IsClassWidth(width)) {
+        request.width = width;
+        break;
+      }
+      Line(display, kNotAMultiple);
+    }
+    for (;;) {
+      const auto [pen, radius, xOffset, yOffset] =
+          text::Ask<std::int16_t, float, float, float>(console, {.prompt = kStylePrompt});
+      request.style = {.pen = pen, .radius = radius, .offset = {xOffset, yOffset}};
+      const float reach = 2 * radius + 0.2F + std::max(std::fabs(xOffset), std::fabs(yOffset));
+      if (!(radius > 0)) {
+        Line(display, kRadiusRefusal);
+      } else if (!(reach <= kLargestExtent)) {
+        Line(display, kTooLargeRefusal);
+      } else {
+        break;
+      }
+    }
+    for (;;) {
+      const auto option = text::Ask<std::int16_t>(console, {.prompt = kWeightingPrompt});
+      if (option == 0 || option == 1) {
+        request.weighting = static_cast<Weighting>(option);
+        break;
+      }
+      Line(display, kWeightingRefusal);
+      Line(display, kHitAnyKeyToContinue);
+    }
+    if (request.weighting == Weighting::kCount && request.code >= 400 && request.code <= 499) {
+      Line(display, kAreaCountRefusal);
+      Line(display, kHitAnyKeyToContinue);
+      console.keyboard.ReadKey();
+      continue;
+    }
+    return request;
+  }
+}
+
+/// The device of one diagram, open until the end of its plot.
+struct OpenDevice {
+  std::unique_ptr<platform::Device> port;
+  std::unique_ptr<platform::TextWriter> file;
+  std::unique_ptr<drawing::Device> device;
+  drawing::PostingLineTypeLengths lineTypes{};
+
+  bool isScreen() const { return device->letter() == drawing::DeviceLetter::kScreen; }
+  void Close() {
+    device.reset();
+    if (port)
+      port->Drain();
+    port.reset();
+    if (file)
+      file->Close();
+    file.reset();
+  }
+};
+
+/// `AskRoseDevice`: asks until a device is open and set up.
+OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
+  Console& console = s.console;
+  Display& display = console.display;
+  for (;;) {
+    const std::string answer = Upper(AskText(console, kDevicePrompt));
+    const char letter = answer.empty() ? 'S' : (answer.size() == 1 ? answer[0] : '?');
+    if (letter != 'S' && letter != 'P' && letter != 'D')
+      continue;
+
+    OpenDevice open;
+    if (letter == 'S') {
+      const formats::ScreenGeometry& geometry = s.screen.geometry;
+      display.SetMode(geometry.mode, geometry.textRows);
+      auto screen = std::make_unique<drawing::ScreenDevice>(display);
+      drawing::ApplyScreenFit(
+          drawing::FitMapToScreen(2 * style.radius, 2 * style.radius + 0.2F, geometry), display,
+          *screen);
+      open.device = std::move(screen);
+      return open;
+    }
+
+    drawing::PlotterSettings settings{.speed = kPlotterSpeed, .force = kPlotterForce};
+    std::string fileName;
+    if (letter == 'D') {
+      fileName = AskText(console, kDiskFilePrompt);
+      const auto [p1x, p1y, p2x, p2y] =
+          text::Ask<float, float, float, float>(console, {.prompt = kSheetPrompt});
+      settings.sheet = {{p1x, p1y}, {p2x, p2y}};
+    }
+    settings.rotate = AskYes(console, kRotatePrompt);
+    try {
+      if (letter == 'P') {
+        const std::string deviceString = formats::ReadPlotterDevice(
+            s.configDirectory +
+            std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
+        Line(display, kPlotterReady);
+        Line(display, kHitAnyKeyWhenReady);
+        console.keyboard.ReadKey();
+        open.port = s.platform.ports.OpenPlotter(deviceString);
+        auto plotter = std::make_unique<drawing::PlotterDevice>(*open.port);
+        drawing::PlotterHandshake(*plotter, console, drawing::kQuietHandshake);
+        open.lineTypes =
+            drawing::InitPlotterOutput(*plotter, settings, console.clock).lineTypeLengths;
+        open.device = std::move(plotter);
+      } else {
+        // The sheet is checked before the file is made, so that a refused sheet leaves none.
+        drawing::RescaleLineTypes(drawing::kBuiltInLineTypeLengths, settings.sheet);
+        open.file =
+            std::make_unique<platform::TextWriter>(fileName, platform::TextWriter::Mode::kCreate);
+        auto plotFile = std::make_unique<drawing::PlotFileDevice>(*open.file);
+        open.lineTypes =
+            drawing::InitPlotterOutput(*plotFile, settings, console.clock).lineTypeLengths;
+        open.device = std::move(plotFile);
+      }
+      return open;
+    } catch (const drawing::SheetError& error) {
+      Line(display, error.what());
+    } catch (const formats::ConfigFileError& error) {
+      for (const std::string& line : error.lines())
+        Line(display, line);
+    } catch (const platform::DeviceError& error) {
+      Line(display, error.what());
+    }
+  }
+}
+
+void ShowProjectionError(Session& s, const projection::ProjectionError& error) {
+  Display& display = s.console.display;
+  display.SetMode(platform::ScreenMode::kText, s.screen.geometry.textRows);
+  for (const std::string& line : error.lines())
+    Line(display, line);
+  console::WaitAnyKey(s.console);
+}
+
+void PrintTable(Session& s, const std::vector<std::string>& lines) {
+  try {
+    for (const std::string& line : lines)
+      s.platform.printer.PrintLine(line);
+  } catch (const platform::DeviceError& error) {
+    Line(s.console.display, error.what());
+    Line(s.console.display, kHitAnyKeyToContinue);
+    s.console.keyboard.ReadKey();
+  }
+}
+
+/// ORVAZIM's `OpenOutputDataBase`: a new name, never the input's, and a replaced data base
+/// only when the user says so. The empty name skips the data base.
+std::string AskOutputDataBase(Session& s) {
+  Console& console = s.console;
+  Display& display = console.display;
+  display.Clear();
+  const std::string inputs[] = {s.dataBaseName};
+  for (;;) {
+    const std::string name =
+        console::EnterDataBaseName(console, console::kUtilitiesOutputNamePrompt, inputs);
+    if (name.empty())
+      return name;
+    const console::ProbeResult probe = console::ProbeFileExists(console, name + ".NDX");
+    if (probe == console::ProbeResult::kFailed)
+      continue;
+    if (probe == console::ProbeResult::kMissing)
+      return name;
+    console.speaker.Beeps(3);
+    Line(display, "A DATA BASE WITH THE NAME OF " + name + " ALREADY EXISTS");
+    Line(display, "IF YOU RESPOND Y TO THE QUESTION THAT FOLLOWS, YOU WILL ");
+    Line(display, "LOSE ALL DATA STORED IN THE DATA BASE.  SO BE CAREFUL!!!!");
+    Line(display, "");
+    if (AskYes(console, kContinueQuestion)) {
+      platform::DeleteFile(name + ".NDX");
+      if (platform::FileExists(name + ".LSF"))
+        platform::DeleteFile(name + ".LSF");
+      return name;
+    }
+  }
+}
+
+void AskCreateRoseDataBase(Session& s, const DiagramRequest& request,
+                           const std::vector<double>& scaled) {
+  Console& console = s.console;
+  console.display.Clear();
+  if (!AskYes(console, kDataBaseQuestion))
+    return;
+  const std::string name = AskOutputDataBase(s);
+  if (name.empty())
+    return;
+  const std::string title = AskText(console, kTitlePrompt);
+  try {
+    WriteDiagramDataBase(name, title, scaled, request.width, request.style.radius);
+  } catch (const std::runtime_error& error) {
+    Line(console.display, error.what());
+    Line(console.display, kHitAnyKeyToContinue);
+    console.keyboard.ReadKey();
+  }
+}
+
+void EndScreenPlot(Session& s) {
+  Console& console = s.console;
+  const int row = LastTextRow(s);
+  console.display.Locate(row, 1);
+  console.display.Print(std::string(78, ' '));
+  console.speaker.Tone(1760, 6.5);
+  console.display.Locate(row, 1);
+  console.keyboard.ReadKey();
+  console.display.NewLine();
+}
+
+/// One pass of the diagram cycle; false when the user ends the program.
+bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
+                  std::optional<BinningProjection> projection) {
+  Console& console = s.console;
+  Display& display = console.display;
+  TextMode(s);
+  const std::optional<DiagramRequest> request = AskDiagram(s);
+  if (!request)
+    return false;
+  OpenDevice open = AskRoseDevice(s, request->style);
+
+  DirectionBins bins(request->width);
+  const int statusRow = open.isScreen() ? LastTextRow(s) : 25;
+  const BinningOutcome outcome = CollectEntryPoints(
+      dataBase, request->code, request->weighting, projection, bins, [&](std::int32_t e) {
+        display.Locate(statusRow, kStatusColumn);
+        display.Print("ENTRY " + text::NumberText(static_cast<double>(e)));
+      });
+  // Bins cut short by a point that cannot be projected describe no part of the map one could
+  // name: nothing is drawn, printed or stored from them.
+  if (outcome.projectionError) {
+    open.Close();
+    ShowProjectionError(s, *outcome.projectionError);
+    return true;
+  }
+  const double maximum = FindMaximumBin(bins);
+  if (bins.entriesUsed == 0 || maximum <= 0) {
+    TextMode(s);
+    Line(display, kNoData);
+    open.Close();
+    console.keyboard.ReadKey();
+    return true;
+  }
+
+  const std::vector<double> scaled = ScaledBins(bins, maximum);
+  DrawRoseDiagram(*open.device, scaled, request->width, request->style,
+                  DiagramLabel(s.dataBaseName, request->code), s.font, open.lineTypes);
+  if (open.isScreen()) {
+    EndScreenPlot(s);
+  }
+  open.Close();
+
+  TextMode(s);
+  display.SetMode(platform::ScreenMode::kText, s.screen.geometry.textRows);
+  if (AskYes(console, kTableQuestion)) {
+    PrintTable(s, RoseTableLines(s.dataBaseName, request->code, request->weighting, bins, maximum));
+  }
+  AskCreateRoseDataBase(s, *request, scaled);
+  return true;
+}
+
+}  // namespace
+
+int Run(platform::Platform& platform) {
+  Console console = platform.console;
+  Display& display = console.display;
+  const std::string directory = console::FindConfigDirectory(platform.environment);
+  std::unique_ptr<platform::TextReader> screenFile =
+      console::CheckConfigFiles(display, directory, console::kOrvazimConfigFiles);
+  formats::ScreenType screen;
+  try {
+    screen = formats::ReadScreenType(*screenFile, formats::kScreenTypesButVgam);
+  } catch (const formats::ConfigFileError& error) {
+    console::EndWithMessages(display, error.lines());
+  }
+  screenFile.reset();
+
+  console::ShowTitleScreen(console, console::kOrvazimTitle, screen.word);
+  Session s{.platform = platform,
+            .console = console,
+            .configDirectory = directory,
+            .screen = screen,
+            .font = SelectStandardFont(console, directory),
+            .dataBaseName = {}};
+  TextMode(s);
+  ListDataBaseFiles(display);
+  std::optional<database::MapDataBase> dataBase = OpenInputDataBase(s);
+  if (!dataBase) {
+    display.Clear();
+    return 0;
+  }
+  display.Clear();
+
+  std::optional<projection::ProjectionParameters> parameters;
+  projection::Projector projector;
+  if (dataBase->units() == database::Units::kGeodetic) {
+    std::string lastFile;
+    parameters = console::AskProjectionFile(console, console::kRoseProjectionPrompt, s.dataBaseName,
+                                            lastFile, projector);
+  }
+  std::optional<BinningProjection> projection;
+  if (parameters)
+    projection.emplace(BinningProjection{*parameters, projector});
+
+  while (DiagramCycle(s, *dataBase, projection)) {
+  }
+  display.Clear();
+  return 0;
+}
+
+}  // namespace orv::orvazim

@@ -1,0 +1,196 @@
+#include "rose/orvazim.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "map/database/map_data_base.h"
+#include "platform/errors.h"
+#include "platform/scratch_directory.h"
+#include "support/console_fakes.h"
+#include "support/fake_ports.h"
+
+namespace orv::orvazim {
+namespace {
+
+using ::testing::HasSubstr;
+
+class Printer final : public platform::Printer {
+ public:
+  void PrintLine(std::string_view line) override { lines.emplace_back(line); }
+  void Print(std::string_view text) override { lines.emplace_back(text); }
+  std::vector<std::string> lines;
+};
+
+class NoShell final : public platform::Shell {
+ public:
+  int Run(std::string_view, platform::Display&) override { return 1; }
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class OrvazimTest : public platform::ScratchDirectory {
+ protected:
+  void SetUp() override {
+    ScratchDirectory::SetUp();
+    std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
+  }
+
+  /// Runs the program on `keys`; std::nullopt when it was still asking when they ran out.
+  std::optional<int> Run(std::string_view keys) {
+    fake.keys.Type(keys);
+    platform::Platform platform{.console = fake.console(),
+                                .ports = ports,
+                                .printer = printer,
+                                .shell = shell,
+                                .arguments = {},
+                                .environment = {"ORVFILES=" + (root() / "config").string()}};
+    try {
+      return orvazim::Run(platform);
+    } catch (const platform::InputEnded&) {
+      return std::nullopt;
+    }
+  }
+
+  /// ROCKS: code 3 lines due north (lengths 3 and 1) and north-east (length sqrt 2).
+  static void MakeRocks() {
+    database::DataBaseHeader header;
+    header.title = "ROCKS";
+    auto dataBase = database::MapDataBase::Create("ROCKS", database::Units::kCartesian, header);
+    const database::Point north[] = {{0, 0}, {0, 3}, {0, 4}};
+    const database::Point east[] = {{0, 0}, {1, 1}};
+    dataBase.AppendEntry({.code = 3}, north);
+    dataBase.AppendEntry({.code = 3}, east);
+    dataBase.AppendEntry({.code = 5}, east);
+  }
+
+  std::string Screen() const { return orv::testing::ScreenString(fake.display); }
+
+  orv::testing::FakeConsole fake;
+  orv::testing::FakePorts ports;
+  Printer printer;
+  NoShell shell;
+};
+
+TEST_F(OrvazimTest, APlotFileATableAndADiagramDataBaseNotNamedLikeTheInput) {
+  MakeRocks();
+  const auto status =
+      Run("ROCKS\n3\n30\n2,1,0,0\n0\nd\nROSE.HPG\n0,0,6000,8000\n\n"  // the diagram
+          "y\n"                                                       // the table
+          "Y\nrocks\nROSE\nDIAGRAM\n"                                 // the data base
+          "0\n");
+  ASSERT_EQ(status, 0) << Screen();
+
+  EXPECT_EQ(printer.lines,
+            (std::vector<std::string>{"DATA BASE= ROCKS", "CODE GROUP   3 CONTAINS      2 ENTRIES",
+                                      "MAXIMUM DISTANCE =      4.00 KILOMETERS",
+                                      "TOTAL DISTANCE =      5.41", "", "FROM TO  DISTANCE    %",
+                                      // 4 / 5.41421 and 1.41421 / 5.41421
+                                      "   0  30      4.00  73.88", "  30  60      1.41  26.12",
+                                      "  60  90      0.00   0.00", "  90 120      0.00   0.00",
+                                      " 120 150      0.00   0.00", " 150 180      0.00   0.00"}));
+
+  const std::string plot = ReadFile("ROSE.HPG");
+  EXPECT_EQ(plot.substr(0, 45), "IN;\r\nRO;\r\nIP;IW;\r\nSS;\r\nVS  12;\r\nFS  2;\r\nPU;\r\n");
+  EXPECT_THAT(plot, HasSubstr("SP 2;\r\n"));
+  EXPECT_THAT(plot, HasSubstr("CI 1016 ,5;\r\n"));
+  EXPECT_TRUE(plot.ends_with("PU;\r\nSP 0;\r\n"));
+
+  auto dataBase = database::MapDataBase::OpenDataBaseFiles(
+      "ROSE", [] { return database::Units::kCartesian; }, database::MapDataBase::Access::kReadOnly);
+  const database::DataBaseHeader& header = dataBase.ReadDataBaseHeader();
+  // Two petal classes (north and north-east, 1.41 / 4 > 0.1), 13 ticks, 4 axes, 3 circles.
+  EXPECT_EQ(header.index.entryCount, 4 + 13 + 4 + 3);
+  EXPECT_EQ(header.index.reservedValue, 1);
+  EXPECT_EQ(header.title, "DIAGRAM");
+  // The input is untouched: still three entries.
+  auto input = database::MapDataBase::OpenDataBaseFiles(
+      "ROCKS", [] { return database::Units::kCartesian; },
+      database::MapDataBase::Access::kReadOnly);
+  EXPECT_EQ(input.ReadDataBaseHeader().index.entryCount, 3);
+}
+
+TEST_F(OrvazimTest, WidthsAndRadiiThatCannotWorkAreRefused) {
+  MakeRocks();
+  EXPECT_EQ(Run("ROCKS\n250\n\n3\n7\n-5\n10\n1,0,0,0\n1,40,0,0\n"), std::nullopt);
+  const std::string screen = Screen();
+  EXPECT_THAT(screen, HasSubstr(std::string(kNotAMultiple) + "\n" + std::string(kWidthPrompt) +
+                                "-5\n" + std::string(kNotAMultiple)));
+  EXPECT_THAT(screen, HasSubstr(std::string(kRadiusRefusal)));
+  EXPECT_THAT(screen, HasSubstr(std::string(kTooLargeRefusal)));
+}
+
+TEST_F(OrvazimTest, ASheetWithP1EqualToP2IsRefusedAndLeavesNoFile) {
+  MakeRocks();
+  EXPECT_EQ(Run("ROCKS\n3\n10\n1,1,0,0\n0\nD\nROSE.HPG\n250,596,250,596\n\n"), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("P1 AND P2 OF THE SHEET ARE THE SAME POINT"));
+  EXPECT_THAT(Screen(), HasSubstr(std::string(kDevicePrompt)));
+  EXPECT_FALSE(std::filesystem::exists("ROSE.HPG"));
+}
+
+TEST_F(OrvazimTest, ThePlotterGetsTheSetUpAndTheDiagram) {
+  MakeRocks();
+  const auto status = Run("ROCKS\n3\n90\n12,1,0,0\n1\nP\n\nx\n\n\n0\n");
+  ASSERT_EQ(status, 0) << Screen();
+  const std::string& written = ports.plotter().written;
+  EXPECT_EQ(written.substr(0, 10), "IN;\x1b.L\r\nIN");  // the handshake, then the set-up
+  EXPECT_THAT(written, HasSubstr("OP;\r\n"));
+  EXPECT_THAT(written, HasSubstr("SP 12;\r\n"));
+  EXPECT_EQ(ports.requested(), (std::vector<std::string>{"COM2:9600,N,8,1"}));
+}
+
+TEST_F(OrvazimTest, ACodeWithoutLinesHasNoData) {
+  MakeRocks();
+  const auto status = Run("ROCKS\n17\n\n1,1,0,0\n0\nS\nx\n0\n");
+  ASSERT_EQ(status, 0) << Screen();
+  EXPECT_TRUE(fake.speaker.tones.empty());  // no diagram was drawn
+}
+
+TEST_F(OrvazimTest, AfterAProjectionErrorNoTableAndNoDataBaseAreOffered) {
+  database::DataBaseHeader header;
+  auto dataBase = database::MapDataBase::Create("POLE", database::Units::kGeodetic, header);
+  const database::Point pole[] = {{40, -105}, {90, -105}};
+  dataBase.AppendEntry({.code = 3}, pole);
+  Put("POLE.PRJ", "4\r\n6378.2064\r\n6356.5838\r\n105,0,0,W\r\n");
+  // After the key that follows the projection's message, the next question is the code again.
+  EXPECT_EQ(Run("POLE\n\n3\n\n1,1,0,0\n0\nD\nPOLE.HPG\n0,0,6000,8000\n\nx"), std::nullopt);
+  EXPECT_EQ(Screen(), "ENTER CODE(0 TO EXIT):");
+  EXPECT_TRUE(printer.lines.empty());
+}
+
+TEST_F(OrvazimTest, TheExecutableInStreamMode) {
+  MakeRocks();
+  {
+    std::ofstream in("keys.txt", std::ios::binary);
+    in << "ROCKS\n3\n30\n1,1.5,0.5,0.5\n0\nD\nROSE.HPG\n0,0,10000,7200\ny\nN\nN\n0\n";
+  }
+  const std::string command = "ORV_DISPLAY=stream ORVFILES='" + (root() / "config").string() +
+                              "' '" ORVAZIM_EXECUTABLE "' <keys.txt 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_THAT(output, HasSubstr("O  R  V  A  Z  I  M"));
+  EXPECT_THAT(output, HasSubstr(std::string(kTableQuestion)));
+  const std::string plot = ReadFile("ROSE.HPG");
+  EXPECT_THAT(plot, HasSubstr("RO 90;\r\n"));
+  EXPECT_TRUE(plot.ends_with("SP 0;\r\n"));
+}
+
+}  // namespace
+}  // namespace orv::orvazim
