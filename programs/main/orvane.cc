@@ -8,6 +8,7 @@
 #include "main/digitize.h"
 #include "main/entry_edits.h"
 #include "main/listing.h"
+#include "main/plot.h"
 #include "map/console/config_check.h"
 #include "map/console/config_directory.h"
 #include "map/console/text_screen.h"
@@ -146,6 +147,7 @@ MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {
   menu.actions[7] = [](Session& session, platform::Platform& platform) {
     ListDatabase(platform.console, platform.printer, *session.dataBase);
   };
+  menu.actions[8] = RunPlot;
   menu.actions[9] = [](Session&, platform::Platform& platform) {
     DosCommandLoop(platform.console, platform.shell);
   };
