@@ -31,8 +31,8 @@ void WaitForKey(const Console& console, std::string_view message) {
 }
 
 std::optional<std::string> ReadDeviceString(Program& program) {
-  const std::string path = program.configDirectory +
-                           std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter));
+  const std::string path =
+      program.configDirectory + std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter));
   try {
     return formats::ReadPlotterDevice(path);
   } catch (const std::exception&) {
@@ -137,13 +137,12 @@ void ReplayRegisteredPlot(Program& program, RunState& run) {
 void PostRegistered(Program& program, RunState& run, const drawing::PlotterOutput& output) {
   drawing::RegistrationPoints points{.plotControlFile = {}, .sheet = output.sheet, .corners = {}};
   for (std::size_t k = 0; k < 3; ++k) {
-    const Point inches{
-        static_cast<float>(drawing::ToPlotInchesWithOffset(
-            run.map.projected[k].x, run.map.mapWindow.xMin, run.map.xScale, run.map.unitFactor,
-            run.look.xOffset)),
-        static_cast<float>(drawing::ToPlotInchesWithOffset(
-            run.map.projected[k].y, run.map.mapWindow.yMin, run.map.yScale, run.map.unitFactor,
-            run.look.yOffset))};
+    const Point inches{static_cast<float>(drawing::ToPlotInchesWithOffset(
+                           run.map.projected[k].x, run.map.mapWindow.xMin, run.map.xScale,
+                           run.map.unitFactor, run.look.xOffset)),
+                       static_cast<float>(drawing::ToPlotInchesWithOffset(
+                           run.map.projected[k].y, run.map.mapWindow.yMin, run.map.yScale,
+                           run.map.unitFactor, run.look.yOffset))};
     points.corners[k] = {drawing::ToDeviceCoordinate(inches.x, output.centreOffset.x, 0),
                          drawing::ToDeviceCoordinate(inches.y, output.centreOffset.y, 0)};
   }

@@ -36,8 +36,7 @@ std::string AskText(const platform::Console& console, std::string_view prompt) {
 
 std::string AskOnRow(const platform::Console& console, int row, std::string_view prompt) {
   ClearRow(console.display, row);
-  return text::Ask<std::string>(console,
-                                {.prompt = prompt, .after = text::AfterAnswer::kSameRow});
+  return text::Ask<std::string>(console, {.prompt = prompt, .after = text::AfterAnswer::kSameRow});
 }
 
 namespace {
@@ -51,8 +50,7 @@ bool AskYesNo(const platform::Console& console, std::string_view prompt, bool em
   return Yes(AskText(console, prompt), empty);
 }
 
-bool AskYesNoOnRow(const platform::Console& console, int row, std::string_view prompt,
-                   bool empty) {
+bool AskYesNoOnRow(const platform::Console& console, int row, std::string_view prompt, bool empty) {
   return Yes(AskOnRow(console, row, prompt), empty);
 }
 

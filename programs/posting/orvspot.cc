@@ -178,9 +178,8 @@ bool ReadVariableSection(Program& program, RunState& run) {
   Display& display = program.console.display;
   VariableSection section;
   std::int16_t classes = 0;
-  std::tie(section.column, classes, section.comment) = ReadRow(run, [](auto& r) {
-    return r.template ReadItems<std::int16_t, std::int16_t, std::string>();
-  });
+  std::tie(section.column, classes, section.comment) = ReadRow(
+      run, [](auto& r) { return r.template ReadItems<std::int16_t, std::int16_t, std::string>(); });
   Show(display, section.column, classes, section.comment);
   if (section.column > run.shape.columns)
     throw ControlFileRefusal("SELECTED COLUMN IS GREATER THAN NO. OF COLUMNS IN MATRIX");
@@ -191,11 +190,10 @@ bool ReadVariableSection(Program& program, RunState& run) {
   for (int k = 1; k <= classes; ++k) {
     ClassLine line;
     std::string option;
-    std::tie(line.low, line.high, line.pen, line.symbol, line.size, option) =
-        ReadRow(run, [](auto& r) {
-          return r.template ReadItems<float, float, std::int16_t, std::int16_t, float,
-                                      std::string>();
-        });
+    std::tie(line.low, line.high, line.pen, line.symbol, line.size,
+             option) = ReadRow(run, [](auto& r) {
+      return r.template ReadItems<float, float, std::int16_t, std::int16_t, float, std::string>();
+    });
     option = Upper(option);
     Show(display, "CLASS ", static_cast<std::int16_t>(k));
     Show(display, "LOW VALUE=", line.low);
@@ -231,10 +229,9 @@ bool ReadVariableSection(Program& program, RunState& run) {
 // --- the map area -----------------------------------------------------------------------------
 
 void AskProjection(Program& program, RunState& run) {
-  run.map.projection = console::AskProjectionFile(program.console,
-                                                  console::kPostingProjectionPrompt,
-                                                  run.controlName, run.lastProjectionFile,
-                                                  program.projector);
+  run.map.projection =
+      console::AskProjectionFile(program.console, console::kPostingProjectionPrompt,
+                                 run.controlName, run.lastProjectionFile, program.projector);
 }
 
 database::Point AskXY(const Console& console, std::string_view prompt) {
@@ -574,8 +571,8 @@ bool AskCoordinateType(Program& program, RunState& run) {
   for (;;) {
     TextMode(program);
     console.display.NewLine();
-    const std::string answer = Upper(AskText(
-        console, "DOES YOUR FILE CONTAIN GEODETIC OR CARTESIAN COORDINATES?(G/c): "));
+    const std::string answer =
+        Upper(AskText(console, "DOES YOUR FILE CONTAIN GEODETIC OR CARTESIAN COORDINATES?(G/c): "));
     if (answer.empty() || answer == "G" || answer == "C") {
       run.map.type = answer == "C" ? CoordinateType::kCartesian : CoordinateType::kGeodetic;
       run.map.unitFactor = answer == "C" ? kCartesianUnitFactor : kGeodeticUnitFactor;

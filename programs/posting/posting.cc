@@ -29,10 +29,10 @@ bool IsScreen(const drawing::Device& device) {
 }
 
 Point MapPointInches(const MapArea& map, PointD v) {
-  return {static_cast<float>(drawing::ToPlotInchesWithOffset(
-              v.x, map.mapWindow.xMin, map.xScale, map.unitFactor, 0)),
-          static_cast<float>(drawing::ToPlotInchesWithOffset(
-              v.y, map.mapWindow.yMin, map.yScale, map.unitFactor, 0))};
+  return {static_cast<float>(drawing::ToPlotInchesWithOffset(v.x, map.mapWindow.xMin, map.xScale,
+                                                             map.unitFactor, 0)),
+          static_cast<float>(drawing::ToPlotInchesWithOffset(v.y, map.mapWindow.yMin, map.yScale,
+                                                             map.unitFactor, 0))};
 }
 
 }  // namespace
@@ -97,8 +97,8 @@ void PostLabel(drawing::Device& device, const PostingContext& context, DevicePoi
     y = anchor.y;
     distance = right ? 0 : length * w * 1.5F;
   } else {
-    distance = right ? symbolSize * 0.5F + w * 1.25F
-                     : length * w * 1.5F + symbolSize * 0.5F + w * 0.75F;
+    distance =
+        right ? symbolSize * 0.5F + w * 1.25F : length * w * 1.5F + symbolSize * 0.5F + w * 0.75F;
   }
   const DevicePoint origin{geometry::ToDeviceUnit(x + std::cos(a) * distance),
                            geometry::ToDeviceUnit(y + std::sin(a) * distance)};
@@ -183,8 +183,8 @@ void DrawCornerBraces(drawing::Device& device, PostingContext& context) {
     const auto angle = static_cast<float>(static_cast<double>(k) * kQuarterTurn);
     context.cache.symbol = drawing::RotateSymbol(context.symbols, *context.cache.symbol, angle);
     context.cache.angle = angle;
-    const DevicePoint at = DevicePosition(device, context.look,
-                                          MapPointInches(context.map, context.map.projected[k]));
+    const DevicePoint at =
+        DevicePosition(device, context.look, MapPointInches(context.map, context.map.projected[k]));
     drawing::DrawSymbolStrokes(device, context.console, at, *context.cache.symbol, colour);
   }
 }
@@ -262,10 +262,10 @@ void DrawTickMarks(drawing::Device& device, PostingContext& context, bool braces
   const float tolerance = map.geodetic() ? 0.0001F : 0.001F;
   const Box& window = map.plotWindow;
   const auto nearCorner = [&](Point p) {
-    const bool nearX = std::fabs(p.x - window.xMin) <= tolerance ||
-                       std::fabs(p.x - window.xMax) <= tolerance;
-    const bool nearY = std::fabs(p.y - window.yMin) <= tolerance ||
-                       std::fabs(p.y - window.yMax) <= tolerance;
+    const bool nearX =
+        std::fabs(p.x - window.xMin) <= tolerance || std::fabs(p.x - window.xMax) <= tolerance;
+    const bool nearY =
+        std::fabs(p.y - window.yMin) <= tolerance || std::fabs(p.y - window.yMax) <= tolerance;
     return nearX && nearY;
   };
   for (double i = 0; i < xs.count; ++i) {
@@ -295,8 +295,8 @@ bool FinishSheet(drawing::Device& device, PostingContext& context) {
   if (look.title) {
     const int colour = device.SelectPen(1);
     device.PenUpDown(false);
-    const DevicePoint origin = device.ToDevice({look.titleX + look.xOffset,
-                                                look.titleY + look.yOffset});
+    const DevicePoint origin =
+        device.ToDevice({look.titleX + look.xOffset, look.titleY + look.yOffset});
     device.MoveTo(origin, 0);
     drawing::DrawStrokeText(device, origin, context.section.comment, context.font,
                             {.angle = look.titleAngle,
@@ -309,8 +309,7 @@ bool FinishSheet(drawing::Device& device, PostingContext& context) {
                                     "DO YOU WANT TO DRAW CORNER BRACES?(y/N): ", false);
   if (braces)
     DrawCornerBraces(device, context);
-  if (AskYesNoOnRow(console, context.messageRow, "DO YOU WANT INTERNAL TICK MARKS?(y/N) ",
-                    false)) {
+  if (AskYesNoOnRow(console, context.messageRow, "DO YOU WANT INTERNAL TICK MARKS?(y/N) ", false)) {
     DrawTickMarks(device, context, braces);
   }
   if (!context.exclusion.empty() &&

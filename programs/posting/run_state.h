@@ -100,8 +100,8 @@ struct MapArea {
   std::array<PointD, 6> projected{};
   Box geographicWindow;  ///< longitude as x, latitude as y
   BoxD mapWindow;
-  Box plotWindow;      ///< (0, 0) to (width, height) inches
-  float xScale = 1;    ///< geodetic: the scale denominator; cartesian: 1 / the value read
+  Box plotWindow;    ///< (0, 0) to (width, height) inches
+  float xScale = 1;  ///< geodetic: the scale denominator; cartesian: 1 / the value read
   float yScale = 1;
   std::optional<projection::ProjectionParameters> projection;
 

@@ -59,8 +59,8 @@ bool SaveChanges(Program& program, RunState& run) {
   if (!result.uninvertedRows.empty()) {
     Line(display, "ROW " + std::to_string(result.uninvertedRows.front()) +
                       ": THE ALTERNATE POSITION CANNOT BE TURNED BACK INTO DEGREES");
-    Line(display, std::to_string(result.uninvertedRows.size()) +
-                      " ALTERNATE POSITION(S) WRITTEN AS READ");
+    Line(display,
+         std::to_string(result.uninvertedRows.size()) + " ALTERNATE POSITION(S) WRITTEN AS READ");
     Line(display, "HIT ANY KEY TO CONTINUE");
     pointing::WaitKey(console.keyboard);
   }
@@ -272,8 +272,7 @@ class ScreenFunctions {
         run_.modified = true;
         pointing::BlankMessageRow(display_);
         const auto angle = text::Ask<std::int16_t>(
-            console,
-            {.prompt = "ENTER NEW POSTING ANGLE: ", .after = text::AfterAnswer::kSameRow});
+            console, {.prompt = "ENTER NEW POSTING ANGLE: ", .after = text::AfterAnswer::kSameRow});
         DrawLabel(row, label, 0);
         row.angle = angle;
         DrawLabel(row, label, 15);
@@ -305,10 +304,9 @@ class ScreenFunctions {
   void EditPointingDistance() {
     pointing::BlankMessageRow(display_);
     const auto distance = text::Ask<double>(
-        program_.console,
-        {.prompt = text::FormatUsing("ENTER POINTING DISTANCE( ##.# ): ",
-                                     static_cast<float>(run_.editDistance)),
-         .after = text::AfterAnswer::kSameRow});
+        program_.console, {.prompt = text::FormatUsing("ENTER POINTING DISTANCE( ##.# ): ",
+                                                       static_cast<float>(run_.editDistance)),
+                           .after = text::AfterAnswer::kSameRow});
     if (distance != 0)
       run_.editDistance = distance;
   }
