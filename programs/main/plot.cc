@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "main/answers.h"
-#include "main/corners.h"
 #include "main/data_base_dialogue.h"
 #include "main/plot_layout.h"
 #include "main/plot_registered.h"

@@ -14,13 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "main/corners.h"
+#include "map/console/map_frame.h"
 #include "map/database/records.h"
 #include "map/geometry/point.h"
 #include "projection/core.h"
 #include "projection/projection.h"
 
 namespace orv::orvane {
+
+using console::ComputeMapFrame;
+using console::FrameProjection;
+using console::MapFrame;
 
 /// The inches of a map wider or higher than this cannot be plotted.
 inline constexpr float kMaxPlotInches = 60;
