@@ -339,6 +339,31 @@ TEST_F(OrvspotTest, APointThatCannotBeProjectedIsReportedAndLeftOut) {
   EXPECT_EQ(bars, 1U);
 }
 
+TEST_F(OrvspotTest, ARegisteredSheetIsSentCorrectedForTheSightedCorners) {
+  // Sighted exactly where REGIST.PTS puts NW, SW and SE (the map corners with the offsets), the
+  // correction moves nothing: the sheet is sent as recorded, behind one empty line.
+  auto& answers = ports.plotter().answers;
+  answers.QueueSighting({1016, 11176});
+  answers.QueueSighting({1016, 1016});
+  answers.QueueSighting({11176, 1016});
+  ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "PR\n \n\nabcde" + "Q\n\n"), 0) << Screen();
+  EXPECT_TRUE(ports.plotter().written.ends_with(Lines({"OD;", "SP 0;", ""}) + kPostedA1 +
+                                                kPostedB2 + Lines({"SP 0;", "SP 0;"})))
+      << ports.plotter().written;
+  EXPECT_FALSE(std::filesystem::exists("REGIST.HPG"));
+  EXPECT_FALSE(std::filesystem::exists("REGIST.PTS"));
+}
+
+TEST_F(OrvspotTest, SightReadingsThatGiveNoCorrectionAreRefused) {
+  auto& answers = ports.plotter().answers;
+  for (int i = 0; i < 3; ++i)
+    answers.QueueSighting({500, 500});
+  EXPECT_EQ(Run(OpenCartesian("CTL.CTL") + "PR\n \n\nabcde"), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("HIT ANY KEY TO RETURN TO THE MENU"));
+  // The recording stays for another try.
+  EXPECT_TRUE(std::filesystem::exists("REGIST.HPG"));
+}
+
 TEST_F(OrvspotTest, TheExecutablePostsFromTheStandardInput) {
   Put("KEYS.TXT", OpenCartesian("CTL.CTL") + ToNewPlotFile("OUT.HPG") + "Q\n\n");
   const std::string command = "ORV_DISPLAY=stream ORVFILES=" + (root() / "config").string() +
