@@ -298,20 +298,29 @@ std::size_t TextReader::PlainEnd() const {
 }
 
 std::string_view TextReader::Buffered() {
-  if (peeked_ != kNothingPeeked || pendingLf_ || ended_)
+  if (pendingLf_ || ended_ || peeked_ == -1)
     return {};
-  if (position_ == size_ && !Fill())
+  // A byte peeked is the one before position_ (a line feed read as CR LF keeps pendingLf_
+  // until its CR is taken), so the run begins with it.
+  if (peeked_ == kNothingPeeked && position_ == size_ && !Fill())
     return {};
-  if (plainEnd_ <= position_)
+  const std::size_t begin = peeked_ == kNothingPeeked ? position_ : position_ - 1;
+  if (position_ < size_ && plainEnd_ <= position_)
     plainEnd_ = PlainEnd();
-  return {reinterpret_cast<const char*>(buffer_.data() + position_), plainEnd_ - position_};
+  const std::size_t end = std::max(plainEnd_, position_);
+  return {reinterpret_cast<const char*>(buffer_.data() + begin), end - begin};
 }
 
 void TextReader::Skip(std::size_t count) {
   if (count == 0)
     return;
+  if (peeked_ != kNothingPeeked) {
+    peeked_ = kNothingPeeked;
+    --count;
+  }
   position_ += count;
-  previous_ = buffer_[position_ - 1];
+  if (count > 0)
+    previous_ = buffer_[position_ - 1];
 }
 
 // --- TextWriter ----------------------------------------------------------------------------
