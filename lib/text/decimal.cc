@@ -208,17 +208,26 @@ SmallDecimal FromScientific(const char* begin, const char* end) {
     result.negative = true;
     ++begin;
   }
-  const char* e = begin;
-  for (; e != end && *e != 'e'; ++e) {
-    if (*e != '.')
-      result.digits[static_cast<std::size_t>(result.count++)] = *e;
+  // One digit, then the point and the others when there are others.
+  const char* e = std::find(begin, end, 'e');
+  char* digits = result.digits.data();
+  *digits = *begin;
+  if (e - begin > 2) {
+    std::copy(begin + 2, e, digits + 1);
+    result.count = static_cast<int>(e - begin) - 1;
+  } else {
+    result.count = 1;
   }
   int scientific = 0;
   if (e != end) {
     const char* power = e + 1;
-    if (power != end && *power == '+')
+    const bool below = power != end && *power == '-';
+    if (power != end && (*power == '+' || *power == '-'))
       ++power;
-    std::from_chars(power, end, scientific);
+    for (; power != end; ++power)
+      scientific = scientific * 10 + (*power - '0');
+    if (below)
+      scientific = -scientific;
   }
   result.exponent = scientific - result.count + 1;
   DropTrailingZeros(result);

@@ -1,5 +1,6 @@
 #include "text/using_template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -20,6 +21,19 @@ struct Overloaded : F... {
 };
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
+
+/// Writes `n` digits of `value` from digit `first` on (zeros outside its digits); returns the
+/// end.
+char* CopyDigits(char* out, const SmallDecimal& value, int first, std::size_t n) {
+  const int last = first + static_cast<int>(n);
+  const int from = std::max(first, 0);
+  const int to = std::min(last, value.count);
+  if (from >= to)
+    return std::fill_n(out, n, '0');
+  out = std::fill_n(out, from - first, '0');
+  out = std::copy(value.digits.data() + from, value.digits.data() + to, out);
+  return std::fill_n(out, last - to, '0');
+}
 
 }  // namespace
 
@@ -127,12 +141,13 @@ void UsingTemplate::WriteNumber(std::string& out, const NumberField& field,
   bool zero =
       integerDigits == 0 && (!field.point || (field.before > 0 && sign + 1 + fraction <= width));
   std::size_t body = sign + integerDigits + commas + (zero ? 1 : 0) + fraction;
+  std::size_t lead = 0;  // the blanks before the number, or its "%"
   if (body > width) {
     if (integerDigits == 0 && field.before > 0)
       zero = true;
     body = sign + integerDigits + commas + (zero ? 1 : 0) + fraction;
-    out.push_back('%');
     if (body - width > kMostOverflow) {
+      out.push_back('%');
       out += std::visit(Overloaded{
                             [](std::string_view) { return std::string(); },
                             [](auto v) { return ExponentForm(v); },
@@ -140,27 +155,38 @@ void UsingTemplate::WriteNumber(std::string& out, const NumberField& field,
                         value);
       return;
     }
+    lead = 1;
   } else {
-    out.append(width - body, ' ');
+    lead = width - body;
   }
+  const std::size_t at = out.size();
+  out.resize(at + lead + body, ' ');
+  char* p = out.data() + at;
+  if (body > width)
+    *p = '%';
+  p += lead;
   if (negative)
-    out.push_back('-');
-  for (std::size_t k = 0; k < integerDigits; ++k) {
-    if (field.grouped && k > 0 && (integerDigits - k) % 3 == 0)
-      out.push_back(',');
-    out.push_back(rounded.digit(static_cast<int>(k)));
+    *p++ = '-';
+  if (field.grouped) {
+    for (std::size_t k = 0; k < integerDigits; ++k) {
+      if (k > 0 && (integerDigits - k) % 3 == 0)
+        *p++ = ',';
+      *p++ = rounded.digit(static_cast<int>(k));
+    }
+  } else {
+    p = CopyDigits(p, rounded, 0, integerDigits);
   }
   if (zero)
-    out.push_back('0');
+    *p++ = '0';
   if (field.point) {
-    out.push_back('.');
-    for (int place = 0; place < field.places; ++place)
-      out.push_back(rounded.digit(magnitude + place));
+    *p++ = '.';
+    CopyDigits(p, rounded, magnitude, static_cast<std::size_t>(field.places));
   }
 }
 
 std::string UsingTemplate::Format(std::span<const TemplateValue> values) const {
   std::string out;
+  out.reserve(pattern_.size());
   std::size_t next = 0;
   std::size_t segment = 0;
   for (;;) {
