@@ -603,6 +603,10 @@ std::int32_t DataBaseWriter::AppendCopy(const MapDataBase& source, const IndexEn
     }
     return AddEntry({.code = entry.record.code, .p1 = entry.record.p1, .p2 = entry.record.p2},
                     count, at == 0);
+  } catch (const MbfOverflow& overflow) {
+    // A stored number whose fraction rounds up past the largest exponent reads as 2^127.
+    pointRun_.resize(at);
+    dataBase_.Unstorable(overflow);
   } catch (...) {
     pointRun_.resize(at);
     throw;
