@@ -18,6 +18,8 @@ using IndexRecordBytes = std::array<std::byte, kIndexRecordLength>;
 
 // Batch writers send their runs to the disk when they reach this size.
 constexpr std::size_t kRunBytes = std::size_t{1} << 20;
+// A data base opened read only is read in blocks of this size.
+constexpr std::size_t kReadAheadBytes = std::size_t{1} << 16;
 
 constexpr std::size_t kLetterByte = 19;
 
@@ -76,9 +78,10 @@ std::optional<Units> UnitsFromAnswer(std::string_view answer) {
 }
 
 MapDataBase::MapDataBase(std::string name, Units units, RecordFile index, RecordFile points,
-                         IndexRecordBytes record1)
+                         IndexRecordBytes record1, bool readOnly)
     : name_(std::move(name)),
       units_(units),
+      readOnly_(readOnly),
       index_(std::move(index)),
       points_(std::move(points)),
       record1_(record1),
@@ -103,7 +106,8 @@ MapDataBase MapDataBase::OpenDataBaseFiles(std::string_view name, const UnitsQue
     }
   }
   RecordFile points(base + ".LSF", PointRecordLength(*units), mode);
-  return MapDataBase(base, *units, std::move(index), std::move(points), record1);
+  return MapDataBase(base, *units, std::move(index), std::move(points), record1,
+                     access == Access::kReadOnly);
 }
 
 MapDataBase MapDataBase::Create(std::string_view name, Units units, const DataBaseHeader& header) {
@@ -271,7 +275,7 @@ void MapDataBase::WriteIndexRun(std::int32_t firstEntry, std::span<const std::by
 IndexEntryRecord MapDataBase::ReadStoredEntry(std::int32_t n) const {
   CheckRecordArgument(n);
   IndexRecordBytes bytes{};
-  index_.Read(static_cast<std::uint64_t>(n) + 1, bytes);
+  ReadRecords(index_, indexAhead_, static_cast<std::uint64_t>(n) + 1, bytes);
   const std::optional<std::int32_t> first = RecordNumber(SingleAt(bytes, 0));
   const std::optional<std::int32_t> last = RecordNumber(SingleAt(bytes, 4));
   if (!first || !last) {
@@ -345,12 +349,32 @@ std::vector<std::byte> MapDataBase::EncodePoints(std::span<const Point> points) 
   return run;
 }
 
+void MapDataBase::ReadRecords(const RecordFile& file, ReadAhead& ahead, std::uint64_t record,
+                              std::span<std::byte> out) const {
+  const std::size_t length = file.recordLength();
+  const std::size_t block = kReadAheadBytes / length * length;
+  if (!readOnly_ || out.size() > block / 2) {
+    file.Read(record, out);
+    return;
+  }
+  const std::uint64_t count = out.size() / length;
+  const std::uint64_t held = ahead.bytes.size() / length;
+  if (ahead.first == 0 || record < ahead.first || record + count > ahead.first + held) {
+    // The block starts at the record asked for: a reader walks forwards.
+    ahead.bytes.resize(block);
+    file.Read(record, ahead.bytes);
+    ahead.first = record;
+  }
+  const auto at = static_cast<std::ptrdiff_t>((record - ahead.first) * length);
+  std::copy_n(ahead.bytes.begin() + at, out.size(), out.begin());
+}
+
 std::vector<std::byte> MapDataBase::ReadRun(std::int32_t first, std::int32_t count) const {
   CheckRecordArgument(first);
   std::vector<std::byte> run(static_cast<std::size_t>(std::max(count, 0)) *
                              PointRecordLength(units_));
   if (!run.empty()) {
-    points_.Read(static_cast<std::uint64_t>(first), run);
+    ReadRecords(points_, pointsAhead_, static_cast<std::uint64_t>(first), run);
   }
   return run;
 }
@@ -590,7 +614,8 @@ std::int32_t DataBaseWriter::AppendCopy(const MapDataBase& source, const IndexEn
     if (count > 0) {
       pointRun_.resize(at + static_cast<std::size_t>(count) * length);
       const std::span<std::byte> run = std::span(pointRun_).subspan(at);
-      source.points_.Read(static_cast<std::uint64_t>(first), run);
+      source.ReadRecords(source.points_, source.pointsAhead_, static_cast<std::uint64_t>(first),
+                         run);
       for (std::size_t i = 0; i < run.size(); i += length) {
         if (dataBase_.units() == Units::kGeodetic) {
           CanonicalMbfDouble(run.subspan(i).first<8>());

@@ -163,7 +163,8 @@ class MapDataBase {
   friend class DataBaseWriter;
 
   MapDataBase(std::string name, Units units, platform::RecordFile index,
-              platform::RecordFile points, std::array<std::byte, kIndexRecordLength> record1);
+              platform::RecordFile points, std::array<std::byte, kIndexRecordLength> record1,
+              bool readOnly = false);
 
   std::string FileName(const char* extension) const;
   [[noreturn]] void Damaged(const std::string& what) const;
@@ -185,10 +186,23 @@ class MapDataBase {
   void RefuseBeyondLimit(std::int64_t entries, std::int64_t lastRecord) const;
   void UpdateEntry(std::int32_t n, const IndexEntryRecord& record);
 
+  /// Records of a file read in one block ahead of a reader that walks the entries.
+  struct ReadAhead {
+    std::uint64_t first = 0;  ///< the record of bytes[0]; 0 while nothing is held
+    std::vector<std::byte> bytes;
+  };
+  /// Reads records as RecordFile::Read does; a data base opened read only reads short runs
+  /// through `ahead`, since nothing else of the program writes the data base it reads.
+  void ReadRecords(const platform::RecordFile& file, ReadAhead& ahead, std::uint64_t record,
+                   std::span<std::byte> out) const;
+
   std::string name_;
   Units units_;
+  bool readOnly_ = false;
   platform::RecordFile index_;
   platform::RecordFile points_;
+  mutable ReadAhead indexAhead_;
+  mutable ReadAhead pointsAhead_;
   std::array<std::byte, kIndexRecordLength> record1_;  // as last read or written
   std::optional<DataBaseHeader> header_;
   std::uint64_t indexRecords_ = 0;
