@@ -67,16 +67,22 @@ void ItemReader::TakeUntil(Stop stop, std::string* out, bool dropLf) {
         out->push_back(static_cast<char>(c));
       continue;
     }
+    // The bytes between those dropped are appended in runs.
     std::size_t i = 0;
+    std::size_t run = 0;
     for (; i < ready.size(); ++i) {
       const char c = ready[i];
-      if (c == '\0' || (dropLf && c == '\n'))
+      if (c == '\0' || (dropLf && c == '\n')) {
+        if (out != nullptr)
+          out->append(ready.substr(run, i - run));
+        run = i + 1;
         continue;
+      }
       if (stop(static_cast<unsigned char>(c)))
         break;
-      if (out != nullptr)
-        out->push_back(c);
     }
+    if (out != nullptr)
+      out->append(ready.substr(run, i - run));
     source_.Skip(i);
     if (i < ready.size())
       return;
