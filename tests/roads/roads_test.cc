@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,18 +78,30 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-/// The latitude and longitude groups of a sample line, read after its identifier.
+/// The latitude and longitude groups of a sample line, read after its identifier: degrees,
+/// minutes, seconds and the letter of each, with or without blanks and commas between them.
 std::optional<Place> GeodeticGroups(const std::string& rest) {
-  static const std::regex groups(
-      R"((\d+) +(\d+) +([\d.]+) *([NS]),? *(\d+) +(\d+) +([\d.]+) *([EW]))");
-  std::smatch m;
-  if (!std::regex_search(rest, m, groups))
-    return std::nullopt;
-  const auto degrees = [&](std::size_t i, char negative) {
-    const double v = std::stod(m[i]) + std::stod(m[i + 1]) / 60 + std::stod(m[i + 2]) / 3600;
-    return m[i + 3].str()[0] == negative ? -v : v;
+  std::string spaced;
+  for (const char c : rest) {
+    if (c == 'N' || c == 'S' || c == 'E' || c == 'W')
+      spaced += std::string(" ") + c + " ";
+    else if (c == ',' || c == '"')
+      spaced += ' ';
+    else
+      spaced += c;
+  }
+  std::istringstream in(spaced);
+  double group[2][3];
+  char letter[2];
+  for (int i = 0; i < 2; ++i) {
+    if (!(in >> group[i][0] >> group[i][1] >> group[i][2] >> letter[i]))
+      return std::nullopt;
+  }
+  const auto degrees = [&](int i, char negative) {
+    const double v = group[i][0] + group[i][1] / 60 + group[i][2] / 3600;
+    return letter[i] == negative ? -v : v;
   };
-  return Place{degrees(1, 'S'), degrees(5, 'W')};
+  return Place{degrees(0, 'S'), degrees(1, 'W')};
 }
 
 /// The tablet's thousandths of an inch are 0.6 m on the ground at 1:24 000: 0.02 arc-second.
