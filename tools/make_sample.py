@@ -555,6 +555,375 @@ def record_polys():
         keys.append("C")  # PLEASE CONFIRM (C KEY) OR REJECT(D KEY)
     keys.append("999\n")
     return "".join(keys)
+# --- Samples: ORVSAMPLE ------------------------------------------------------------------------
+#
+# The four sample sites are digitized again with the sample program, from the same turned and
+# shifted sheet, into a sample file in each of its three layouts: one recording of the tablet
+# (the registration, then each sample's number on the cursor buttons and its location) and one
+# keyboard script per layout. The mask is the prefix "SB-" and one digit, so that the
+# identifiers are those of SAMPLES.DAT.
+
+SAMPLE_RECORDING = "SAMPLES.REC"
+SAMPLE_PREFIX, SAMPLE_DIGITS = "SB-", 1
+SAMPLE_MAP = "Sagehen Butte"  # typed as the map's name, and written so in the spreadsheet layout
+
+
+def sample_file(layout):
+    return f"SAMPLES{layout}.TXT"
+
+
+def sample_recording():
+    rec = Recording()
+    rec.reading((-0.6, -0.6))  # key 0 to synchronise, beside the sheet
+    for corner in [(0.0, H), (0.0, 0.0), (W, 0.0), (W, H)]:  # NW, SW, SE, NE
+        rec.reading(corner)
+    for record, _, _, place in SAMPLES:
+        rec.reading(place, str(record))  # one digit ends the number by itself
+        if record == 3:
+            rec.reading(place, "0")  # a location pressed with 0: refused, pressed again with 1
+        rec.reading(place, "1")
+    rec.reading((-0.6, -0.6), "D")  # this map is done
+    return rec
+
+
+def sample_keys(layout):
+    lat_d, lat_m, lat_s, lat_h, lon_d, lon_m, lon_s, lon_h = NW_CORNER
+    rec = Recording()
+    rec.answer("G")  # GEODETIC OR CARTESIAN COORDINATES?(G/C):
+    rec.answer(str(layout))  # ENTER DESIRED FORMAT(1,2,3):
+    rec.answer(sample_file(layout))  # ENTER OUTPUT FILE NAME:
+    rec.answer(SAMPLE_PREFIX)  # ENTER PREFIX:
+    rec.answer(str(SAMPLE_DIGITS))  # MAXIMUM NO. OF DIGITS:
+    rec.answer("")  # ENTER SUFFIX:
+    rec.answer(SAMPLE_MAP)  # ENTER MAP NAME(QUIT TO EXIT):
+    rec.answer("")  # DO YOU WANT TO CHANGE SAMPLE ID MASK(y/N):
+    rec.answer("1")  # ENTER TYPE: 7 1/2 minute
+    rec.answer(f"{lat_d},{lat_m},{lat_s},{lat_h},{lon_d},{lon_m},{lon_s},{lon_h}")
+    rec.answer("")  # CONTINUE? (Y/n) after the scales
+    rec.answer("QUIT")  # ENTER MAP NAME(QUIT TO EXIT):
+    return rec.keys
+
+
+def sample_sites():
+    """The identifiers and true positions the sample files must hold, one site a line."""
+    out = []
+    for record, ident, _, place in SAMPLES:
+        lat, lon = geographic(place)
+        out.append(f"{SAMPLE_PREFIX}{record:0{SAMPLE_DIGITS}d} {lat:.7f} {lon:.7f}  # {ident}")
+    return out
+
+
+# The third layout is a posting data file: the data base utilities import it into a data base
+# of sample symbols with a data matrix file of their identifiers, which the plot labels them
+# from.
+POSTED_BASE = "POSTED"
+POSTED_MATRIX = "POSTED.MTX"
+POSTED_PLOT = "POSTED.HPG"
+POSTED_CONTROL = """\
+Y
+24000,24000
+3.9,6.6
+N
+N
+20,4
+150,5,13,100,"SAMPLE SITE, LABELLED FROM THE DATA MATRIX FILE"
+POSTED.MTX,0
+1,1
+.055,.075
+0,0,0,0,"END OF THE CODES"
+"""
+
+
+def import_keys():
+    """ORVTOOLS operation 15: the third layout's file into a data base and a data matrix."""
+    lat_d, lat_m, lat_s, lat_h, lon_d, lon_m, lon_s, lon_h = NW_CORNER
+    rec = Recording()
+    rec.answer("15")  # ENTER CHOICE BY NUMBER: import a posting file
+    rec.answer(sample_file(3))  # ENTER FILENAME FOR INPUT ORVSPOT FILE:
+    rec.answer("G")  # GEODETIC OF CARTESIAN COORDINATES(G/C):
+    rec.answer("DMS")  # ENTER FORMAT OF GEODETIC COORDINATES?(DD OR dms):
+    rec.answer(f"{len(SAMPLES)},0,0")  # ENTER #ROWS, #DATA COLUMNS, #TEXT LINES:
+    rec.answer(POSTED_BASE)  # the output data base
+    rec.answer("SAMPLE SITES")  # ENTER TITLE FOR OUTPUT DATA BASE:
+    rec.answer("1")  # the map type: 7 1/2 minute
+    rec.answer(f"{lat_d},{lat_m},{lat_s},{lat_h},{lon_d},{lon_m},{lon_s},{lon_h}")
+    rec.answer("150")  # ENTER ORVANE CODE TO ASSIGN (100-199):
+    rec.answer(POSTED_MATRIX)  # ENTER FILENAME FOR REFORMATTED DATA MATRIX:
+    rec.answer("16")  # ENTER CHOICE BY NUMBER: exit
+    return rec.keys
+
+
+def labels_keys():
+    """ORVANE: the imported data base plotted to a file, each site labelled."""
+    rec = Recording()
+    rec.answer("2")  # ENTER CHOICE BY NUMBER: open a data base
+    rec.answer(POSTED_BASE)  # ENTER DATA BASE NAME:
+    rec.answer("")  # Hit any key to continue. (after the corners)
+    rec.answer("8")  # plot
+    rec.answer("D")  # SCREEN,PLOTTER,DISK? (S,p,d,pr):
+    rec.answer(POSTED_PLOT)  # ENTER DISK FILENAME:
+    rec.answer(",".join(str(v) for v in PLOT_SHEET))  # P1X,P1Y,P2X,P2Y:
+    rec.answer("")  # ENTER PLOT CONTROL FILENAME [POSTED.PLT]
+    rec.answer(f"{DATA_BASE}.PRJ")  # ENTER FILENAME OF PROJECTION PARAMETERS
+    rec.answer("")  # DO YOU WANT TO CONTINUE?(Y/n):
+    rec.answer("N")  # DO YOU WANT TO DRAW CORNER BRACES?(y/N):
+    rec.answer("N")  # DO YOU WANT INTERNAL TICK MARKS?(y/N)
+    rec.answer("10")  # exit
+    return rec.keys
+
+
+# --- Cross sections: ORVPROFILE and ORVJOIN -------------------------------------------------------
+#
+# A section line crosses the sheet from the metasedimentary hills in the west, over the thrust,
+# the Badger River and the road, past the landslide and up the basalt rim of Sagehen Butte. It
+# is digitized in two pieces, A from the west and B from where A ends, each as its own section
+# file, and ORVJOIN joins them into one.
+#
+# The sheet is a geologic map, so the topography the profiles follow is described here: the
+# ground rises from the river, gently over the sandstone and steeply at the basalt rim, with a
+# hill on the metasedimentary rocks in the west. The operator keys each contour crossing (1 one
+# contour up, 2 the same contour again, 3 one down), each high or low between two contours as
+# an inflection point with its elevation keyed on the cursor buttons, each bend of the line
+# with 0 and each geologic contact with 5; the end is 6, its elevation typed.
+
+CONTOUR_INTERVAL = 40  # feet
+SECTION_PIECES = [("SECTA", [(0.4, 11.2), (2.6, 10.55), (5.0, 10.4)]),
+                  ("SECTB", [(5.0, 10.4), (9.6, 10.4)])]
+JOINED_SECTION = "SECTION"
+CONTACT_LINES = [THRUST, BASALT, GRANODIORITE, NORMAL_FAULT, LANDSLIDE + LANDSLIDE[:1],
+                 WINDOW + WINDOW[:1]]
+
+
+def distance_to(point, polyline):
+    best = math.inf
+    for p, q in zip(polyline, polyline[1:]):
+        dx, dy = q[0] - p[0], q[1] - p[1]
+        f = ((point[0] - p[0]) * dx + (point[1] - p[1]) * dy) / (dx * dx + dy * dy)
+        f = min(1.0, max(0.0, f))
+        best = min(best, math.dist(point, (p[0] + f * dx, p[1] + f * dy)))
+    return best
+
+
+def elevation(point):
+    """Feet above sea level of a place of the helper frame."""
+    x, y = point
+    valley = 3440 + 85 * distance_to(point, RIVER)
+    rim = 640 / (1 + math.exp(-(x - 7.25) / 0.18))
+    hill = 160 * math.exp(-((x - 1.3) ** 2 + (y - 10.9) ** 2) / 0.9)
+    return valley + rim + hill
+
+
+def crossing(p, q, polyline):
+    """The fraction along p-q where it crosses the polyline, or None."""
+    found = []
+    for a, b in zip(polyline, polyline[1:]):
+        d = (q[0] - p[0]) * (b[1] - a[1]) - (q[1] - p[1]) * (b[0] - a[0])
+        if d == 0:
+            continue
+        t = ((a[0] - p[0]) * (b[1] - a[1]) - (a[1] - p[1]) * (b[0] - a[0])) / d
+        u = ((a[0] - p[0]) * (q[1] - p[1]) - (a[1] - p[1]) * (q[0] - p[0])) / d
+        if 0 <= t < 1 and 0 <= u < 1:
+            found.append(t)
+    return found
+
+
+def profile_events(line):
+    """What the operator keys along the line, in order: (place, key, keyed elevation)."""
+    step = 0.01
+    events = []
+    for leg, (p, q) in enumerate(zip(line, line[1:])):
+        n = max(1, round(math.dist(p, q) / step))
+        samples = [(p[0] + (q[0] - p[0]) * k / n, p[1] + (q[1] - p[1]) * k / n)
+                   for k in range(n + 1)]
+        z = [elevation(s) for s in samples]
+        marks = []  # (fraction along the leg, kind, value)
+        for k in range(n):
+            lo, hi = sorted((z[k], z[k + 1]))
+            for c in range(math.ceil(lo / CONTOUR_INTERVAL), math.floor(hi / CONTOUR_INTERVAL) + 1):
+                level = c * CONTOUR_INTERVAL
+                if z[k] != z[k + 1] and lo < level <= hi:
+                    f = (k + (level - z[k]) / (z[k + 1] - z[k])) / n
+                    marks.append((f, "contour", level))
+            if 0 < k and (z[k] - z[k - 1]) * (z[k + 1] - z[k]) < 0:
+                marks.append((k / n, "inflection", round(z[k])))
+        for polyline in CONTACT_LINES:
+            marks += [(t, "contact", 0) for t in crossing(p, q, polyline)]
+        if leg > 0:
+            marks.append((0.0, "bend", 0))
+        for f, kind, value in sorted(marks):
+            place = (p[0] + (q[0] - p[0]) * f, p[1] + (q[1] - p[1]) * f)
+            events.append((place, kind, value))
+    return events
+
+
+def profile_recording(rec, line, slips):
+    """The readings of one piece; returns the keyboard's starting and ending elevations."""
+    start, end = round(elevation(line[0])), round(elevation(line[-1]))
+    level = math.floor(start / CONTOUR_INTERVAL) * CONTOUR_INTERVAL
+    rec.reading((-0.6, -0.6))  # key 0 to synchronise, beside the sheet
+    rec.reading(line[0], "0")  # the start of the section
+    contours = 0
+    for place, kind, value in profile_events(line):
+        if kind == "bend":
+            rec.reading(place, "0")
+        elif kind == "contact":
+            rec.reading(place, "5")
+        elif kind == "inflection":
+            rec.reading(place, "4")
+            for digit in str(value):
+                rec.reading(place, digit)
+            rec.reading(place, "A")  # fewer than six digits: END FLD
+        else:
+            key = {level + CONTOUR_INTERVAL: "1", level: "2", level - CONTOUR_INTERVAL: "3"}[value]
+            level = value
+            contours += 1
+            if contours == slips.get("backed_up"):
+                # Read off the line: BACKUP, and the same contour taken again where it is.
+                rec.reading((place[0] + 0.15, place[1] - 0.1), key)
+                rec.reading(place, "B")
+                key = "2"
+            if contours == slips.get("stray_key"):
+                rec.reading(place, "7")  # refused: "INVALID KEY - RE-ENTER POINT"
+            rec.reading(place, key)
+    rec.reading(line[-1], "6")
+    return start, end
+
+
+def listing_keys(profile_rows, contact_rows):
+    """The keys the screen listing waits for: a page of 20 lines, then the end."""
+    keys, counter = 0, 3
+    for _ in range(profile_rows):
+        counter += 1
+        if counter > 20:
+            keys, counter = keys + 1, 1
+    counter += 2
+    for _ in range(contact_rows):
+        counter += 1
+        if counter > 20:
+            keys, counter = keys + 1, 1
+    return keys + 1
+
+
+def piece_rows(line):
+    events = profile_events(line)
+    rows = 2 + sum(kind in ("contour", "inflection") for _, kind, _ in events)
+    return rows, sum(kind == "contact" for _, kind, _ in events)
+
+
+def profile_session():
+    """PROFILE.REC and PROFILE.KEYS: the two pieces digitized, the second listed."""
+    rec = Recording()
+    slips = [{"stray_key": 3}, {"backed_up": 4}]
+    for (name, line), slip in zip(SECTION_PIECES, slips):
+        rec.answer("1")  # ENTER CHOICE BY NUMBER: start a new section
+        rec.answer(name)  # ENTER NAME OF SECTION:
+        rec.answer(str(MAP_SCALE))  # ENTER MAP SCALE(i.e. 24000):
+        rec.answer("3")  # digitize the profile and contacts
+        rec.answer(str(round(elevation(line[0]))))  # ENTER ELEVATION OF STARTING POINT:
+        rec.answer(str(CONTOUR_INTERVAL))  # ENTER CONTOUR INTERVAL:
+        _, end = profile_recording(rec, line, slip)
+        rec.answer(str(end))  # ENTER ENDING ELEVATION ON KEYBOARD:
+    rec.answer("4")  # list the section just digitized
+    rec.answer("")  # SCREEN OR PRINTER(S/p):
+    rec.keys.append("\n" * listing_keys(*piece_rows(SECTION_PIECES[-1][1])))
+    rec.answer("7")  # exit
+    return rec
+
+
+def join_keys():
+    rec = Recording()
+    for name, _ in SECTION_PIECES:
+        rec.answer(f"{name}.SEC")  # ENTER FILENAME OF SECTION(CR TO STOP):
+    rec.answer("")
+    rec.answer(f"{JOINED_SECTION}.SEC")  # ENTER FILENAME FOR OUTPUT FILE:
+    return rec.keys
+
+
+# How the joined section is drawn: one plot inch for each inch along the section line (so the
+# horizontal scale stays 1:24 000), 200 feet to the inch upward (ten times exaggerated), from
+# 3400 to 4200 feet with a tick every 100 feet.
+SECTION_BASE, SECTION_TOP = 3400, 4700
+SECTION_SCALES = (1, 200, 100)
+SECTION_OFFSETS = (1, 1)
+SECTION_PLOT = "SECTION.HPG"
+SECTION_DRAWN = "SECTDRAW.HPG"
+SECTION_TITLE = "SAGEHEN"
+
+
+def section_keys():
+    """SECTION.KEYS: the joined section opened, listed, plotted to a file and exported."""
+    profile_rows = sum(piece_rows(line)[0] for _, line in SECTION_PIECES) - 1
+    contact_rows = sum(piece_rows(line)[1] for _, line in SECTION_PIECES)
+    frame = [f"{SECTION_BASE},{SECTION_TOP}", ",".join(map(str, SECTION_SCALES)),
+             ",".join(map(str, SECTION_OFFSETS))]
+    rec = Recording()
+    rec.answer("2")  # ENTER CHOICE BY NUMBER: open an existing section
+    rec.answer(JOINED_SECTION)  # ENTER NAME OF SECTION:
+    rec.answer("4")  # list
+    rec.answer("")  # SCREEN OR PRINTER(S/p):
+    rec.keys.append("\n" * listing_keys(profile_rows, contact_rows))
+    rec.answer("5")  # plot
+    for answer in frame:
+        rec.answer(answer)  # elevations; scales and tick interval; offsets
+    rec.answer("")  # ROTATE?(y/N)
+    rec.answer("7,10,2")  # ENTER PEN,SPEED,FORCE:
+    rec.answer("D")  # ONLINE PLOTTER OR DISK(P,d)?:
+    rec.answer("Y")  # DO YOU WANT TO POST GRADIENTS ALONG PROFILE?(y/N):
+    rec.answer(".12,.16")  # ENTER WIDTH AND HEIGHT OF POSTING CHARACTERS:
+    rec.answer(SECTION_PLOT)  # ENTER DISK FILENAME:
+    rec.answer(",".join(str(v) for v in PLOT_SHEET))  # P1X,P1Y,P2X,P2Y:
+    rec.answer("6")  # save to a data base
+    for answer in frame:
+        rec.answer(answer)
+    rec.answer("Y")  # DO YOU WANT TO POST GRADIENTS ALONG PROFILE?(y/N):
+    rec.answer(JOINED_SECTION)  # ENTER DATA BASE NAME:
+    rec.answer(SECTION_TITLE)  # ENTER TITLE:
+    rec.answer("7")  # exit
+    return rec.keys
+
+
+def draw_section_keys():
+    """DRAWSECT.KEYS: ORVANE plots the exported section to a file."""
+    rec = Recording()
+    rec.answer("2")  # ENTER CHOICE BY NUMBER: open a data base
+    rec.answer(JOINED_SECTION)  # ENTER DATA BASE NAME:
+    rec.answer("")  # Hit any key to continue. (after the corners)
+    rec.answer("8")  # plot
+    rec.answer("D")  # SCREEN,PLOTTER,DISK? (S,p,d,pr):
+    rec.answer(SECTION_DRAWN)  # ENTER DISK FILENAME:
+    rec.answer(",".join(str(v) for v in PLOT_SHEET))  # P1X,P1Y,P2X,P2Y:
+    rec.answer("")  # ENTER PLOT CONTROL FILENAME [SECTION.PLT]
+    rec.answer("")  # DO YOU WANT TO CONTINUE?(Y/n):
+    rec.answer("N")  # DO YOU WANT TO DRAW CORNER BRACES?(y/N):
+    rec.answer("N")  # DO YOU WANT INTERNAL TICK MARKS?(y/N)
+    rec.answer("10")  # exit
+    return rec.keys
+
+
+# The exported section is a cartesian data base in plot inches: drawn at one inch to the unit,
+# its frame and ticks and profile as lines, its elevation labels and gradients as symbols
+# labelled with their P1 (the gradients upright, by their P2 of 90), its contacts as marks.
+SECTION_CONTROL = """\
+Y
+1,1
+0,0
+N
+N
+20,4
+91,7,0,0,"SECTION FRAME"
+92,7,0,0,"ELEVATION TICK"
+93,4,0,0,"CONTACT"
+94,7,0,0,"PROFILE"
+192,7,11,20,"ELEVATION LABEL: ITS P1"
+P1,0
+0,0
+.12,.16
+194,3,11,12,"PERCENT GRADIENT: ITS P1"
+P1,0
+0,0
+.08,.11
+0,0,0,0,"END OF THE CODES"
+"""
 
 
 # --- The files ------------------------------------------------------------------------------
@@ -668,6 +1037,7 @@ def files():
     check_picks()
     rec = record()
     polyd = record_polyd()
+    profile = profile_session()
     return {
         f"{DATA_BASE}.PRJ": crlf(projection_file()),
         f"{DATA_BASE}.PLT": crlf(PLOT_CONTROL.splitlines()),
@@ -681,6 +1051,17 @@ def files():
         "POLYD.REC": "".join(polyd.records),
         "POLYD.KEYS": "".join(polyd.keys),
         "POLYS.KEYS": record_polys(),
+        SAMPLE_RECORDING: "".join(sample_recording().records),
+        **{f"SAMPLES{layout}.KEYS": "".join(sample_keys(layout)) for layout in (1, 2, 3)},
+        "IMPORT.KEYS": "".join(import_keys()),
+        f"{POSTED_BASE}.PLT": crlf(POSTED_CONTROL.splitlines()),
+        "LABELS.KEYS": "".join(labels_keys()),
+        "PROFILE.REC": "".join(profile.records),
+        "PROFILE.KEYS": "".join(profile.keys),
+        "JOIN.KEYS": "".join(join_keys()),
+        "SECTION.KEYS": "".join(section_keys()),
+        f"{JOINED_SECTION}.PLT": crlf(SECTION_CONTROL.splitlines()),
+        "DRAWSECT.KEYS": "".join(draw_section_keys()),
     }
 
 
@@ -709,6 +1090,9 @@ def main():
     target = pathlib.Path(__file__).resolve().parent.parent / "examples"
     if "--truth" in sys.argv:
         print("\n".join(truth()))
+        return
+    if "--sample-sites" in sys.argv:
+        print("\n".join(sample_sites()))
         return
     written = {name: text.encode("ascii") for name, text in files().items()}
     if "--check" in sys.argv:
