@@ -14,8 +14,11 @@ function(orv_apply_settings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(ORV_SANITIZE)
+    # The sanitizers' instrumentation makes GCC see uninitialized values in the standard
+    # library's own code (std::function inside std::regex); the release build keeps the warning.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
+                                             -fno-sanitize-recover=undefined
+                                             -Wno-maybe-uninitialized)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
