@@ -1029,6 +1029,34 @@ def posting_control():
             '0,1,"SAMPLE SITES"', '0,0,7,5,100,Y']
 
 
+def sample_posting_control():
+    """The posting control file of the sample file in the third layout: the same map and
+    settings, the sample program's file of identifiers and positions, no value columns, the
+    sites by name."""
+    head = posting_control()[:10]
+    return head + [sample_file(3), "DMS", f"{len(SAMPLES)},0,0",
+                   '0,1,"SAMPLE SITES DIGITIZED WITH THE SAMPLE PROGRAM"', '0,0,7,5,100,Y']
+
+
+def spot_keys():
+    """ORVSPOT posts the third layout to a plot file and returns to DOS."""
+    return "".join(line + "\n" for line in [
+        "G",  # DOES YOUR FILE CONTAIN GEODETIC OR CARTESIAN COORDINATES?(G/c):
+        "N",  # DO YOU WANT TO SPECIFY PLOT AREA INTERACTIVELY(y/N):
+        "SAMPLES3.CTL",  # ENTER PLOT CONTROL FILENAME(QUIT TO EXIT):
+        f"{DATA_BASE}.PRJ",  # ENTER FILENAME OF PROJECTION PARAMETERS(SAMPLES3.PRJ):
+        "",  # DO YOU WANT TO CONTINUE?(Y/n):
+        "",  # DO YOU WANT TO USE AN AREAL EXCLUSION FILE?(y/N):
+        "D",  # ENTER CHOICE(S,p,d,pr,n,q):
+        "SAMPLES3.HPG",  # ENTER DISK FILENAME:
+        "250,596,10250,7796",  # P1X,P1Y,P2X,P2Y:
+        "Y",  # DO YOU WANT TO DRAW CORNER BRACES?(y/N):
+        "N",  # DO YOU WANT INTERNAL TICK MARKS?(y/N)
+        "Q",  # ENTER CHOICE(S,p,d,pr,n,q): back to DOS
+        "N",  # DO YOU WANT TO PROCESS ANOTHER FILE(y/N):
+    ])
+
+
 def crlf(lines):
     return "".join(line + "\r\n" for line in lines)
 
@@ -1046,6 +1074,8 @@ def files():
         "SAMPLES.DAT": crlf(data_matrix()),
         "SITES.DAT": crlf(posting_data()),
         "SITES.CTL": crlf(posting_control()),
+        "SAMPLES3.CTL": crlf(sample_posting_control()),
+        "SPOT3.KEYS": spot_keys(),
         "TABLET.REC": "".join(rec.records),
         "SAMPLE.KEYS": "".join(rec.keys),
         "POLYD.REC": "".join(polyd.records),

@@ -142,9 +142,11 @@ class StreamKeyboard final : public Keyboard {
   // A row is shown unfinished only when the program will really wait for the user: keys that
   // are already there (a script) let it finish the row first, so that a transcript holds each
   // row once, as it was left.
+  // Every read shows what the program has put up to be read, whether or not the next key is
+  // already waiting: a script's transcript is then the same however fast its keys arrive, and a
+  // prompt asked again on the same row is not lost.
   void BeforeWait() {
-    if (!keys_.Peek(0))
-      writer_.BeforeWait();
+    writer_.BeforeWait();
     writer_.Flush();
   }
 

@@ -192,6 +192,11 @@ TEST_F(Roads, SamplesComeOutAtTheirTruePlacesInEveryLayoutAndArePostedWithTheirL
     }
   }
 
+  // ...and the posting program posts it: the four sites with their names, on a plot file.
+  Play(ORV_ORVSPOT, "SPOT3.KEYS");
+  ExpectReadableByHp2xx("SAMPLES3.HPG");
+  EXPECT_GT(std::filesystem::file_size("SAMPLES3.HPG"), 5000U);
+
   // Imported into a data base of sample symbols with a data matrix file of their identifiers.
   Play(ORV_ORVTOOLS, "IMPORT.KEYS");
   {
