@@ -194,6 +194,11 @@ BASALT = follow([(7.20, H), (7.00, 13.1), (7.25, 12.3), (7.55, 11.5), (7.15, 10.
                  (9.60, 2.4), (W, 2.05)])
 WINDOW = follow([(8.2, 9.05), (8.3, 9.4), (8.55, 9.5), (8.75, 9.7), (9.0, 9.6), (9.2, 9.3),
                  (9.05, 9.05), (9.15, 8.75), (8.85, 8.6), (8.6, 8.7), (8.35, 8.7)], closed=True)
+# The map's edge around the basalt, clockwise from where its contact meets the north edge to
+# where it meets the east edge: with the contact and the window it makes the basalt a polygon
+# with an island in the polygon builders. It comes before the neatline, so that a point on the
+# edge names it rather than the neatline.
+EDGE_BY_BASALT = [(7.20, H), (W, H), (W, 8.0), (W, 2.05)]
 LANDSLIDE = follow([(7.12, 10.55), (6.85, 10.75), (6.5, 10.7), (6.25, 10.85), (5.95, 10.7),
                     (5.7, 10.4), (5.55, 10.05), (5.75, 9.8), (6.1, 9.85), (6.45, 9.7),
                     (6.8, 9.85), (7.05, 10.05)], closed=True)
@@ -271,7 +276,8 @@ def label(note, code, block, centre, height, texts=UNIT_TEXTS, leader=()):
 def entries():
     """The entries in the order the operator digitizes them."""
     out = [
-        line("neatline, from the north-west corner clockwise", 90, NEATLINE),
+        line("the map's edge around the basalt, clockwise", 90, EDGE_BY_BASALT),
+        line("neatline, from the north-west corner clockwise", 90, NEATLINE, duplicate=True),
         line("contact at the base of the basalt", 1, BASALT),
         line("contact around the window in the basalt", 1, WINDOW + WINDOW[:1],
              duplicate=True),
@@ -422,6 +428,133 @@ def record():
     return rec
 
 
+# --- The polygon builders -------------------------------------------------------------------
+#
+# After the session above, the data base holds the lines of which ORVPOLYS and ORVPOLYD build
+# two features: the basalt as a polygon of code 810 whose outline is its contact (taken backward)
+# and the map's edge, and whose island is the window, and the
+# granodiorite's whole contact as one merged line of code 1. Each line is picked at one of its
+# own points that lies well away from every other line.
+
+POLYD_OUTPUT = "TBPOLYD"
+POLYS_OUTPUT = "TBPOLYS"
+
+
+def picks():
+    """(code, [(line, point picked, key)]) of the two features."""
+    return [
+        (810, [(BASALT, BASALT[23], "0"),
+               (EDGE_BY_BASALT, EDGE_BY_BASALT[2], "3"),
+               (WINDOW, WINDOW[len(WINDOW) // 4], "2")]),
+        (1, [(GRANODIORITE, GRANODIORITE[len(GRANODIORITE) // 2], "0"),
+             (GRANODIORITE_INFERRED, GRANODIORITE_INFERRED[len(GRANODIORITE_INFERRED) // 2],
+              "1")]),
+    ]
+
+
+def check_picks():
+    """Every picked point lies far (0.3 km, about half an inch) from the points of every other
+    line but the neatline, which the edges of the map share and which comes after them."""
+    others = [e.rings[0] for e in entries()
+              if (e.code < 100 or 600 <= e.code < 700) and e.rings[0] is not NEATLINE]
+    for _, lines in picks():
+        for own, point, _ in lines:
+            for line in others:
+                if line is own or line[:len(own)] == own:
+                    continue
+                if min(math.dist(point, q) for q in line) < 0.3:
+                    sys.exit(f"the pick at {point} lies near another line")
+
+
+def record_polyd():
+    """ORVPOLYD on the data base of the session: registration as in ORVANE, then the basalt
+    polygon, the granodiorite's merged line, and 999."""
+    rec = Recording()
+    rec.answer(DATA_BASE)  # ENTER INPUT DATA BASE NAME:
+    rec.answer("")  # ENTER FILENAME OF PROJECTION PARAMETERS [SAGEHEN.PRJ]
+    rec.answer(POLYD_OUTPUT)  # ENTER OUTPUT DATA BASE NAME:
+    rec.answer("")  # ENTER MAXIMUM IDENTIFICATION DISTANCE?[0.1]:
+    rec.reading((-0.6, -0.6))  # key 0 to synchronise
+    for corner in [(0.0, H), (0.0, 0.0), (W, 0.0), (W, H)]:
+        rec.reading(corner)
+    rec.answer("")  # CONTINUE? (Y/n)
+    for code, lines in picks():
+        rec.field(code, 3, (-0.6, -0.6))
+        for _, point, key in lines:
+            rec.reading(point, key)
+        rec.reading((-0.6, -0.6), "C")  # PLEASE CONFIRM (C KEY) OR REJECT(D KEY)
+    for digit in "999":
+        rec.reading((-0.6, -0.6), digit)
+    return rec
+
+
+# The screen of ORVPOLYS on CONFIG8.SCR's VGAC: 519 by 460 pixels left of the panel, square
+# pixels; the map's plot inches at the plot control file's scale.
+USABLE_WIDTH, USABLE_HEIGHT = 519, 460
+CROSS_STEP = 10
+
+
+def plot_inches_of(point):
+    corners = [transverse_mercator(*geographic(c)) for c in [(0.0, H), (0.0, 0.0), (W, 0.0), (W, H)]]
+    x_min = min(x for x, _ in corners)
+    y_min = min(y for _, y in corners)
+    x, y = transverse_mercator(*geographic(point))
+    inches = INCHES_PER_KILOMETRE / MAP_SCALE
+    width = (max(x for x, _ in corners) - x_min) * inches
+    height = (max(y for _, y in corners) - y_min) * inches
+    return (x - x_min) * inches, (y - y_min) * inches, width, height
+
+
+def pixel_of(point):
+    x, y, width, height = plot_inches_of(point)
+    if width > height:
+        scale = USABLE_WIDTH / width
+    else:
+        scale = USABLE_HEIGHT / height
+    box_w = min(int(width * scale), USABLE_WIDTH)
+    box_h = min(int(height * scale), USABLE_HEIGHT)
+    left, top = (USABLE_WIDTH - box_w) // 2, (USABLE_HEIGHT - box_h) // 2
+    return (math.floor(left + x * box_w / width + 0.5),
+            math.floor(top + box_h - y * box_h / height + 0.5))
+
+
+ARROWS = {"right": "\x1b[C", "left": "\x1b[D", "up": "\x1b[A", "down": "\x1b[B"}
+
+
+def cross_moves(start, target):
+    """The cursor keys that carry the cross-hair from pixel `start` to pixel `target`: steps of
+    ten pixels, then S and steps of one."""
+    keys = []
+    dx, dy = target[0] - start[0], target[1] - start[1]
+    for fine in (False, True):
+        step = 1 if fine else CROSS_STEP
+        if fine:
+            keys.append("S")
+        for delta, plus, minus in ((dx, "right", "left"), (dy, "down", "up")):
+            count = abs(delta) // step if not fine else abs(delta)
+            keys += [ARROWS[plus if delta > 0 else minus]] * count
+        dx -= (abs(dx) // CROSS_STEP) * CROSS_STEP * (1 if dx > 0 else -1) if not fine else dx
+        dy -= (abs(dy) // CROSS_STEP) * CROSS_STEP * (1 if dy > 0 else -1) if not fine else dy
+    return "".join(keys)
+
+
+def record_polys():
+    """ORVPOLYS in stream mode (cursor keys) on the data base of the session: the same two
+    features as ORVPOLYD. The cross-hair starts each pick where the last one left it, at first
+    on the map's south-west corner."""
+    keys = [DATA_BASE + "\n", "\n", "\n", POLYS_OUTPUT + "\n"]
+    at = pixel_of((0.0, 0.0))
+    for code, lines in picks():
+        keys.append(f"{code}\n0\n0\n")  # ENTER CODE, ENTER P1, ENTER P2
+        for _, point, key in lines:
+            target = pixel_of(point)
+            keys.append(key + cross_moves(at, target) + "\n" + "C")  # hot key, point, CONFIRM
+            at = target
+        keys.append("C")  # PLEASE CONFIRM (C KEY) OR REJECT(D KEY)
+    keys.append("999\n")
+    return "".join(keys)
+
+
 # --- The files ------------------------------------------------------------------------------
 
 def projection_file():
@@ -494,7 +627,9 @@ def crlf(lines):
 
 
 def files():
+    check_picks()
     rec = record()
+    polyd = record_polyd()
     return {
         f"{DATA_BASE}.PRJ": crlf(projection_file()),
         f"{DATA_BASE}.PLT": crlf(PLOT_CONTROL.splitlines()),
@@ -503,6 +638,9 @@ def files():
         "SAMPLES.DAT": crlf(data_matrix()),
         "TABLET.REC": "".join(rec.records),
         "SAMPLE.KEYS": "".join(rec.keys),
+        "POLYD.REC": "".join(polyd.records),
+        "POLYD.KEYS": "".join(polyd.keys),
+        "POLYS.KEYS": record_polys(),
     }
 
 

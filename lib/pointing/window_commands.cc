@@ -1,5 +1,8 @@
 #include "pointing/window_commands.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "map/drawing/device.h"
 
 namespace orv::pointing {
@@ -11,7 +14,10 @@ Point FullFrameSize(const MapExtent& map) {
 }
 
 ZoomFactor RoundZoom(const Zoom& zoom) {
-  const auto round = [](double z) { return static_cast<std::int16_t>(z + 0.5); };
+  // The whole part of z + 0.5, held within the range of the shown field's integer.
+  const auto round = [](double z) {
+    return static_cast<std::int16_t>(std::clamp(std::floor(z + 0.5), -32768.0, 32767.0));
+  };
   return {round(zoom.x), round(zoom.y)};
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/ports.h"
 #include "text/numbers.h"
 
 namespace orv::text {
@@ -58,6 +59,25 @@ class FileSink final : public TextSink {
 
  private:
   platform::TextWriter& file_;
+  int column_ = 1;
+};
+
+/// The printer. The column is counted from what is written through this sink.
+class PrinterSink final : public TextSink {
+ public:
+  explicit PrinterSink(platform::Printer& printer) : printer_(printer) {}
+  void Write(std::string_view text) override {
+    printer_.Print(text);
+    column_ += static_cast<int>(text.size());
+  }
+  void EndLine() override {
+    printer_.PrintLine({});
+    column_ = 1;
+  }
+  int column() const override { return column_; }
+
+ private:
+  platform::Printer& printer_;
   int column_ = 1;
 };
 

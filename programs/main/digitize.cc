@@ -122,7 +122,7 @@ database::Corners RegistrationPoints(platform::Console& console, const CurrentDa
       text::Ask<std::string>(console, {.prompt = digitizer::kRegistrationPointsQuestion.prompt}));
   if (answer.empty() || answer == "Y")
     return current.corners;
-  return *console::SpecifyDatabaseCorners(console, current.units, {});
+  return *console::SpecifyDatabaseCorners(console, current.units, console::kMainCornerMenu);
 }
 
 /// Registers the map on the tablet; false when the run ends without a registration.

@@ -34,24 +34,6 @@ constexpr std::string_view kPointLine =
     "                \\          \\ \\          \\            \\          \\ \\          \\";
 constexpr int kEntriesPerPage = 10;
 
-/// The printer as a place for plain writes.
-class PrinterSink final : public text::TextSink {
- public:
-  explicit PrinterSink(platform::Printer& printer) : printer_(printer) {}
-  void Write(std::string_view text) override {
-    printer_.Print(text);
-    column_ += static_cast<int>(text.size());
-  }
-  void EndLine() override {
-    printer_.PrintLine({});
-    column_ = 1;
-  }
-  int column() const override { return column_; }
-
- private:
-  platform::Printer& printer_;
-  int column_ = 1;
-};
 
 void WriteLine(text::TextSink& out, std::string_view line) {
   out.Write(line);
@@ -171,7 +153,7 @@ void ListDatabase(platform::Console& console, platform::Printer& printer,
   display.Locate(1, 1);
 
   text::DisplaySink screen(display);
-  PrinterSink paper(printer);
+  text::PrinterSink paper(printer);
   text::TextSink& out = onPrinter ? static_cast<text::TextSink&>(paper) : screen;
   try {
     if (onPrinter)

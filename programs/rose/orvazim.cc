@@ -321,7 +321,7 @@ std::string AskOutputDataBase(Session& s) {
   display.Clear();
   const std::string inputs[] = {s.dataBaseName};
   for (;;) {
-    const std::string name =
+    std::string name =
         console::EnterDataBaseName(console, console::kUtilitiesOutputNamePrompt, inputs);
     if (name.empty())
       return name;

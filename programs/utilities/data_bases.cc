@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "map/console/prompts.h"
+#include "map/database/units_question.h"
 #include "platform/errors.h"
 #include "text/keyboard_answer.h"
 #include "text/numbers.h"
@@ -77,21 +78,31 @@ std::string AskLetter(platform::Console& console, std::string_view prompt, std::
   return answer.empty() ? std::string(empty) : answer;
 }
 
-Units AskDataBaseUnits(platform::Console& console) {
+double AskPositiveNumber(platform::Console& console, std::string_view prompt,
+                         std::string_view refusal) {
   for (;;) {
+    const auto value = text::Ask<double>(console, {.prompt = prompt});
+    if (value > 0)
+      return value;
+    console.speaker.Beeps(2);
+    PrintLine(console.display, refusal);
+    console.display.Print("HIT ANY KEY TO RETRY");
+    console.keyboard.ReadKey();
     console.display.NewLine();
-    const std::string answer = AskLetter(console, database::kUnitsPrompt);
-    if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
-      return *units;
-    PrintLine(console.display, database::kUnitsRefusal);
   }
+}
+
+void ShowProgress(platform::Display& display, int column, std::string_view text) {
+  constexpr int kProgressRow = 25;
+  display.Locate(kProgressRow, column);
+  display.Print(text);
 }
 
 std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std::string_view name) {
   std::string failure(kInputOpenFailure);
   try {
-    MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(
-        name, [&console] { return AskDataBaseUnits(console); }, MapDataBase::Access::kReadOnly);
+    MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(name, database::UnitsQuestionOn(console),
+                                                          MapDataBase::Access::kReadOnly);
     dataBase.ReadDataBaseHeader();
     return dataBase;
   } catch (const database::DamagedDataBase& damage) {

@@ -68,10 +68,6 @@ void PrintLine(platform::Display& display, std::string_view line);
 /// An answer upper-cased, for the letter questions.
 std::string UpperCase(std::string_view text);
 
-/// The units of a data base whose header holds no units letter: an empty line, the question,
-/// the answer upper-cased, the refusal and the question again until G or C.
-database::Units AskDataBaseUnits(platform::Console& console);
-
 /// Opens an existing data base, read only, its units from its header or asked for this
 /// opening only. When it does not open (no NAME.NDX, a damaged header) the refusal is shown:
 /// kInputOpenFailure (or the damage) on a line of its own, kInputRetry, and one key; the
@@ -180,6 +176,17 @@ std::vector<std::string> DataBaseFiles(std::string_view name);
 /// AskOutputFileName, asked again while the name is refused by RefusedAsInputFile.
 std::optional<std::string> AskOutputFileName(platform::Console& console, std::string_view prompt,
                                              std::span<const std::string> inputs);
+
+/// Kilometres to map inches, held as a single as the scale questions have always used it.
+inline constexpr float kInchesPerKilometre = 39370.1f;
+
+/// Asks `prompt` for one double until it is above 0: another answer shows `refusal` with
+/// two beeps until a key is hit, and the question comes again.
+double AskPositiveNumber(platform::Console& console, std::string_view prompt,
+                         std::string_view refusal);
+
+/// Shows `text` at row 25, `column`, over what stood there: an operation's progress.
+void ShowProgress(platform::Display& display, int column, std::string_view text);
 
 /// Asks a (y/N) or (Y/n) question: the answer upper-cased, the empty answer `empty`.
 std::string AskLetter(platform::Console& console, std::string_view prompt,

@@ -13,20 +13,20 @@ namespace orv::orvtools {
 const std::array<MenuItem, kExitChoice> kMenu{{
     {"  1  -  SELECT A SUBSET BY CODE INTO OUTPUT DATA BASE", SelectSubsetByCode},
     {"  2  -  CONVERT SELECTED CODES INTO AN ASCII FILE", ExportAsciiFile},
-    {"  3  -  TRIM ON POLYGONAL BORDER(S) DEFINED IN A DATA BASE"},
+    {"  3  -  TRIM ON POLYGONAL BORDER(S) DEFINED IN A DATA BASE", TrimOnDataBaseBorder},
     {"  4  -  READ AN ASCII FILE AND CREATE AN OUTPUT DATA BASE", ImportAsciiFile},
-    {"  5  -  TRIM ON POLYGONAL BORDER DEFINED IN AN ASCII FILE"},
+    {"  5  -  TRIM ON POLYGONAL BORDER DEFINED IN AN ASCII FILE", TrimOnAsciiBorder},
     {"  6  -  FORMAT A TEXT FILE FOR THE 500/700 CODES", WriteCodedTextFile},
     {"  7  -  MERGE MULTIPLE INPUT DATA SETS INTO ONE OUTPUT DATA SET", MergeDataBases},
-    {"  8  -  COMPUTE LENGTHS OF LINES OR AREAS AND PERIMETERS OF POLYGONS"},
-    {"  9  -  FILTER AN INPUT DATA BASE INTO AN OUTPUT DATA BASE"},
-    {" 10  -  READ INPUT DATA BASE, SNAP NODES AND CREATE AN OUTPUT DATA BASE"},
-    {" 11  -  CONVERT A GEODETIC DATA BASE TO A CARTESIAN DATA BASE"},
-    {" 12  -  CONVERT A CARTESIAN DATA BASE TO A GEODETIC DATA BASE"},
-    {" 13  -  GENERATE AN OUTPUT DATA BASE CONTAINING A GRID OF LINES"},
+    {"  8  -  COMPUTE LENGTHS OF LINES OR AREAS AND PERIMETERS OF POLYGONS", MeasureEntries},
+    {"  9  -  FILTER AN INPUT DATA BASE INTO AN OUTPUT DATA BASE", FilterDataBase},
+    {" 10  -  READ INPUT DATA BASE, SNAP NODES AND CREATE AN OUTPUT DATA BASE", SnapNodes},
+    {" 11  -  CONVERT A GEODETIC DATA BASE TO A CARTESIAN DATA BASE", GeodeticToCartesian},
+    {" 12  -  CONVERT A CARTESIAN DATA BASE TO A GEODETIC DATA BASE", CartesianToGeodetic},
+    {" 13  -  GENERATE AN OUTPUT DATA BASE CONTAINING A GRID OF LINES", GenerateGrid},
     {" 14  -  PREPARE TABLE OF CODES THAT OCCUR IN A DATA BASE", TabulateCodes},
     {" 15  -  READ A ORVSPOT FILE AND CREATE AN OUTPUT DATA BASE", ImportPostingFile},
-    {" 16  -  EXIT"},
+    {" 16  -  EXIT", {}},
 }};
 
 namespace {
@@ -50,9 +50,12 @@ int AskChoice(platform::Console& console) {
 
 /// Runs one operation; what stops it is shown until a key is hit. The end of input and a
 /// program exit go on to the program's end.
-void RunOperation(platform::Console& console, Operation operation) {
+void RunOperation(platform::Console& console, platform::Printer& printer, const MenuItem& item) {
   try {
-    operation(console);
+    if (const auto* operation = std::get_if<Operation>(&item.operation))
+      (*operation)(console);
+    else
+      std::get<PrintingOperation>(item.operation)(console, printer);
   } catch (const platform::InputEnded&) {
     throw;
   } catch (const platform::ProgramExit&) {
@@ -70,7 +73,7 @@ void RunOperation(platform::Console& console, Operation operation) {
 
 }  // namespace
 
-void ShowUtilitiesMenu(platform::Console& console) {
+void ShowUtilitiesMenu(platform::Console& console, platform::Printer& printer) {
   for (;;) {
     const int choice = AskChoice(console);
     if (choice == kExitChoice) {
@@ -80,19 +83,19 @@ void ShowUtilitiesMenu(platform::Console& console) {
     const MenuItem* item = choice >= 1 && choice < kExitChoice
                                ? &kMenu[static_cast<std::size_t>(choice - 1)]
                                : nullptr;
-    if (item == nullptr || item->operation == nullptr) {
+    if (item == nullptr || std::holds_alternative<std::monostate>(item->operation)) {
       console.display.Clear();
       console.display.Print(kInvalidChoice);
       console.keyboard.ReadKey();
       continue;
     }
-    RunOperation(console, item->operation);
+    RunOperation(console, printer, *item);
   }
 }
 
 int Run(platform::Platform& platform) {
   console::ShowTitleScreen(platform.console, console::kOrvtoolsTitle);
-  ShowUtilitiesMenu(platform.console);
+  ShowUtilitiesMenu(platform.console, platform.printer);
   return 0;
 }
 

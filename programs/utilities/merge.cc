@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "map/console/corners.h"
 #include "map/console/prompts.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
-#include "utilities/corners.h"
 #include "utilities/data_bases.h"
 #include "utilities/operations.h"
 
@@ -62,7 +62,7 @@ database::Corners AskOutputCorners(platform::Console& console, Units units,
     const std::string answer =
         AskLetter(console, "GET CORNERS FROM AN EXISTING DATA BASE?(y/N): ", "N");
     if (answer == "N")
-      return AskDataBaseCorners(console, units);
+      return *console::SpecifyDatabaseCorners(console, units, console::kUtilitiesCornerMenu);
     if (answer != "Y")
       continue;
     // An empty name is no data base: the name is asked again, as for any that does not open.

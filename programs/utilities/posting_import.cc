@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "map/console/corners.h"
 #include "map/formats/data_matrix.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
-#include "utilities/corners.h"
 #include "utilities/operations.h"
 
 namespace orv::orvtools {
@@ -94,7 +94,8 @@ void ImportPostingFile(platform::Console& console) {
     return;
   display.Print("ENTER TITLE FOR OUTPUT DATA BASE: ");
   const std::string title = platform::ReadLine(display, console.keyboard);
-  const database::Corners corners = AskDataBaseCorners(console, units);
+  const database::Corners corners =
+      *console::SpecifyDatabaseCorners(console, units, console::kUtilitiesCornerMenu);
   output->SetTitleAndCorners(title, corners);
   const auto code =
       text::Ask<float>(console, {.prompt = "ENTER ORVANE CODE TO ASSIGN (100-199): "});

@@ -4,17 +4,21 @@
 
 #include <array>
 #include <string_view>
+#include <variant>
 
 #include "platform/host.h"
+#include "platform/ports.h"
 
 namespace orv::orvtools {
 
 using Operation = void (*)(platform::Console&);
+/// An operation that can send its report to the printer.
+using PrintingOperation = void (*)(platform::Console&, platform::Printer&);
 
 struct MenuItem {
   std::string_view line;
-  /// nullptr: the choice has no operation and is refused like a number off the menu.
-  Operation operation = nullptr;
+  /// Empty: the choice has no operation and is refused like a number off the menu.
+  std::variant<std::monostate, Operation, PrintingOperation> operation;
 };
 
 inline constexpr std::string_view kMenuBanner =
@@ -32,7 +36,7 @@ extern const std::array<MenuItem, kExitChoice> kMenu;
 
 /// Shows the menu and runs the operations chosen until the exit. An operation that fails
 /// shows its message until a key is hit, and the menu comes again.
-void ShowUtilitiesMenu(platform::Console& console);
+void ShowUtilitiesMenu(platform::Console& console, platform::Printer& printer);
 
 /// The whole program: the title screen, then the menu. Returns 0 at the exit.
 int Run(platform::Platform& platform);

@@ -28,49 +28,55 @@ Point AskXY(platform::Console& console, std::string_view prompt) {
   return {x, y};
 }
 
-Point AskLatLon(platform::Console& console, std::string_view heading) {
+Point AskLatLon(platform::Console& console, std::string_view heading,
+                projection::LetterRule letters) {
   PrintLine(console.display, heading);
-  const projection::GeoPoint p = projection::InputLatLonDms(console);
+  const projection::GeoPoint p = projection::InputLatLonDms(console, letters);
   return {p.latitude, p.longitude};
 }
 
-std::optional<Corners> AskCartesianCorners(platform::Console& console,
-                                           const CornerDigitizer& digitize) {
-  constexpr std::string_view kIndent = "          ";
+std::optional<Corners> AskByMethod(platform::Console& console, CornerMethod method,
+                                   const CornerDigitizer& digitize) {
+  switch (method) {
+    case CornerMethod::kDigitizer:
+      return digitize();
+    case CornerMethod::kUpperRight: {
+      const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
+      return Corners{Point{0, ur.second}, Point{0, 0}, Point{ur.first, 0}, ur};
+    }
+    case CornerMethod::kLowerLeftUpperRight: {
+      const Point ll = AskXY(console, "ENTER LOWER LEFT CORNER (X,Y): ");
+      const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
+      return Corners{Point{ll.first, ur.second}, ll, Point{ur.first, ll.second}, ur};
+    }
+    case CornerMethod::kAllFour: {
+      const Point ul = AskXY(console, "ENTER UPPER LEFT CORNER (X,Y):  ");
+      const Point ll = AskXY(console, "ENTER LOWER LEFT CORNER (X,Y):  ");
+      const Point lr = AskXY(console, "ENTER LOWER RIGHT CORNER (X,Y): ");
+      const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
+      return Corners{ul, ll, lr, ur};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CornerAnswer> AskCartesianCorners(platform::Console& console, const CornerMenu& menu,
+                                                const CornerDigitizer& digitize) {
   platform::Display& display = console.display;
   for (;;) {
     PrintLine(display, "OPTIONAL METHODS FOR SPECIFYING DATA BASE CORNERS ");
-    PrintLine(display, "FROM DIGITIZER");
-    PrintLine(display, std::string(kIndent) + " 1 - ALL FOUR CORNERS FROM DIGITIZER");
-    PrintLine(display, "FROM KEYBOARD");
-    PrintLine(display, std::string(kIndent) + " 2 - SPECIFY UPPER RIGHT CORNER(X,Y)");
-    PrintLine(display, std::string(kIndent) + " 3 - SPECIFY LOWER LEFT(X,Y), UPPER RIGHT(X,Y)");
-    PrintLine(display, std::string(kIndent) + " 4 - ALL FOUR CORNERS");
+    for (const std::string_view line : menu.lines)
+      PrintLine(display, line);
     display.NewLine();
     const auto option = text::Ask<std::int16_t>(console, {.prompt = "ENTER OPTION: "});
-    switch (option) {
-      case 1:
-        if (!digitize)
-          break;
-        return digitize();
-      case 2: {
-        const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
-        return Corners{Point{0, ur.second}, Point{0, 0}, Point{ur.first, 0}, ur};
+    if (option >= 1 && static_cast<std::size_t>(option) <= menu.methods.size()) {
+      const CornerMethod method = menu.methods[static_cast<std::size_t>(option - 1)];
+      if (method != CornerMethod::kDigitizer || digitize) {
+        const std::optional<Corners> corners = AskByMethod(console, method, digitize);
+        if (!corners)
+          return std::nullopt;
+        return CornerAnswer{*corners, option};
       }
-      case 3: {
-        const Point ll = AskXY(console, "ENTER LOWER LEFT CORNER (X,Y): ");
-        const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
-        return Corners{Point{ll.first, ur.second}, ll, Point{ur.first, ll.second}, ur};
-      }
-      case 4: {
-        const Point ul = AskXY(console, "ENTER UPPER LEFT CORNER (X,Y):  ");
-        const Point ll = AskXY(console, "ENTER LOWER LEFT CORNER (X,Y):  ");
-        const Point lr = AskXY(console, "ENTER LOWER RIGHT CORNER (X,Y): ");
-        const Point ur = AskXY(console, "ENTER UPPER RIGHT CORNER (X,Y): ");
-        return Corners{ul, ll, lr, ur};
-      }
-      default:
-        break;
     }
     display.Locate(25, 1);
     display.Print("INVALID OPTION - HIT ANY KEY TO RETRY");
@@ -81,7 +87,7 @@ std::optional<Corners> AskCartesianCorners(platform::Console& console,
 
 }  // namespace
 
-Corners AskMapTypeCorners(platform::Console& console) {
+CornerAnswer AskMapType(platform::Console& console, projection::LetterRule letters) {
   platform::Display& display = console.display;
   for (;;) {
     PrintLine(display, "TYPES OF MAPS");
@@ -95,21 +101,21 @@ Corners AskMapTypeCorners(platform::Console& console) {
     if (type >= 1 && type <= 4) {
       const MapType& mapType = kMapTypes[static_cast<std::size_t>(type - 1)];
       for (;;) {
-        const Point northWest = AskLatLon(console, "ENTER LAT/LON OF NORTHWEST CORNER");
+        const Point northWest = AskLatLon(console, "ENTER LAT/LON OF NORTHWEST CORNER", letters);
         if (OnMapTypeGrid(northWest.first, mapType.latitudeExtent) &&
             OnMapTypeGrid(northWest.second, mapType.longitudeExtent)) {
-          return QuadrangleCorners(mapType, northWest);
+          return {QuadrangleCorners(mapType, northWest), type};
         }
         PrintLine(display, "INVALID COORDINATE FOR THIS TYPE OF MAP");
         PrintLine(display, "CHECK AND RE-ENTER");
       }
     }
     if (type == 5) {
-      const Point nw = AskLatLon(console, "ENTER LAT/LON OF NORTHWEST CORNER");
-      const Point sw = AskLatLon(console, "ENTER LAT/LON OF SOUTHWEST CORNER");
-      const Point se = AskLatLon(console, "ENTER LAT/LON OF SOUTHEAST CORNER");
-      const Point ne = AskLatLon(console, "ENTER LAT/LON OF NORTHEAST CORNER");
-      return {nw, sw, se, ne};
+      const Point nw = AskLatLon(console, "ENTER LAT/LON OF NORTHWEST CORNER", letters);
+      const Point sw = AskLatLon(console, "ENTER LAT/LON OF SOUTHWEST CORNER", letters);
+      const Point se = AskLatLon(console, "ENTER LAT/LON OF SOUTHEAST CORNER", letters);
+      const Point ne = AskLatLon(console, "ENTER LAT/LON OF NORTHEAST CORNER", letters);
+      return {{nw, sw, se, ne}, 5};
     }
     display.Locate(25, 1);
     display.Print("INVALID TYPE OF MAP - HIT ANY KEY TO CONTINUE");
@@ -118,11 +124,25 @@ Corners AskMapTypeCorners(platform::Console& console) {
   }
 }
 
-std::optional<Corners> SpecifyDatabaseCorners(platform::Console& console, database::Units units,
-                                              const CornerDigitizer& digitize) {
+Corners AskMapTypeCorners(platform::Console& console) {
+  return AskMapType(console).corners;
+}
+
+std::optional<CornerAnswer> AskCorners(platform::Console& console, database::Units units,
+                                       const CornerMenu& menu, const CornerDigitizer& digitize,
+                                       projection::LetterRule letters) {
   if (units == database::Units::kCartesian)
-    return AskCartesianCorners(console, digitize);
-  return AskMapTypeCorners(console);
+    return AskCartesianCorners(console, menu, digitize);
+  return AskMapType(console, letters);
+}
+
+std::optional<Corners> SpecifyDatabaseCorners(platform::Console& console, database::Units units,
+                                              const CornerMenu& menu,
+                                              const CornerDigitizer& digitize) {
+  const std::optional<CornerAnswer> answer = AskCorners(console, units, menu, digitize);
+  if (!answer)
+    return std::nullopt;
+  return answer->corners;
 }
 
 }  // namespace orv::console

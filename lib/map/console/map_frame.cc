@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "map/geometry/point_in_polygon.h"
+
 namespace orv::console {
 namespace {
 using database::Corners;
@@ -25,28 +27,13 @@ Corners QuadrangleCorners(const MapType& type, Point northWest) {
   return {northWest, southWest, southEast, northEast};
 }
 
-namespace {
-
-geometry::BoxD ExtentOf(std::span<const geometry::PointD> points) {
-  geometry::BoxD box{1e23, 1e23, -1e23, -1e23};
-  for (const geometry::PointD& p : points) {
-    box.xMin = std::min(box.xMin, p.x);
-    box.yMin = std::min(box.yMin, p.y);
-    box.xMax = std::max(box.xMax, p.x);
-    box.yMax = std::max(box.yMax, p.y);
-  }
-  return box;
-}
-
-}  // namespace
-
 MapFrame ComputeMapFrame(const Corners& corners, database::Units units,
                          std::optional<FrameProjection> projection) {
   MapFrame result;
   std::array<geometry::PointD, 4> stored{};
   for (std::size_t i = 0; i < 4; ++i)
     stored[i] = {corners[i].first, corners[i].second};
-  result.cornerExtent = ExtentOf(stored);
+  result.cornerExtent = geometry::BoundingBox(stored);
 
   if (units == database::Units::kGeodetic && !projection)
     throw std::invalid_argument("a geodetic map frame needs its projection");
@@ -69,7 +56,7 @@ MapFrame ComputeMapFrame(const Corners& corners, database::Units units,
         {geodetic[i].second, geodetic[i].first});
     result.projected[i] = {plane[0], plane[1]};
   }
-  result.frame = ExtentOf(std::span(result.projected).first<4>());
+  result.frame = geometry::BoundingBox(std::span(result.projected).first<4>());
   for (std::size_t i = 4; i < 6; ++i) {
     const geometry::PointD& p = result.projected[i];
     if (p.x >= result.frame.xMin && p.x <= result.frame.xMax) {

@@ -496,6 +496,20 @@ void MapDataBase::RemovePoint(std::int32_t n, std::int32_t k) {
   UpdateEntry(n, record);
 }
 
+void MapDataBase::ReverseEntry(std::int32_t n) {
+  const IndexEntryRecord record = LiveEntry(n);
+  const std::int32_t count = record.storedCount();
+  const std::size_t length = PointRecordLength(units_);
+  const std::vector<std::byte> stored = ReadRun(record.firstRecord, count);
+  std::vector<std::byte> reversed;
+  reversed.reserve(stored.size());
+  for (std::size_t at = stored.size(); at >= length; at -= length)
+    reversed.insert(reversed.end(), stored.begin() + static_cast<std::ptrdiff_t>(at - length),
+                    stored.begin() + static_cast<std::ptrdiff_t>(at));
+  WriteRun(record.firstRecord, reversed);
+  points_.Sync();
+}
+
 std::pair<std::int32_t, std::int32_t> MapDataBase::BreakEntry(std::int32_t n, std::int32_t segment,
                                                               Point breakPoint) {
   const IndexEntryRecord record = LiveEntry(n);

@@ -151,6 +151,10 @@ class MapDataBase {
   /// Takes point k (from 1) out of a live entry: the later points move one record down and
   /// the last record number decreases by one; the freed record is not reused.
   void RemovePoint(std::int32_t n, std::int32_t k);
+  /// Reverses the order of the points of a live entry in its own records. The stored bytes of
+  /// each point are moved as they are, so that reversing twice gives the file back unchanged
+  /// and a join with another line stays exact.
+  void ReverseEntry(std::int32_t n);
   /// Breaks a live entry on its segment from point `segment` to point `segment` + 1 at
   /// `breakPoint`: appends the points 1 .. segment and the break point, then the break point
   /// and the points segment + 1 .. count, as two entries with the old code and parameters,

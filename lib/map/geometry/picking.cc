@@ -3,23 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/geometry/clip.h"
+
 namespace orv::geometry {
 namespace {
 
-double Distance(PointD a, PointD b) {
+template <typename T>
+T Distance(BasicPoint<T> a, BasicPoint<T> b) {
   return std::hypot(b.x - a.x, b.y - a.y);
 }
 
 /// The distances that decide whether a position is beside a segment.
+template <typename T>
 struct SegmentDistances {
-  double length = 0;  ///< L, the segment's length
-  double fromA = 0;   ///< d1
-  double fromB = 0;   ///< d2
-  double toLine = 0;  ///< d, from the segment's line
+  T length = 0;  ///< L, the segment's length
+  T fromA = 0;   ///< d1
+  T fromB = 0;   ///< d2
+  T toLine = 0;  ///< d, from the segment's line
 };
 
-SegmentDistances Measure(PointD a, PointD b, PointD p) {
-  SegmentDistances d;
+template <typename T>
+SegmentDistances<T> Measure(BasicPoint<T> a, BasicPoint<T> b, BasicPoint<T> p) {
+  SegmentDistances<T> d;
   d.length = Distance(a, b);
   d.fromA = Distance(p, a);
   d.fromB = Distance(p, b);
@@ -29,52 +34,55 @@ SegmentDistances Measure(PointD a, PointD b, PointD p) {
   return d;
 }
 
-bool Beside(const SegmentDistances& d, double distance) {
+template <typename T>
+bool Beside(const SegmentDistances<T>& d, T distance) {
   return d.fromA <= d.length && d.fromB <= d.length && d.toLine <= distance;
 }
 
-bool SegmentsHit(std::span<const PointD> points, PointD at, double distance) {
+template <typename T>
+bool SegmentsHit(std::span<const BasicPoint<T>> points, BasicPoint<T> at, T distance) {
   if (points.size() == 1)
     return Distance(points[0], at) <= distance;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const PointD a = points[i];
-    const PointD b = points[i + 1];
+    const BasicPoint<T> a = points[i];
+    const BasicPoint<T> b = points[i + 1];
     if (a == b) {
       if (points.size() == 2 && Distance(a, at) <= distance)
         return true;
       continue;
     }
-    const SegmentDistances d = Measure(a, b, at);
+    const SegmentDistances<T> d = Measure(a, b, at);
     if (Beside(d, distance) || d.fromA <= distance || d.fromB <= distance)
       return true;
   }
   return false;
 }
 
-}  // namespace
-
-bool EntryHit(std::span<const PointD> points, PickRule rule, PointD at, double distance) {
+template <typename T>
+bool Hit(std::span<const BasicPoint<T>> points, PickRule rule, BasicPoint<T> at, T distance) {
   if (points.empty())
     return false;
   switch (rule) {
     case PickRule::kFirstPoint:
       return Distance(points[0], at) <= distance;
     case PickRule::kAnyPoint:
-      return std::ranges::any_of(points, [&](PointD p) { return Distance(p, at) <= distance; });
+      return std::ranges::any_of(points,
+                                 [&](BasicPoint<T> p) { return Distance(p, at) <= distance; });
     case PickRule::kSegments:
       return SegmentsHit(points, at, distance);
   }
   return false;
 }
 
-std::optional<BreakPosition> FindBreakPosition(std::span<const PointD> points, PointD at,
-                                               double distance) {
+template <typename T>
+std::optional<BasicBreakPosition<BasicPoint<T>>> BreakOf(std::span<const BasicPoint<T>> points,
+                                                         BasicPoint<T> at, T distance) {
   std::optional<std::size_t> chosen;
-  double best = 1e23;
+  T best = static_cast<T>(1e23);
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     if (points[i] == points[i + 1])
       continue;
-    const SegmentDistances d = Measure(points[i], points[i + 1], at);
+    const SegmentDistances<T> d = Measure(points[i], points[i + 1], at);
     if (d.fromA < best && d.fromA <= distance) {
       best = d.fromA;
       chosen = i;
@@ -86,15 +94,36 @@ std::optional<BreakPosition> FindBreakPosition(std::span<const PointD> points, P
   }
   if (!chosen)
     return std::nullopt;
-  const PointD a = points[*chosen];
-  const PointD b = points[*chosen + 1];
-  const double length = Distance(a, b);
+  const BasicPoint<T> a = points[*chosen];
+  const BasicPoint<T> b = points[*chosen + 1];
+  const T length = Distance(a, b);
   // The foot of the perpendicular, at e from A towards B. A position taken by its nearness to
   // A alone may lie beyond an end of the segment; the break point then stays at that end, so
   // that neither piece runs back over the other.
-  const double e =
-      std::clamp(((at.x - a.x) * (b.x - a.x) + (at.y - a.y) * (b.y - a.y)) / length, 0.0, length);
-  return BreakPosition{*chosen, {a.x + (b.x - a.x) * e / length, a.y + (b.y - a.y) * e / length}};
+  const T e =
+      std::clamp(((at.x - a.x) * (b.x - a.x) + (at.y - a.y) * (b.y - a.y)) / length, T{0}, length);
+  return BasicBreakPosition<BasicPoint<T>>{
+      *chosen, {a.x + (b.x - a.x) * e / length, a.y + (b.y - a.y) * e / length}};
+}
+
+}  // namespace
+
+bool EntryHit(std::span<const PointD> points, PickRule rule, PointD at, double distance) {
+  return Hit(points, rule, at, distance);
+}
+
+bool EntryHit(std::span<const Point> points, PickRule rule, Point at, float distance) {
+  return Hit(points, rule, at, distance);
+}
+
+std::optional<BreakPosition> FindBreakPosition(std::span<const PointD> points, PointD at,
+                                               double distance) {
+  return BreakOf(points, at, distance);
+}
+
+std::optional<ScreenBreakPosition> FindBreakPosition(std::span<const Point> points, Point at,
+                                                     float distance) {
+  return BreakOf(points, at, distance);
 }
 
 std::size_t NearestPoint(std::span<const PointD> points, PointD at) {
@@ -102,6 +131,22 @@ std::size_t NearestPoint(std::span<const PointD> points, PointD at) {
   double best = 1e23;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const double d = Distance(points[i], at);
+    if (d <= best) {
+      best = d;
+      nearest = i;
+    }
+  }
+  return nearest;
+}
+
+std::optional<std::size_t> NearestPointInside(std::span<const Point> points, Point at,
+                                              const Box& window) {
+  std::optional<std::size_t> nearest;
+  float best = 1e23F;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (WindowOutcode(points[i], window) != 0)
+      continue;
+    const float d = Distance(points[i], at);
     if (d <= best) {
       best = d;
       nearest = i;

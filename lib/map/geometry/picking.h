@@ -24,27 +24,40 @@ enum class PickRule : std::uint8_t {
   kSegments,    ///< lines and areas: any segment, or the point of a one-point entry
 };
 
+// Every routine comes in double precision (the tablet frame) and in single precision (plot
+// inches on the screen, as the editor keeps them); both follow one set of rules.
+
 /// Whether `at` hits the entry of `points` within `distance`. A segment from A to B of length
 /// L hits when `at` lies within `distance` of its line while no farther than L from either end
 /// (it is beside the segment), or within `distance` of either end. An entry of no points is
 /// never hit.
 bool EntryHit(std::span<const PointD> points, PickRule rule, PointD at, double distance);
+bool EntryHit(std::span<const Point> points, PickRule rule, Point at, float distance);
 
 /// Where a line is broken: on the segment from point `segment` to point `segment` + 1
 /// (0-based), at the foot of the perpendicular from the pointed position.
-struct BreakPosition {
+template <typename P>
+struct BasicBreakPosition {
   std::size_t segment = 0;
-  PointD point;
+  P point;
 };
+using BreakPosition = BasicBreakPosition<PointD>;
+using ScreenBreakPosition = BasicBreakPosition<Point>;
 
 /// The first segment beside which `at` lies within `distance`; failing that, the segment whose
 /// first point is nearest to `at`, within `distance`. The break point is kept on the segment.
 /// std::nullopt when no segment is within reach.
 std::optional<BreakPosition> FindBreakPosition(std::span<const PointD> points, PointD at,
                                                double distance);
+std::optional<ScreenBreakPosition> FindBreakPosition(std::span<const Point> points, Point at,
+                                                     float distance);
 
 /// The index of the point nearest to `at`; of equal distances the later point. `points` is not
 /// empty.
 std::size_t NearestPoint(std::span<const PointD> points, PointD at);
+
+/// The same among the points inside `window` (WindowOutcode 0); std::nullopt when none is.
+std::optional<std::size_t> NearestPointInside(std::span<const Point> points, Point at,
+                                              const Box& window);
 
 }  // namespace orv::geometry

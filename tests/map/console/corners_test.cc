@@ -26,7 +26,8 @@ TEST(CartesianCorners, EachKeyboardMethod) {
     testing::FakeConsole fake;
     fake.keys.Type(c.keys);
     platform::Console console = fake.console();
-    EXPECT_EQ(SpecifyDatabaseCorners(console, Units::kCartesian, {}), c.corners) << c.keys;
+    EXPECT_EQ(SpecifyDatabaseCorners(console, Units::kCartesian, kMainCornerMenu), c.corners)
+        << c.keys;
   }
 }
 
@@ -34,15 +35,37 @@ TEST(CartesianCorners, OtherOptionIsRefusedAndTheTabletOptionNeedsTheTablet) {
   testing::FakeConsole fake;
   fake.keys.Type("5\r");
   platform::Console console = fake.console();
-  EXPECT_THROW(SpecifyDatabaseCorners(console, Units::kCartesian, {}), platform::InputEnded);
+  EXPECT_THROW(SpecifyDatabaseCorners(console, Units::kCartesian, kMainCornerMenu),
+               platform::InputEnded);
   EXPECT_EQ(testing::ScreenText(fake.display)[24], "INVALID OPTION - HIT ANY KEY TO RETRY");
 
   const Corners digitized{Point{1, 2}, {1, 1}, {2, 1}, {2, 2}};
   testing::FakeConsole tablet;
   tablet.keys.Type("1\r");
   platform::Console tabletConsole = tablet.console();
-  EXPECT_EQ(SpecifyDatabaseCorners(tabletConsole, Units::kCartesian, [&] { return digitized; }),
+  EXPECT_EQ(SpecifyDatabaseCorners(tabletConsole, Units::kCartesian, kMainCornerMenu,
+                                   [&] { return digitized; }),
             digitized);
+}
+
+TEST(CartesianCorners, TheUtilitiesThreeKeyboardMethods) {
+  const CornerCase cases[] = {
+      {"1\r100,50\r", {Point{0, 50}, {0, 0}, {100, 0}, {100, 50}}},
+      {"2\r10,20\r30,40\r", {Point{10, 40}, {10, 20}, {30, 20}, {30, 40}}},
+      {"3\r0,9\r1,1\r8,2\r9,9\r", {Point{0, 9}, {1, 1}, {8, 2}, {9, 9}}},
+      {"4\rK2\r10,20\r30,40\r", {Point{10, 40}, {10, 20}, {30, 20}, {30, 40}}},
+  };
+  for (const CornerCase& c : cases) {
+    testing::FakeConsole fake;
+    fake.keys.Type(c.keys);
+    platform::Console console = fake.console();
+    EXPECT_EQ(SpecifyDatabaseCorners(console, Units::kCartesian, kUtilitiesCornerMenu), c.corners)
+        << c.keys;
+    const std::vector<std::string> screen = testing::ScreenText(fake.display);
+    EXPECT_EQ(screen[0], "OPTIONAL METHODS FOR SPECIFYING DATA BASE CORNERS");
+    EXPECT_EQ(screen[1], "           1 - SPECIFY UPPER RIGHT CORNER(X,Y)");
+    EXPECT_EQ(screen[3], "           3 - ALL FOUR CORNERS");
+  }
 }
 
 TEST(GeodeticCorners, QuadranglesFromTheNorthWestCorner) {
@@ -63,7 +86,8 @@ TEST(GeodeticCorners, QuadranglesFromTheNorthWestCorner) {
     testing::FakeConsole fake;
     fake.keys.Type(c.keys);
     platform::Console console = fake.console();
-    EXPECT_EQ(SpecifyDatabaseCorners(console, Units::kGeodetic, {}), c.corners) << c.keys;
+    EXPECT_EQ(SpecifyDatabaseCorners(console, Units::kGeodetic, kMainCornerMenu), c.corners)
+        << c.keys;
   }
 }
 

@@ -171,5 +171,26 @@ TEST_F(EntriesTest, DeletedAndEmptyEntriesAreNotDamage) {
   EXPECT_FALSE(db.ReadIndexEntry(1).record.isLive());
 }
 
+TEST_F(EntriesTest, ReverseTurnsTheStoredPointsAndTwiceGivesTheFileBack) {
+  DataBaseHeader header;
+  header.corners = {Point{46, -121}, Point{45, -121}, Point{45, -120}, Point{46, -120}};
+  MapDataBase db = MapDataBase::Create("REV", Units::kGeodetic, header);
+  // Values no single holds, as a join between two lines digitized apart has them.
+  const std::vector<Point> line{
+      {45.123456789012, -120.987654321098}, {45.5, -120.25}, {45.876543210987, -120.0000001}};
+  db.AppendEntry({.code = 3}, Line(2, 7));
+  db.AppendEntry({.code = 4}, line);  // records 8-10
+  const std::string before = FileBytes(root() / "REV.LSF");
+
+  db.ReverseEntry(2);
+  EXPECT_EQ(db.ReadEntry(2).points, (std::vector<Point>{line[2], line[1], line[0]}));
+  EXPECT_EQ(db.ReadEntry(1).points, Line(2, 7));
+  db.ReverseEntry(2);
+  EXPECT_EQ(FileBytes(root() / "REV.LSF"), before);
+
+  db.DeleteEntry(1);
+  EXPECT_THROW(db.ReverseEntry(1), DataBaseError);
+}
+
 }  // namespace
 }  // namespace orv::database

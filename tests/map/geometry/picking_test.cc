@@ -69,5 +69,48 @@ TEST(NearestPointTest, OfEqualDistancesTheLaterPoint) {
   EXPECT_EQ(NearestPoint(points, {3, 0}), 2u);
 }
 
+// An L of two segments: (0, 0) to (4, 0) to (4, 3).
+const std::vector<Point> kScreenEll{{0, 0}, {4, 0}, {4, 3}};
+
+TEST(Picking, ScreenPrecisionHitRules) {
+  struct Case {
+    const char* what;
+    std::vector<Point> line;
+    Point at;
+    float reach;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"square to the middle of a segment", kScreenEll, {2, 0.1F}, 0.1F, true},
+      {"just beyond the reach square to it", kScreenEll, {2, 0.11F}, 0.1F, false},
+      // Beyond the end of the line square to its direction, the foot test fails but the end
+      // point is within reach.
+      {"past the end, near the end point", kScreenEll, {4, 3.08F}, 0.1F, true},
+      {"past the end, out of reach", kScreenEll, {4, 3.2F}, 0.1F, false},
+      // On the line's extension far beyond its end: square distance 0, but the foot is off
+      // the segment.
+      {"on the extension of a segment", kScreenEll, {-3, 0}, 0.1F, false},
+      {"a single point", {{1, 1}}, {1.05F, 1}, 0.1F, true},
+      {"two equal points count as their point", {{1, 1}, {1, 1}}, {1, 1.05F}, 0.1F, true},
+      {"an equal pair inside a longer line is passed over",
+       {{1, 1}, {1, 1}, {9, 9}},
+       {1, 0.95F},
+       0.01F,
+       false},
+      {"a negative reach picks nothing", kScreenEll, {2, 0}, -1, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.reach >= 0 && EntryHit(c.line, PickRule::kSegments, c.at, c.reach), c.hit)
+        << c.what;
+}
+
+TEST(Picking, NearestPointInsideTheWindowLaterWinsTies) {
+  const std::vector<Point> points{{1, 1}, {3, 1}, {2, 5}, {9, 1}};
+  const Box window{0, 0, 5, 4};
+  EXPECT_EQ(NearestPointInside(points, {2, 1}, window), 1U);  // 1 and 3 are equally near
+  EXPECT_EQ(NearestPointInside(points, {2, 6}, window), 1U);  // (2, 5) lies outside
+  EXPECT_EQ(NearestPointInside(points, {2, 1}, Box{20, 20, 30, 30}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace orv::geometry

@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "map/database/records.h"
-#include "utilities/corners.h"
 #include "utilities/operations.h"
 #include "utilities_fixture.h"
 
@@ -93,38 +92,6 @@ TEST_F(UtilitiesTest, NoEntrySelectedGivesAnEmptyDataBaseWithTheInputsHeader) {
   EXPECT_EQ(header.index, (database::IndexHeaderRecord{0, 5, 5}));
   EXPECT_EQ(header.title, "SHEET 7");
   EXPECT_EQ(header.corners, corners);
-}
-
-TEST_F(UtilitiesTest, CartesianCornersByEachOption) {
-  struct Case {
-    std::string keys;
-    database::Corners corners;
-  };
-  const Case cases[] = {
-      {"1\r100,50\r", {{{0, 50}, {0, 0}, {100, 0}, {100, 50}}}},
-      {"2\r10,20\r30,40\r", {{{10, 40}, {10, 20}, {30, 20}, {30, 40}}}},
-      {"3\r0,9\r1,1\r8,2\r9,9\r", {{{0, 9}, {1, 1}, {8, 2}, {9, 9}}}},
-      {"4\rK2\r10,20\r30,40\r", {{{10, 40}, {10, 20}, {30, 20}, {30, 40}}}},
-  };
-  for (const Case& c : cases) {
-    testing::FakeConsole fake;
-    fake.keys.Type(c.keys);
-    platform::Console console = fake.console();
-    EXPECT_EQ(AskDataBaseCorners(console, Units::kCartesian), c.corners) << c.keys;
-  }
-}
-
-TEST_F(UtilitiesTest, GeodeticCornersByMapType) {
-  testing::FakeConsole fake;
-  // Type 1 refuses a north-west corner off the 7.5-minute grid.
-  fake.keys.Type("1\r45,10,0,N,120,15,0,W\r45,7,30,N,120,15,0,W\r");
-  platform::Console console = fake.console();
-  const database::Corners corners = AskDataBaseCorners(console, Units::kGeodetic);
-  EXPECT_THAT(testing::ScreenString(fake.display),
-              HasSubstr("INVALID COORDINATE FOR THIS TYPE OF MAP\nCHECK AND RE-ENTER"));
-  EXPECT_NEAR(corners[1].first, 45.0, 1e-12);
-  EXPECT_NEAR(corners[2].second, -120.125, 1e-12);
-  EXPECT_NEAR(corners[3].first, 45.125, 1e-12);
 }
 
 }  // namespace

@@ -77,6 +77,20 @@ TEST_F(EndToEndTest, ImportSubsetAndExportThroughTheExecutable) {
   EXPECT_EQ(Contents("BACK.TXT"), exchange);
 }
 
+TEST_F(EndToEndTest, AGridTrimmedAndMeasuredThroughTheExecutable) {
+  // A grid of 5 by 5 on 0 to 10, trimmed to the inside of 0 to 6, measured into a file:
+  // in the border, x = 0 and 5 run 6 long, y = 0 and 5 run 6 long: 24 units of code 5.
+  Put("BORDER.TXT", "0,0\r\n6,0\r\n6,6\r\n0,6\r\n");
+  const ProgramRun run = RunTools(
+      "13\nC\nGRID\nT\n5\n0\n10\n5\n0\n10\n5\n"
+      "5\nBORDER.TXT\nC\nGRID\n\nINNER\nI\n"
+      "8\nINNER\nD\nLENGTHS.TXT\n5\n0\n"
+      "16\n");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(Contents("LENGTHS.TXT"),
+              HasSubstr("TOTAL FOR CODE   5 =                                    24.00\r\n"));
+}
+
 TEST_F(EndToEndTest, TheEndOfInputEndsTheProgramNonZero) {
   const ProgramRun run = RunTools("1\n");
   EXPECT_NE(run.status, 0);

@@ -13,6 +13,7 @@
 
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
+#include "platform/ports.h"
 #include "platform/scratch_directory.h"
 #include "support/console_fakes.h"
 #include "utilities/utilities.h"
@@ -41,6 +42,17 @@ class Transcript final : public platform::DisplayListener {
   std::vector<std::string> lines_;
 };
 
+/// A printer that keeps what it is sent, lines ended by CR LF.
+class FakePrinter final : public platform::Printer {
+ public:
+  void PrintLine(std::string_view line) override {
+    text += line;
+    text += "\r\n";
+  }
+  void Print(std::string_view part) override { text += part; }
+  std::string text;
+};
+
 struct TestEntry {
   database::EntryValues values;
   std::vector<database::Point> points;
@@ -53,7 +65,7 @@ class UtilitiesTest : public platform::ScratchDirectory {
   void RunMenu(std::string_view keys) {
     fake_.keys.Type(keys);
     platform::Console console = fake_.console();
-    ShowUtilitiesMenu(console);
+    ShowUtilitiesMenu(console, printer_);
     EXPECT_EQ(fake_.keys.remaining(), 0u) << transcript_.Text();
   }
   /// Runs one operation on `keys`.
@@ -97,6 +109,7 @@ class UtilitiesTest : public platform::ScratchDirectory {
   std::string transcript() const { return transcript_.Text(); }
 
   testing::FakeConsole fake_;
+  FakePrinter printer_;
   Transcript transcript_{fake_.display};
 };
 

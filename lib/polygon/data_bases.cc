@@ -1,0 +1,101 @@
+#include "polygon/data_bases.h"
+
+#include <string>
+
+#include "map/console/error_handlers.h"
+#include "map/console/prompts.h"
+#include "map/console/text_screen.h"
+#include "map/database/units_question.h"
+#include "text/keyboard_answer.h"
+
+namespace orv::polygon {
+namespace {
+
+void PrintLine(platform::Display& display, std::string_view text) {
+  display.Print(text);
+  display.NewLine();
+}
+
+std::string UpperCased(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+/// `ConfirmOverwrite`: true when the operator answers Y.
+bool ConfirmOverwrite(const platform::Console& console, std::string_view name,
+                      const OverwriteQuestion& question) {
+  platform::Display& display = console.display;
+  for (int i = 0; i < 3; ++i)
+    console.speaker.Beep();
+  PrintLine(display, "A DATA BASE WITH THE NAME OF " + std::string(name) + " ALREADY EXISTS");
+  PrintLine(display, "IF YOU RESPOND Y TO THE QUESTION THAT FOLLOWS, YOU WILL ");
+  PrintLine(display, "LOSE ALL DATA STORED IN THE DATA BASE.  SO BE CAREFUL!!!!");
+  display.NewLine();
+  return UpperCased(text::Ask<std::string>(console, {.prompt = question.prompt})) == "Y";
+}
+
+}  // namespace
+
+std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& console) {
+  platform::Console io = console;
+  for (;;) {
+    const std::string name = console::EnterDataBaseName(console, console::kPolygonInputNamePrompt);
+    if (name.empty())
+      return std::nullopt;
+    if (console::ProbeFileExists(io, name + ".NDX") != console::ProbeResult::kExists) {
+      console::OpenDatabaseErrorHandler(io, name);
+      continue;
+    }
+    try {
+      database::MapDataBase dataBase = database::MapDataBase::OpenDataBaseFiles(
+          name, database::UnitsQuestionOn(console), database::MapDataBase::Access::kReadOnly);
+      dataBase.ReadDataBaseHeader();
+      return dataBase;
+    } catch (const database::DataBaseError& error) {
+      PrintLine(console.display, error.what());
+    } catch (const platform::DeviceError& error) {
+      PrintLine(console.display, error.what());
+    }
+    PrintLine(console.display, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+    console.keyboard.ReadKey();
+  }
+}
+
+std::optional<database::MapDataBase> AskOutputDataBase(const platform::Console& console,
+                                                       database::MapDataBase& input,
+                                                       const OverwriteQuestion& question) {
+  platform::Console io = console;
+  const std::string inputs[] = {input.name()};
+  for (;;) {
+    const std::string name =
+        console::EnterDataBaseName(console, console::kPolygonOutputNamePrompt, inputs);
+    if (name.empty())
+      return std::nullopt;
+    const std::string index = name + ".NDX";
+    const console::ProbeResult probe = console::ProbeFileExists(io, index);
+    if (probe == console::ProbeResult::kFailed)
+      continue;
+    if (probe == console::ProbeResult::kExists && !ConfirmOverwrite(console, name, question))
+      continue;
+    const database::DataBaseHeader& inputHeader = input.header();
+    database::DataBaseHeader header;
+    header.title = inputHeader.title;
+    header.corners = inputHeader.corners;
+    try {
+      if (probe == console::ProbeResult::kExists) {
+        platform::DeleteFile(index);
+        if (platform::FileExists(name + ".LSF"))
+          platform::DeleteFile(name + ".LSF");
+      }
+      console.display.Clear();
+      return database::MapDataBase::Create(name, input.units(), header);
+    } catch (const platform::DeviceError& error) {
+      PrintLine(console.display, error.what());
+      PrintLine(console.display, "HIT ANY KEY TO RETRY");
+      console.keyboard.ReadKey();
+    }
+  }
+}
+
+}  // namespace orv::polygon

@@ -1,0 +1,58 @@
+#include "polygon/map_window.h"
+
+#include <string>
+
+#include "projection/core.h"
+
+namespace orv::polygon {
+
+std::optional<MapPlane> AskMapPlane(const platform::Console& console,
+                                    const console::ProjectionPrompt& prompt,
+                                    database::MapDataBase& dataBase,
+                                    projection::Projector& projector) {
+  MapPlane plane;
+  plane.units = dataBase.units();
+  const database::Corners& corners = dataBase.header().corners;
+  if (plane.units == database::Units::kCartesian) {
+    plane.frame = console::ComputeMapFrame(corners, plane.units, std::nullopt);
+    return plane;
+  }
+  std::string lastFileName;
+  for (;;) {
+    std::optional<projection::ProjectionParameters> parameters =
+        console::AskProjectionFile(console, prompt, dataBase.name(), lastFileName, projector);
+    if (!parameters)
+      return std::nullopt;
+    plane.parameters = *parameters;
+    try {
+      plane.frame = console::ComputeMapFrame(corners, plane.units,
+                                             console::FrameProjection{plane.parameters, projector});
+      return plane;
+    } catch (const projection::ProjectionError& error) {
+      platform::Display& display = console.display;
+      display.NewLine();
+      display.Print("THE MAP CORNERS CANNOT BE PROJECTED WITH " + lastFileName);
+      display.NewLine();
+      display.Print(error.what());
+      display.NewLine();
+      display.Print("HIT ANY KEY TO CHOOSE ANOTHER PROJECTION FILE");
+      display.NewLine();
+      console.keyboard.ReadKey();
+    }
+  }
+}
+
+ComparisonPlane PlaneOf(const MapPlane& plane, projection::Projector& projector) {
+  return PlaneFor(plane.units, projector, plane.parameters);
+}
+
+std::vector<std::optional<geometry::PointD>> ToPlane(std::span<const database::Point> points,
+                                                     const ComparisonPlane& plane) {
+  std::vector<std::optional<geometry::PointD>> result;
+  result.reserve(points.size());
+  for (const database::Point& point : points)
+    result.push_back(plane(point));
+  return result;
+}
+
+}  // namespace orv::polygon

@@ -1,0 +1,438 @@
+// A=SELECT: searching the entry pointed at, and the edits of the function menu. Every accepted
+// edit goes to the data base files at once, through the data base's own operations, each of
+// which is on the disk before it returns.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "editor/orvrevise.h"
+#include "map/console/pause_key.h"
+#include "map/console/text_screen.h"
+#include "map/geometry/picking.h"
+#include "pointing/hot_key_menu.h"
+#include "pointing/keys.h"
+#include "text/using_template.h"
+
+namespace orv::orvrevise {
+namespace {
+
+using drawing::DrawMode;
+using pointing::PointStatus;
+
+constexpr std::array<std::string_view, 6> kEditMenu{"A=MOVE PT", "B=BREAK  ", "C=CHANGE ",
+                                                    "D=DELETE ", "E=REVERSE", "X=EXIT   "};
+constexpr std::string_view kAcceptOrReject = "ENTER C(ACCEPT) OR SPACE(REJECT)";
+
+/// The entry being edited: its number, its index record and its points in plot inches.
+struct Selected {
+  std::int32_t n = 0;
+  database::IndexEntryRecord record;
+  std::vector<Point> points;
+
+  database::EntryValues values() const { return {record.code, record.p1, record.p2}; }
+};
+
+char KeyLetter(platform::Key key) {
+  return key.isCharacter() ? key.character() : '\0';
+}
+
+void Draw(Session& session, Selected& entry, DrawMode mode) {
+  entry.record.p2 = DrawOnScreen(session,
+                                 {.number = static_cast<float>(entry.n),
+                                  .code = entry.record.code,
+                                  .p1 = entry.record.p1,
+                                  .p2 = entry.record.p2,
+                                  .points = entry.points},
+                                 mode);
+}
+
+void ShowStatus(Session& session, const Selected& entry) {
+  ShowEntryStatus(session, entry.n, entry.values(), entry.points.size());
+}
+
+bool Hits(const Selected& entry, Point at, float reach) {
+  if (reach < 0)
+    return false;
+  switch (database::ClassOfCode(entry.record.code)) {
+    case database::CodeClass::kSymbol:
+    case database::CodeClass::kOrientedSymbol:
+      return geometry::EntryHit(entry.points, geometry::PickRule::kFirstPoint, at, reach);
+    case database::CodeClass::kSymbolSet:
+    case database::CodeClass::kText:
+      return geometry::EntryHit(entry.points, geometry::PickRule::kAnyPoint, at, reach);
+    default:
+      return geometry::EntryHit(entry.points, geometry::PickRule::kSegments, at, reach);
+  }
+}
+
+platform::Key Ask(Session& session, std::string_view message, int blankTo = 79) {
+  pointing::BlankMessageRow(session.console.display, 1, blankTo);
+  pointing::ShowMessage(session.console.display, message);
+  return pointing::WaitKey(session.console.keyboard);
+}
+
+/// Searches from the last entry down for one that passes within the edit distance of `at`
+/// and that the user accepts. `stopped` tells a search ended by F9 and Q.
+std::optional<Selected> SearchEntry(Session& session, Point at, float filter, bool& stopped) {
+  OpenDataBase& db = session.db();
+  platform::Display& display = session.console.display;
+  PrintAt(display, 20, 69, "F9=CANCEL");
+  console::PauseKeyHandler pause(session.console.keyboard,
+                                 [&] { return pointing::WaitKey(session.console.keyboard); });
+  const int row = session.messageRow();
+  for (std::int32_t n = db.files.header().index.entryCount; n >= 1; --n) {
+    PrintAt(display, row, 1, "READING ENTRY: " + PlainNumber(static_cast<float>(n)));
+    const database::IndexEntry index = db.files.ReadIndexEntry(n);
+    const database::IndexEntryRecord& record = index.record;
+    if (record.firstRecord > 0 && (filter == 0 || filter == record.code) && index.count > 0) {
+      Selected entry{n, record, {}};
+      try {
+        entry.points = ToScreen(db, db.files.ReadPoints(record.firstRecord, index.count));
+      } catch (const projection::ProjectionError&) {
+        entry.points.clear();  // not on the screen, so it cannot be pointed at
+      }
+      if (!entry.points.empty() && Hits(entry, at, db.editDistance)) {
+        session.console.speaker.Beep();
+        ShowStatus(session, entry);
+        Draw(session, entry, DrawMode::kHighlight);
+        if (KeyLetter(Ask(session, kAcceptOrReject)) == 'C')
+          return entry;
+        Draw(session, entry, DrawMode::kNormal);
+        pointing::BlankMessageRow(display, 1, 40);
+        ClearEntryStatus(session);
+      }
+    }
+    if (pause.QuitRequested()) {
+      stopped = true;
+      break;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Chooses one point of the entry, starting from the one nearest to a pointed position.
+std::optional<std::size_t> StepThroughPoints(Session& session, const Selected& entry) {
+  OpenDataBase& db = session.db();
+  platform::Display& display = session.console.display;
+  const pointing::ScreenPoint pointed =
+      pointing::GetScreenPoint(session.pointer, db.screen, PointStatus::kEndPolygon, db.pointer);
+  if (pointed.status == PointStatus::kCancel) {
+    pointing::BlankMessageRow(display);
+    return std::nullopt;
+  }
+  db.pointer = pointed.inches;
+  std::optional<std::size_t> at =
+      geometry::NearestPointInside(entry.points, pointed.inches, db.view.window);
+  if (!at) {
+    // No point of the entry lies in the window: nothing to step through.
+    session.pointer.cross.Erase(display);
+    session.console.speaker.Beep();
+    return std::nullopt;
+  }
+  pointing::BlankMessageRow(display);
+  pointing::ShowMessage(display, "A=ADV.TO NEXT PT, B=BACK TO PREV.PT, C=CONFIRM PT, E=EXIT");
+  std::size_t i = *at;
+  for (;;) {
+    db.pointer = entry.points[i];
+    session.pointer.cross.Move(display, db.screen, ToWorld(db, entry.points[i]));
+    console::ClearScreenArea(display, session.messageRow(), 70, session.messageRow(), 79);
+    display.Print(text::FormatUsing("PT= #####", static_cast<double>(i + 1)));
+    switch (KeyLetter(pointing::WaitKey(session.console.keyboard))) {
+      case 'A':
+        if (i + 1 < entry.points.size())
+          ++i;
+        else
+          session.console.speaker.Beep();
+        break;
+      case 'B':
+        if (i > 0)
+          --i;
+        else
+          session.console.speaker.Beep();
+        break;
+      case 'C':
+        session.pointer.cross.Erase(display);
+        return i;
+      case 'E':
+        session.pointer.cross.Erase(display);
+        return std::nullopt;
+      default:
+        session.console.speaker.Beep();
+        break;
+    }
+  }
+}
+
+/// A position brought back to the data base; std::nullopt, after the message, when the
+/// projection cannot invert it.
+std::optional<database::Point> Stored(Session& session, Point inches) {
+  try {
+    return BackToDataBase(session.db(), inches);
+  } catch (const projection::ProjectionError& failure) {
+    ShowFailure(session, failure.what());
+    return std::nullopt;
+  }
+}
+
+/// The entry's P2 as drawn, written back when drawing changed it (a text of P2 0 is kept as the
+/// height it is drawn with, 80).
+void KeepDrawnValues(Session& session, const Selected& entry) {
+  if (session.db().files.ReadIndexEntry(entry.n).record.p2 != entry.record.p2)
+    session.db().files.ChangeEntry(entry.n, entry.values());
+}
+
+void MovePoint(Session& session, Selected& entry) {
+  OpenDataBase& db = session.db();
+  platform::Display& display = session.console.display;
+  std::size_t k = 0;
+  if (entry.points.size() > 1) {
+    pointing::BlankMessageRow(display);
+    pointing::ShowMessage(display, "IDENTIFY POINT");
+    const std::optional<std::size_t> chosen = StepThroughPoints(session, entry);
+    if (!chosen)
+      return;
+    k = *chosen;
+  } else {
+    db.pointer = entry.points.front();
+  }
+  pointing::BlankMessageRow(display);
+  pointing::ShowMessage(display, "ENTER NEW POINT");
+  const pointing::ScreenPoint pointed =
+      pointing::GetScreenPoint(session.pointer, db.screen, PointStatus::kEndPolygon, db.pointer);
+  if (pointed.status == PointStatus::kCancel)
+    return;
+  db.pointer = pointed.inches;
+  Draw(session, entry, DrawMode::kErase);
+  session.pointer.cross.Erase(display);
+  const Point old = entry.points[k];
+  entry.points[k] = pointed.inches;
+  Draw(session, entry, DrawMode::kHighlight);
+  if (KeyLetter(Ask(session, kAcceptOrReject, 40)) == 'C') {
+    if (const std::optional<database::Point> stored = Stored(session, pointed.inches)) {
+      db.files.MovePoint(entry.n, static_cast<std::int32_t>(k + 1), *stored);
+      KeepDrawnValues(session, entry);
+      return;
+    }
+  }
+  Draw(session, entry, DrawMode::kErase);
+  entry.points[k] = old;
+  Draw(session, entry, DrawMode::kNormal);
+}
+
+/// Breaks the entry at a pointed position. Returns whether the entry was broken.
+bool BreakEntry(Session& session, Selected& entry) {
+  OpenDataBase& db = session.db();
+  platform::Display& display = session.console.display;
+  pointing::BlankMessageRow(display, 1, 40);
+  pointing::ShowMessage(display, "IDENTIFY BREAK POINT");
+  const pointing::ScreenPoint pointed =
+      pointing::GetScreenPoint(session.pointer, db.screen, PointStatus::kEndPolygon, db.pointer);
+  if (pointed.status == PointStatus::kCancel)
+    return false;
+  db.pointer = pointed.inches;
+  session.pointer.cross.Erase(display);
+  const std::optional<geometry::ScreenBreakPosition> at =
+      geometry::FindBreakPosition(entry.points, pointed.inches, db.editDistance);
+  if (!at) {
+    pointing::BlankMessageRow(display);
+    pointing::ShowMessage(display, "NOT WITHIN POINTING DISTANCE");
+    return false;
+  }
+  std::optional<database::Point> cut = Stored(session, at->point);
+  if (!cut)
+    return false;
+  // A break on a segment along a meridian, a parallel or an axis keeps its exact coordinate.
+  const auto segment = static_cast<std::int32_t>(at->segment);
+  const database::Point a = db.files.ReadPoint(entry.record.firstRecord + segment);
+  const database::Point b = db.files.ReadPoint(entry.record.firstRecord + segment + 1);
+  if (a.first == b.first)
+    cut->first = a.first;
+  if (a.second == b.second)
+    cut->second = a.second;
+  Point onScreen = at->point;
+  try {
+    onScreen = ToScreen(db, *cut);
+  } catch (const projection::ProjectionError&) {
+  }
+  db.pointer = onScreen;
+
+  Draw(session, entry, DrawMode::kErase);
+  db.files.BreakEntry(entry.n, segment + 1, *cut);
+
+  Selected first = entry;
+  first.points.assign(entry.points.begin(), entry.points.begin() + segment + 1);
+  first.points.push_back(onScreen);
+  Draw(session, first, DrawMode::kNormal);
+  Selected second = entry;
+  second.points.assign(1, onScreen);
+  second.points.insert(second.points.end(), entry.points.begin() + segment + 1, entry.points.end());
+  Draw(session, second, DrawMode::kNormal);
+  return true;
+}
+
+void ChangeEntry(Session& session, Selected& entry) {
+  platform::Display& display = session.console.display;
+  const int row = session.messageRow();
+  const database::IndexEntryRecord old = entry.record;
+  for (;;) {
+    entry.record = old;
+    Draw(session, entry, DrawMode::kHighlight);
+    pointing::BlankMessageRow(display);
+    const float code = AskNumber(session, "ENTER CODE: ");
+    Draw(session, entry, DrawMode::kErase);
+    if (code == 0) {
+      pointing::ShowRefusal(session.console, {"INVALID CODE", 2});
+      continue;
+    }
+    entry.record.code = code;
+    pointing::BlankMessageRow(display);
+    entry.record.p1 = AskNumber(session, "ENTER P1  : ");
+    pointing::BlankMessageRow(display);
+    entry.record.p2 = AskNumber(session, "ENTER P2  : ");
+    Draw(session, entry, DrawMode::kNormal);
+    console::ClearScreenArea(display, row, 61, row, 80);
+    display.Print(PlainNumber(entry.record.code) + PlainNumber(entry.record.p1) +
+                  PlainNumber(entry.record.p2));
+    const char key = KeyLetter(Ask(session, "ENTER C(ACCEPT), D(REENTER) OR SPACE(REJECT)", 60));
+    if (key == 'C') {
+      session.db().files.ChangeEntry(entry.n, entry.values());
+      return;
+    }
+    if (key == 'D')
+      continue;
+    Draw(session, entry, DrawMode::kErase);
+    entry.record = old;
+    Draw(session, entry, DrawMode::kNormal);
+    return;
+  }
+}
+
+/// Deletes the entry or one of its points. Returns whether the entry was deleted.
+bool DeleteEntry(Session& session, Selected& entry) {
+  OpenDataBase& db = session.db();
+  platform::Display& display = session.console.display;
+  char key = KeyLetter(Ask(session, "ENTER A(ENTRY),B(POINT),SPACE(EXIT):"));
+  if (key == 'B' && entry.points.size() == 1)
+    key = 'A';
+  if (key == 'A') {
+    Draw(session, entry, DrawMode::kErase);
+    db.files.DeleteEntry(entry.n);
+    return true;
+  }
+  if (key != 'B') {
+    Draw(session, entry, DrawMode::kHighlight);
+    return false;
+  }
+  pointing::BlankMessageRow(display, 1, 40);
+  pointing::ShowMessage(display, "IDENTIFY POINT");
+  const std::optional<std::size_t> chosen = StepThroughPoints(session, entry);
+  if (!chosen) {
+    pointing::BlankMessageRow(display, 1, 40);
+    pointing::ShowMessage(display, "CANNOT IDENTIFY POINT");
+    return false;
+  }
+  const auto at = entry.points.begin() + static_cast<std::ptrdiff_t>(*chosen);
+  Draw(session, entry, DrawMode::kErase);
+  const Point removed = *at;
+  entry.points.erase(at);
+  Draw(session, entry, DrawMode::kHighlight);
+  if (KeyLetter(Ask(session, "ENTER C(ACCEPT),OR SPACE(REJECT)")) == 'C') {
+    db.files.RemovePoint(entry.n, static_cast<std::int32_t>(*chosen + 1));
+    entry.record = db.files.ReadIndexEntry(entry.n).record;
+    return false;
+  }
+  Draw(session, entry, DrawMode::kErase);
+  entry.points.insert(entry.points.begin() + static_cast<std::ptrdiff_t>(*chosen), removed);
+  Draw(session, entry, DrawMode::kHighlight);
+  return false;
+}
+
+/// Reverses a line in the file. Returns whether the selection goes on (lines only).
+bool ReverseEntry(Session& session, Selected& entry) {
+  const database::CodeClass kind = database::ClassOfCode(entry.record.code);
+  if (kind != database::CodeClass::kLine && kind != database::CodeClass::kSmoothedLine) {
+    Draw(session, entry, DrawMode::kNormal);
+    return false;
+  }
+  Draw(session, entry, DrawMode::kErase);
+  std::reverse(entry.points.begin(), entry.points.end());
+  Draw(session, entry, DrawMode::kNormal);
+  session.db().files.ReverseEntry(entry.n);
+  return true;
+}
+
+/// The function menu on an accepted entry, until a function ends the selection.
+void FunctionMenu(Session& session, Selected& entry) {
+  platform::Display& display = session.console.display;
+  for (;;) {
+    ShowStatus(session, entry);
+    session.pointer.cross.Erase(display);
+    Draw(session, entry, DrawMode::kHighlight);
+    pointing::BlankMessageRow(display);
+    pointing::ShowMessage(display, "ENTER FUNCTION");
+    switch (
+        pointing::ChooseHotKeyFunction(session.console, kEditMenu, pointing::kEditorMenu).item) {
+      case 1:
+        MovePoint(session, entry);
+        break;
+      case 2:
+        if (BreakEntry(session, entry))
+          return;
+        break;
+      case 3:
+        ChangeEntry(session, entry);
+        break;
+      case 4:
+        if (DeleteEntry(session, entry))
+          return;
+        break;
+      case 5:
+        if (!ReverseEntry(session, entry))
+          return;
+        break;
+      case 6:
+        session.pointer.cross.Erase(display);
+        Draw(session, entry, DrawMode::kNormal);
+        return;
+      default:
+        pointing::BlankMessageRow(display);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void EditEntries(Session& session) {
+  OpenDataBase& db = session.db();
+  platform::Display& display = session.console.display;
+  pointing::BlankMessageRow(display);
+  const float filter = AskNumber(session, "ENTER CODE OR RETURN FOR ALL: ");
+  pointing::BlankMessageRow(display);
+  pointing::ShowMessage(display, "IDENTIFY ENTRY");
+  const pointing::ScreenPoint pointed =
+      pointing::GetScreenPoint(session.pointer, db.screen, PointStatus::kPoint);
+  pointing::BlankMessageRow(display);
+  if (pointed.status == PointStatus::kCancel)
+    return;
+  db.pointer = pointed.inches;
+
+  bool stopped = false;
+  std::optional<Selected> entry = SearchEntry(session, pointed.inches, filter, stopped);
+  if (!entry) {
+    if (!stopped) {
+      pointing::BlankMessageRow(display);
+      PrintAt(display, session.messageRow(), 41, "CANNOT IDENTIFY ENTRY");
+    }
+    PrintAt(display, 20, 69, "         ");
+    session.pointer.cross.Erase(display);
+    session.console.speaker.Beeps(2);
+    return;
+  }
+  FunctionMenu(session, *entry);
+}
+
+}  // namespace orv::orvrevise

@@ -1,0 +1,560 @@
+#include "editor/orvrevise.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "map/console/config_check.h"
+#include "map/console/config_directory.h"
+#include "map/console/map_frame.h"
+#include "map/console/pause_key.h"
+#include "map/console/prompts.h"
+#include "map/console/text_screen.h"
+#include "map/console/title_screen.h"
+#include "map/database/units_question.h"
+#include "map/formats/config_files.h"
+#include "map/formats/load_dialogues.h"
+#include "map/geometry/clip.h"
+#include "map/geometry/spline.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "pointing/hot_key_menu.h"
+#include "pointing/keys.h"
+#include "pointing/mouse.h"
+#include "projection/geodetic_text.h"
+#include "text/keyboard_answer.h"
+#include "text/plain_write.h"
+#include "text/using_template.h"
+
+namespace orv::orvrevise {
+namespace {
+
+/// The largest map, in inches along either axis, that the editor takes.
+constexpr float kLargestMap = 60.0F;
+
+platform::Key WaitKey(Session& session) {
+  return pointing::WaitKey(session.console.keyboard);
+}
+
+/// Reads the screen type and the plotter configuration; a file that cannot be used ends the
+/// program with its message on the screen.
+std::pair<formats::ScreenType, formats::PlotterConfig> ReadConfiguration(
+    platform::Display& display, const std::string& directory) {
+  std::unique_ptr<platform::TextReader> screenFile =
+      console::CheckConfigFiles(display, directory, console::kOrvreviseConfigFiles);
+  try {
+    formats::ScreenType screen = formats::ReadScreenType(*screenFile, formats::kReviseScreenTypes);
+    screenFile.reset();
+    formats::PlotterConfig plotter = formats::ReadPlotterConfig(
+        directory + std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
+    return {std::move(screen), std::move(plotter)};
+  } catch (const formats::ConfigFileError& failure) {
+    console::EndWithMessages(display, failure.lines());
+  } catch (const platform::DeviceError& failure) {
+    const std::string lines[] = {failure.what()};
+    console::EndWithMessages(display, lines);
+  }
+}
+
+void SetMenuColours(Session& session) {
+  const formats::TextColours colours = formats::TextColoursFor(session.screen.word);
+  session.console.display.SetColours(colours.foreground, colours.background);
+}
+
+/// Lists the files of the current directory that match `pattern` in print zones; a listing
+/// that fails is passed over, as the prompt after it comes all the same.
+void ListMatchingFiles(platform::Display& display, std::string_view pattern) {
+  std::vector<std::string> names;
+  try {
+    names = platform::ListFiles(pattern);
+  } catch (const platform::DeviceError&) {
+    return;
+  }
+  text::DisplaySink screen(display);
+  for (const std::string& name : names) {
+    if (screen.column() > 1 && screen.column() + static_cast<int>(name.size()) > display.columns())
+      screen.EndLine();
+    text::Print(screen, name, text::kNextZone);
+  }
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos)
+    return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+/// Shows a refusal of the name on rows 22 and 23 and waits for a key.
+void RefuseName(Session& session, std::string_view first) {
+  platform::Display& display = session.console.display;
+  PrintAt(display, 22, 1, first);
+  PrintAt(display, 23, 1, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+  WaitKey(session);
+}
+
+/// The data base name from the prompt: empty when the user leaves.
+std::string AskDataBaseName(Session& session) {
+  platform::Display& display = session.console.display;
+  display.Clear();
+  ListMatchingFiles(display, "*.NDX");
+  console::ClearScreenArea(display, 25, 1, 25, 79);
+  return Trimmed(text::Ask<std::string>(session.console, {.prompt = "ENTER DATA BASE NAME: ",
+                                                          .mark = text::kQuestionMark,
+                                                          .after = text::AfterAnswer::kSameRow}));
+}
+
+void ShowDataBaseInfo(Session& session, const database::MapDataBase& files,
+                      const database::DataBaseHeader& header) {
+  platform::Display& display = session.console.display;
+  const bool geodetic = files.units() == database::Units::kGeodetic;
+  display.Clear();
+  PrintAt(display, 5, 1, geodetic ? "UNITS ARE GEODETIC" : "UNITS ARE CARTESIAN");
+  PrintAt(display, 6, 1, "TITLE= " + header.title);
+  PrintAt(display, 7, 1, "Corner Coordinates are: ");
+  const database::Corners& c = header.corners;
+  const auto line = [&](std::string_view a, const database::Point& p, std::string_view b,
+                        const database::Point& q) {
+    if (geodetic) {
+      using projection::Axis;
+      return text::FormatUsing(
+          "\\   \\ \\           \\  \\           \\ ---- \\   \\ \\           \\  \\           \\",
+          a, projection::FormatGeodeticCoordinate(Axis::kLatitude, p.first),
+          projection::FormatGeodeticCoordinate(Axis::kLongitude, p.second), b,
+          projection::FormatGeodeticCoordinate(Axis::kLatitude, q.first),
+          projection::FormatGeodeticCoordinate(Axis::kLongitude, q.second));
+    }
+    return text::FormatUsing(
+        "\\   \\    #####.###     #####.###   ---- \\   \\    #####.###     #####.###", a, p.first,
+        p.second, b, q.first, q.second);
+  };
+  PrintAt(display, 10, 1,
+          geodetic ? line("NW ", c[0], "NE ", c[3]) : line("UL ", c[0], "UR ", c[3]));
+  const std::string side = std::string(20, ' ') + "|" + std::string(38, ' ') + "|";
+  for (int row = 11; row <= 13; ++row)
+    PrintAt(display, row, 1, side);
+  PrintAt(display, 14, 1,
+          geodetic ? line("SW ", c[1], "SE ", c[2]) : line("LL ", c[1], "LR ", c[2]));
+  PrintAt(display, 20, 1, "Press any key to continue.  ");
+  WaitKey(session);
+}
+
+/// Opens the data base `name`: std::nullopt, after its message, when it cannot be opened.
+std::optional<database::MapDataBase> OpenNamed(Session& session, const std::string& name) {
+  platform::Display& display = session.console.display;
+  if (!platform::FileExists(name + ".NDX")) {
+    RefuseName(session, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+    return std::nullopt;
+  }
+  try {
+    database::MapDataBase files =
+        database::MapDataBase::OpenDataBaseFiles(name, database::UnitsQuestionOn(session.console));
+    const database::DataBaseHeader header = files.ReadDataBaseHeader();
+    ShowDataBaseInfo(session, files, header);
+    return files;
+  } catch (const std::runtime_error& failure) {  // a damaged pair, or one that does not open
+    display.Clear();
+    PrintAt(display, 21, 1, failure.what());
+    RefuseName(session, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+    return std::nullopt;
+  }
+}
+
+/// Asks for the plot control file until one loads; std::nullopt when the user quits.
+std::optional<formats::PlotControlFile> AskPlotControlFile(Session& session,
+                                                           const std::string& name,
+                                                           database::Units units) {
+  platform::Display& display = session.console.display;
+  for (;;) {
+    display.Clear();
+    ListMatchingFiles(display, "*.PLT");
+    const std::string fallback = name + ".PLT";
+    display.Locate(25, 1);
+    std::string answer = Trimmed(text::Ask<std::string>(
+        session.console, {.prompt = "ENTER PLOT CONTROL FILENAME (" + fallback + "): ",
+                          .mark = text::kQuestionMark}));
+    for (char& ch : answer) {
+      if (ch >= 'a' && ch <= 'z')
+        ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    if (answer == "QUIT")
+      return std::nullopt;
+    if (answer.empty())
+      answer = fallback;
+    if (!platform::FileExists(answer)) {
+      display.Print("AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " + answer);
+      display.NewLine();
+      display.Print("RETURNING TO ALLOW RE-ENTRY.");
+      display.NewLine();
+      session.console.clock.Pause(std::chrono::seconds{1});
+      continue;
+    }
+    std::optional<formats::PlotControlFile> plot = formats::LoadPlotControlFile(
+        session.console, answer, units, [&] { return WaitKey(session); });
+    if (!plot)
+      throw platform::ProgramExit(1);  // the loader has shown why, and waited for a key
+    return plot;
+  }
+}
+
+/// The map frame of the data base, the projection asked for a geodetic one. A frame that the
+/// projection cannot make shows why and asks for the projection again.
+console::MapFrame AskFrame(Session& session, const std::string& name, database::Units units,
+                           const database::Corners& corners, std::optional<Geodetic>& geodetic) {
+  std::string projectionFile;
+  for (;;) {
+    if (units == database::Units::kCartesian)
+      return console::ComputeMapFrame(corners, units, std::nullopt);
+    geodetic.emplace();
+    geodetic->parameters = *console::AskProjectionFile(
+        session.console, console::kEditorProjectionPrompt, name, projectionFile,
+        geodetic->projector, [&] { return WaitKey(session); });
+    try {
+      return console::ComputeMapFrame(
+          corners, units, console::FrameProjection{geodetic->parameters, geodetic->projector});
+    } catch (const projection::ProjectionError& failure) {
+      ShowFailure(session, failure.what());
+    }
+  }
+}
+
+/// Opens, frames and checks one data base; std::nullopt when it cannot be edited.
+std::optional<OpenDataBase> PrepareDataBase(Session& session, const std::string& name,
+                                            database::MapDataBase files) {
+  platform::Display& display = session.console.display;
+  const database::Units units = files.units();
+  std::optional<formats::PlotControlFile> plot = AskPlotControlFile(session, name, units);
+  if (!plot)
+    throw platform::ProgramExit(0);
+
+  EditorFrame frame;
+  frame.units = units;
+  frame.unitFactor = units == database::Units::kGeodetic ? drawing::kGeodeticUnitFactor
+                                                         : drawing::kCartesianUnitFactor;
+  frame.xScale = plot->header.xScale;
+  frame.yScale = plot->header.yScale;
+  frame.corners = files.header().corners;
+  std::optional<Geodetic> geodetic;
+  const console::MapFrame mapFrame = AskFrame(session, name, units, frame.corners, geodetic);
+  frame.plotLimits = mapFrame.frame;
+  frame.frameClipLimits = mapFrame.cornerExtent;
+
+  const Point size = pointing::FullFrameSize(frame.extent());
+  display.SetMode(platform::ScreenMode::kText);
+  display.Clear();
+  if (size.x > kLargestMap || size.y > kLargestMap) {
+    session.console.speaker.Beeps(2);
+    for (const std::string& line :
+         {text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", size.x, size.y), std::string(),
+          std::string("YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED"),
+          std::string("SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES"),
+          std::string("CHANGE SCALE TO REDUCE SIZE"),
+          std::string("HIT ANY KEY TO RETURN TO DOS")}) {
+      display.Print(line);
+      display.NewLine();
+    }
+    WaitKey(session);
+    throw platform::ProgramExit(1);
+  }
+  display.Print(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", size.x, size.y));
+  display.NewLine();
+  std::string answer =
+      text::Ask<std::string>(session.console, {.prompt = "DO YOU WANT TO CONTINUE?(Y/n): "});
+  if (answer == "N" || answer == "n")
+    throw platform::ProgramExit(0);
+
+  OpenDataBase db{.name = name,
+                  .files = std::move(files),
+                  .plot = std::move(*plot),
+                  .geodetic = geodetic,
+                  .frame = frame,
+                  .view = pointing::OriginalView(frame.extent()),
+                  .screen = {},
+                  .editDistance = 0.1F,
+                  .pointer = {}};
+  return db;
+}
+
+bool EditAnother(Session& session) {
+  platform::Display& display = session.console.display;
+  display.SetMode(platform::ScreenMode::kText);
+  session.dataBase.reset();
+  display.Clear();
+  const std::string answer = text::Ask<std::string>(
+      session.console,
+      {.prompt = "EDIT ANOTHER DATA DATA BASE?(y/N): ", .mark = text::kQuestionMark});
+  return !(answer.empty() || answer == "N" || answer == "n");
+}
+
+void EndEditor(platform::Display& display) {
+  display.SetMode(platform::ScreenMode::kText);
+  display.Clear();
+}
+
+// --- the main loop ------------------------------------------------------------------------
+
+constexpr std::array<std::string_view, 10> kMainMenu{
+    "A=SELECT ", "B=WINDOW ", "C=ZOOMOUT", "D=ORG.WND", "E=REFRESH",
+    "F=EDT DST", "G=DRW.GRD", "H=CH.MODE", "I=MEASURE", "X=EXIT   "};
+
+void ShowZoomPanel(Session& session) {
+  platform::Display& display = session.console.display;
+  console::ClearScreenArea(display, 1, 69, 23, 79);
+  if (session.screen.geometry.mode != platform::ScreenMode::kCga)
+    display.SetColours(9, display.background());
+  const pointing::ZoomFactor zoom = session.db().view.zoom;
+  PrintAt(display, 16, 69, text::FormatUsing("X ZM. ###", zoom.x));
+  PrintAt(display, 17, 69, text::FormatUsing("Y ZM. ###", zoom.y));
+}
+
+void AskEditDistance(Session& session) {
+  OpenDataBase& db = session.db();
+  pointing::BlankMessageRow(session.console.display);
+  const float typed =
+      AskNumber(session, "ENTER EDIT DISTANCE(" + PlainNumber(db.editDistance) + "): ");
+  if (typed != 0)
+    db.editDistance = typed;
+}
+
+}  // namespace
+
+std::string CommandLineName(const std::vector<std::string>& arguments) {
+  std::string tail;
+  for (const std::string& argument : arguments) {
+    if (!tail.empty())
+      tail += ' ';
+    tail += argument;
+  }
+  return Trimmed(tail);
+}
+
+void ReopenDataBase(Session& session) {
+  OpenDataBase& db = session.db();
+  // The old pair closes before the new one opens, as the files are only ever open once.
+  db.files =
+      database::MapDataBase::OpenDataBaseFiles(db.name, database::UnitsQuestionOn(session.console));
+}
+
+void MainLoop(Session& session) {
+  enum class Next : std::uint8_t { kRedraw, kPanel, kMenu };
+  Next next = Next::kRedraw;
+  for (;;) {
+    if (next == Next::kRedraw)
+      DrawDataBase(session);
+    if (next != Next::kMenu) {
+      ShowZoomPanel(session);
+      ReopenDataBase(session);
+    }
+    OpenDataBase& db = session.db();
+    pointing::BlankMessageRow(session.console.display);
+    const int item =
+        pointing::ChooseHotKeyFunction(session.console, kMainMenu, pointing::kEditorMenu).item;
+    switch (item) {
+      case 1:
+        EditEntries(session);
+        next = Next::kPanel;
+        break;
+      case 2:
+        next = pointing::WindowCommand(session.pointer, db.screen, db.frame.extent(), db.view) ==
+                       pointing::WindowOutcome::kCancelled
+                   ? Next::kMenu
+                   : Next::kRedraw;
+        break;
+      case 3:
+        next = pointing::ZoomOutCommand(session.console, db.frame.extent(), db.view) ==
+                       pointing::WindowOutcome::kCancelled
+                   ? Next::kMenu
+                   : Next::kRedraw;
+        break;
+      case 4:
+        db.view = pointing::OriginalView(db.frame.extent());
+        next = Next::kRedraw;
+        break;
+      case 5:
+        next = Next::kRedraw;
+        break;
+      case 6:
+        AskEditDistance(session);
+        next = Next::kMenu;
+        break;
+      case 7:
+        DrawGrid(session);
+        next = Next::kMenu;
+        break;
+      case 8:
+        InputEntries(session);
+        next = Next::kMenu;
+        break;
+      case 9:
+        MeasureMenu(session);
+        next = Next::kMenu;
+        break;
+      case 10:
+        return;
+      default:
+        session.console.speaker.Beep();
+        next = Next::kMenu;
+        break;
+    }
+  }
+}
+
+int Run(platform::Platform& platform) {
+  platform::Console& console = platform.console;
+  platform::Display& display = console.display;
+  const std::string directory = console::FindConfigDirectory(platform.environment);
+  display.SetMode(platform::ScreenMode::kText);
+  auto [screen, plotter] = ReadConfiguration(display, directory);
+  console::ShowTitleScreen(console, console::kOrvreviseTitle, screen.word);
+  std::optional<formats::SymbolSet> symbols =
+      formats::LoadSymbolTable(console, directory, formats::kEditorSymbolSetLimits);
+  if (!symbols)
+    throw platform::ProgramExit(1);  // the loader's message stays on the title screen
+  const pointing::PointingDevice device = pointing::ResetMouse(console.mouse);
+  Session session(console, directory, std::move(screen), std::move(plotter), std::move(*symbols),
+                  device);
+  SetMenuColours(session);
+  display.Clear();
+
+  std::string name = CommandLineName(platform.arguments);
+  bool fromCommandLine = !name.empty();
+  for (;;) {
+    if (!fromCommandLine)
+      name = AskDataBaseName(session);
+    fromCommandLine = false;
+    if (name.empty()) {
+      EndEditor(display);
+      return 0;
+    }
+    if (name.find(' ') != std::string::npos) {
+      RefuseName(session, "ENTRY CONTAINS AN INVALID DOS FILENAME");
+      continue;
+    }
+    std::optional<database::MapDataBase> files = OpenNamed(session, name);
+    if (!files)
+      continue;
+    session.dataBase = PrepareDataBase(session, name, std::move(*files));
+    try {
+      MainLoop(session);
+    } catch (const database::DataBaseError& failure) {
+      // A pair that has gone or been damaged while it was edited: it is reported, and another
+      // can be chosen; every change before the failure is on the disk.
+      display.SetMode(platform::ScreenMode::kText);
+      display.Clear();
+      PrintAt(display, 21, 1, failure.what());
+      PrintAt(display, 22, 1, "HIT ANY KEY TO CONTINUE");
+      WaitKey(session);
+    }
+    if (!EditAnother(session)) {
+      EndEditor(display);
+      return 0;
+    }
+    SetMenuColours(session);
+  }
+}
+
+// --- the redraw ---------------------------------------------------------------------------
+
+namespace {
+
+/// Draws a line entry as runs cut against the frame in stored coordinates, so that the parts of
+/// a long line far outside the map are neither projected nor drawn.
+void DrawLineRuns(Session& session, const database::IndexEntry& entry, std::int32_t n,
+                  std::span<const database::Point> stored) {
+  OpenDataBase& db = session.db();
+  const BoxD& limits = db.frame.frameClipLimits;
+  const auto code = [&](const database::Point& p) {
+    return geometry::ClipOutcode({p.first, p.second}, limits);
+  };
+  const drawing::EntryToDraw base{.number = static_cast<float>(n),
+                                  .code = entry.record.code,
+                                  .p1 = entry.record.p1,
+                                  .p2 = entry.record.p2,
+                                  .points = {}};
+  std::vector<Point> run;
+  const auto flush = [&] {
+    if (run.empty())
+      return;
+    drawing::EntryToDraw piece = base;
+    piece.points = run;
+    DrawOnScreen(session, piece, drawing::DrawMode::kNormal);
+    run.clear();
+  };
+  bool lastKept = false;
+  unsigned previous = stored.empty() ? 0 : code(stored[0]);
+  for (std::size_t i = 1; i < stored.size(); ++i) {
+    const unsigned current = code(stored[i]);
+    lastKept = (previous & current) == 0;
+    if (lastKept) {
+      run.push_back(ToScreen(db, stored[i - 1]));
+      if (current != 0) {
+        run.push_back(ToScreen(db, stored[i]));
+        flush();
+      }
+    }
+    previous = current;
+  }
+  if (lastKept && previous == 0)
+    run.push_back(ToScreen(db, stored.back()));
+  flush();
+}
+
+void DrawStoredEntry(Session& session, const database::IndexEntry& entry, std::int32_t n,
+                     std::span<const database::Point> stored) {
+  const database::CodeClass kind = database::ClassOfCode(entry.record.code);
+  if (kind == database::CodeClass::kLine) {
+    DrawLineRuns(session, entry, n, stored);
+    return;
+  }
+  std::vector<Point> points = ToScreen(session.db(), stored);
+  if ((kind == database::CodeClass::kSmoothedLine || kind == database::CodeClass::kSmoothedText) &&
+      points.size() > 5)
+    points = geometry::SmoothLine(points);
+  DrawOnScreen(session,
+               {.number = static_cast<float>(n),
+                .code = entry.record.code,
+                .p1 = entry.record.p1,
+                .p2 = entry.record.p2,
+                .points = points},
+               drawing::DrawMode::kNormal);
+}
+
+}  // namespace
+
+void DrawDataBase(Session& session) {
+  OpenDataBase& db = session.db();
+  platform::Display& display = session.console.display;
+  display.SetMode(session.screen.geometry.mode);
+  db.screen = pointing::EditorScreenFrame(db.view.window, db.view.shift, session.screen.geometry);
+  pointing::ApplyScreenFrame(db.screen, display);
+  display.Rectangle({db.screen.world.x1, db.screen.world.y1},
+                    {db.screen.world.x2, db.screen.world.y2}, 15, false);
+  session.services.StartDrawing();
+  if (db.geodetic)
+    db.geodetic->projector.Reset();
+  PrintAt(display, session.messageRow(), 1, "F9=PAUSE THEN Q=QUIT OR CR=CONTINUE");
+
+  console::PauseKeyHandler pause(session.console.keyboard,
+                                 [&] { return pointing::WaitKey(session.console.keyboard); });
+  const std::int32_t count = db.files.ReadDataBaseHeader().index.entryCount;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    const database::IndexEntry entry = db.files.ReadIndexEntry(n);
+    if (entry.record.firstRecord > 0) {
+      if (db.plot.header.draft)
+        PrintAt(display, session.messageRow(), 41,
+                text::FormatUsing("####", static_cast<double>(n)));
+      const std::vector<database::Point> stored =
+          db.files.ReadPoints(entry.record.firstRecord, entry.count);
+      try {
+        DrawStoredEntry(session, entry, n, stored);
+      } catch (const projection::ProjectionError&) {
+        // A point outside the projection's domain: the entry cannot be shown, the others can.
+      }
+    }
+    if (pause.QuitRequested())
+      break;
+  }
+}
+
+}  // namespace orv::orvrevise

@@ -1,0 +1,303 @@
+// One polygon cycle on the tablet: the code, the line points with their keys, the closure
+// rule, the identification, the assembly, the confirmation and the writing.
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+#include <variant>
+
+#include "digitizer/keypad_field.h"
+#include "map/console/text_screen.h"
+#include "pointing/hot_key_menu.h"
+#include "polygon/polyline.h"
+#include "polygons-digitizer/orvpolyd.h"
+#include "text/using_template.h"
+
+namespace orv::orvpolyd {
+namespace {
+
+using namespace std::chrono_literals;
+using digitizer::FeedbackEvent;
+
+constexpr int kPanelColumn = pointing::kPanelColumn;
+constexpr std::array<std::string_view, 8> kKeyDefinitions{"A=END FLD", "B=WINDOW ", "D=DUPLIC ",
+                                                          "E=RESTART", "0=SELECT ", "1=END LN ",
+                                                          "2=END POL", "3=END INT"};
+
+/// The minimum distance, digitizer units and exclusive, of two window corners along each axis.
+constexpr double kMinWindowSide = 0.1;
+
+platform::Display& DisplayOf(Session& session) {
+  return session.console.display;
+}
+
+int PromptRow(Session& session) {
+  return session.tablet.messageRow();
+}
+
+/// Clears the prompt row and shows `text` at its column 1.
+void Show(Session& session, std::string_view text) {
+  digitizer::ShowOnMessageRow(session.tablet, text);
+}
+
+void ShowAt(Session& session, int column, std::string_view text) {
+  DisplayOf(session).Locate(PromptRow(session), column);
+  DisplayOf(session).Print(text);
+}
+
+/// Tone 6, the message alone on the prompt row, and 4 seconds to read it.
+void Refuse(Session& session, std::string_view message) {
+  session.tablet.Feedback(FeedbackEvent::kError);
+  Show(session, message);
+  session.console.clock.Pause(4s);
+}
+
+/// The window digitized after key B, its corners sorted; false when it is refused.
+bool DigitizeWindow(Session& session) {
+  Show(session, "ENTER LOWER LEFT CORNER OF WINDOW");
+  const PointD first = session.tablet.Read().position;
+  session.tablet.Feedback(FeedbackEvent::kAccepted);
+  Show(session, "ENTER UPPER RIGHT CORNER OF WINDOW");
+  const PointD second = session.tablet.Read().position;
+  session.tablet.Feedback(FeedbackEvent::kAccepted);
+  if (!(std::abs(second.x - first.x) > kMinWindowSide &&
+        std::abs(second.y - first.y) > kMinWindowSide)) {
+    session.tablet.Feedback(FeedbackEvent::kError);
+    return false;
+  }
+  // Corners digitized in the wrong order would make an inverted window; they are sorted.
+  const PointD a = session.transform.ToPlane(first);
+  const PointD b = session.transform.ToPlane(second);
+  const BoxD screen{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  BoxD search = screen;
+  if (session.plane.units == database::Units::kGeodetic) {
+    try {
+      const std::array<double, 2> low = projection::TransformCoordinates(
+          session.projector, session.plane.parameters, projection::JobCode::kInverse,
+          {screen.xMin, screen.yMin});
+      const std::array<double, 2> high = projection::TransformCoordinates(
+          session.projector, session.plane.parameters, projection::JobCode::kInverse,
+          {screen.xMax, screen.yMax});
+      // (longitude, latitude) back; the search window holds latitude as x.
+      search = {std::min(low[1], high[1]), std::min(low[0], high[0]), std::max(low[1], high[1]),
+                std::max(low[0], high[0])};
+    } catch (const projection::ProjectionError&) {
+      session.tablet.Feedback(FeedbackEvent::kError);
+      return false;
+    }
+  }
+  session.screenWindow = screen;
+  session.searchWindow = search;
+  return true;
+}
+
+enum class CodeEnd : std::uint8_t { kCode, kDuplicate, kRestart, kWindow };
+
+struct KeyedCode {
+  float value = 0;
+  CodeEnd end = CodeEnd::kCode;
+};
+
+/// `EnterCodeByDigitizer`: up to three keys, A ending the field early.
+KeyedCode EnterCodeByDigitizer(Session& session) {
+  KeyedCode code;
+  for (int digits = 0; digits < digitizer::kCodeDigits; ++digits) {
+    const char key = session.tablet.Read().key;
+    switch (key) {
+      case 'A':
+        session.tablet.Feedback(FeedbackEvent::kCodeComplete);
+        return code;
+      case 'D':
+        return {code.value, CodeEnd::kDuplicate};
+      case 'E':
+        session.tablet.Feedback(FeedbackEvent::kRestart);
+        return {code.value, CodeEnd::kRestart};
+      case 'B':
+        DigitizeWindow(session);
+        return {code.value, CodeEnd::kWindow};
+      default:
+        code.value = code.value * 10.0F + static_cast<float>(digitizer::KeyDigitValue(key));
+        session.tablet.Feedback(FeedbackEvent::kAccepted);
+    }
+  }
+  session.tablet.Feedback(FeedbackEvent::kCodeComplete);
+  return code;
+}
+
+void ShowStatusPanel(Session& session, const database::EntryValues& values) {
+  platform::Display& display = DisplayOf(session);
+  display.Locate(18, kPanelColumn);
+  display.Print(text::FormatUsing("CODE  ###", values.code));
+  display.Locate(19, kPanelColumn);
+  display.Print(text::FormatUsing("P1 ######", values.p1));
+  display.Locate(20, kPanelColumn);
+  display.Print(text::FormatUsing("P2 ######", values.p2));
+}
+
+/// The digitized points of one feature, or nothing when it is restarted.
+std::optional<std::vector<LinePoint>> DigitizeLinePoints(Session& session) {
+  std::vector<LinePoint> points;
+  const bool menu = session.tablet.mode() == digitizer::DigitizerMode::kMenu;
+  for (;;) {
+    ShowAt(session, 1, "IDENTIFY LINES");
+    const digitizer::DigitizerReading reading = session.tablet.Read();
+    session.tablet.Feedback(FeedbackEvent::kAccepted);
+    if (reading.key == 'E')
+      return std::nullopt;
+    const std::optional<polygon::SelectionKey> key = polygon::SelectionKeyFromChar(reading.key);
+    const std::optional<PointD> onMap = reading.mapPoint();
+    // On the menu, cells 1, 2 and 3 give their key to the point digitized before them.
+    if (menu && reading.onMenu && key && *key != polygon::SelectionKey::kSelect) {
+      if (points.empty()) {
+        Refuse(session, "INVALID ENTRY KEY - DIGITIZE A LINE POINT FIRST");
+        continue;
+      }
+      points.back().key = *key;
+      if (polygon::EndsPicking(*key))
+        return points;
+      continue;
+    }
+    if (!key || !onMap || (menu && *key != polygon::SelectionKey::kSelect)) {
+      Show(session, "INVALID ENTRY KEY");
+      session.tablet.Feedback(FeedbackEvent::kError);
+      continue;
+    }
+    if (points.size() >= polygon::kMaxSelectedLines) {
+      Refuse(session, polygon::kTooManyLinesMessage);
+      continue;
+    }
+    points.push_back({session.transform.ToPlane(*onMap), *key});
+    if (polygon::EndsPicking(*key))
+      return points;
+  }
+}
+
+void DrawFeature(Session& session, const polygon::AssembledPolygon& feature, int colour) {
+  polygon::DrawPolyline(DisplayOf(session), polygon::ToPlane(feature.points, session.Plane()),
+                        colour);
+}
+
+/// `ConfirmPolygonByDigitizer`: true for key C, false for key D.
+bool ConfirmPolygonByDigitizer(Session& session) {
+  for (;;) {
+    Show(session, "PLEASE CONFIRM (C KEY) OR REJECT(D KEY)");
+    session.console.speaker.Beep();
+    const char key = session.tablet.Read().key;
+    if (key == 'C')
+      return true;
+    if (key == 'D')
+      return false;
+    console::ClearScreenArea(DisplayOf(session), PromptRow(session), 1, PromptRow(session), 79);
+    ShowAt(session, 60, "INVALID RESPONSE");
+    session.tablet.Feedback(FeedbackEvent::kRestart);
+  }
+}
+
+/// The engine, the drawing, the confirmation and the writing of one feature.
+void AssembleAndWrite(Session& session, const database::EntryValues& values,
+                      const polygon::SelectionList& lines) {
+  Show(session, polygon::kAssemblingLinesMessage);
+  const polygon::FeatureResult result =
+      polygon::BuildFeature(values, lines, session.Plane(), session.endPoint);
+  if (const auto* refusal = std::get_if<polygon::Refusal>(&result)) {
+    Refuse(session, refusal->message);
+    return;
+  }
+  const auto& feature = std::get<polygon::AssembledPolygon>(result);
+  session.endPoint = feature.endPoint;
+  DrawFeature(session, feature, kDrawColour);
+  if (!ConfirmPolygonByDigitizer(session)) {
+    DrawFeature(session, feature, kEraseColour);
+    return;
+  }
+  try {
+    session.output.AppendEntry(feature.values, feature.points);
+  } catch (const std::exception& failure) {
+    // Nothing of the feature was counted; the data base holds what it held before.
+    Refuse(session, failure.what());
+    return;
+  }
+  SetUpPolydScreen(session);
+}
+
+enum class CycleEnd : std::uint8_t { kNext, kEnd };
+
+CycleEnd RunCycle(Session& session) {
+  session.console.speaker.Tone(1760.0, 9.1);
+  Show(session, "ENTER CODE");
+  const KeyedCode keyed = EnterCodeByDigitizer(session);
+  database::EntryValues values;
+  switch (keyed.end) {
+    case CodeEnd::kDuplicate:
+      values = session.recall;
+      session.tablet.Feedback(FeedbackEvent::kCodeComplete);
+      break;
+    case CodeEnd::kWindow:
+      SetUpPolydScreen(session);
+      return CycleEnd::kNext;
+    case CodeEnd::kRestart:
+      return CycleEnd::kNext;
+    case CodeEnd::kCode:
+      if (keyed.value == database::kEndOfInputCode)
+        return CycleEnd::kEnd;
+      values.code = keyed.value;
+      break;
+  }
+  console::ClearScreenArea(DisplayOf(session), PromptRow(session), 1, PromptRow(session), 80);
+  ShowStatusPanel(session, values);
+
+  const std::optional<std::vector<LinePoint>> points = DigitizeLinePoints(session);
+  if (!points)
+    return CycleEnd::kNext;
+  if (const std::optional<polygon::Refusal> refusal =
+          polygon::CheckPolygonClosureKey(values.code, points->back().key)) {
+    Refuse(session, refusal->message);
+    return CycleEnd::kNext;
+  }
+  session.recall = values;
+
+  Identification identified = IdentifyLines(session, *points);
+  if (const auto* unidentified = std::get_if<std::size_t>(&identified)) {
+    session.tablet.Feedback(FeedbackEvent::kError);
+    console::ClearScreenArea(DisplayOf(session), PromptRow(session), 1, PromptRow(session), 80);
+    ShowAt(session, 1, "CANNOT IDENTIFY ");
+    ShowAt(session, 15, text::PrintedNumber(static_cast<float>(*unidentified)));
+    ShowAt(session, 29, "TH OF LINES ");
+    session.console.clock.Pause(4s);
+    return CycleEnd::kNext;
+  }
+  AssembleAndWrite(session, values, std::get<polygon::SelectionList>(identified));
+  return CycleEnd::kNext;
+}
+
+}  // namespace
+
+void SetUpPolydScreen(Session& session) {
+  platform::Display& display = DisplayOf(session);
+  display.SetMode(session.screen.geometry.mode, session.screen.geometry.textRows);
+  const BoxD& window = session.screenWindow;
+  session.frame = pointing::FitScreenFrame({window.xMin, window.yMin, window.xMax, window.yMax},
+                                           pointing::WorldScale{}, session.screen.geometry);
+  pointing::ApplyScreenFrame(session.frame, display);
+  display.Locate(1, kPanelColumn);
+  display.Print("ORVPOLYD ");
+  display.Locate(3, kPanelColumn);
+  display.Print("KEY DEF  ");
+  display.Locate(4, kPanelColumn);
+  display.Print("---------");
+  for (std::size_t i = 0; i < kKeyDefinitions.size(); ++i) {
+    display.Locate(5 + static_cast<int>(i), kPanelColumn);
+    display.Print(kKeyDefinitions[i]);
+  }
+  display.Locate(13, kPanelColumn);
+  display.Print("999=EXIT ");
+}
+
+void RunPolygonCycles(Session& session) {
+  SetUpPolydScreen(session);
+  while (RunCycle(session) == CycleEnd::kNext) {
+  }
+}
+
+}  // namespace orv::orvpolyd

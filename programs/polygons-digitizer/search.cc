@@ -1,0 +1,127 @@
+// Identifying the line that each digitized point designates, in one pass over the data base.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "map/console/text_screen.h"
+#include "map/database/records.h"
+#include "map/geometry/clip.h"
+#include "polygons-digitizer/orvpolyd.h"
+#include "text/using_template.h"
+
+namespace orv::orvpolyd {
+namespace {
+
+using database::CodeClass;
+
+/// The distance a candidate starts from: 1E23 as a single.
+constexpr double kNoCandidate = static_cast<double>(1e23F);
+
+struct Candidate {
+  double distance = kNoCandidate;
+  std::int32_t entry = 0;
+};
+
+struct PointCandidates {
+  Candidate perpendicular;
+  Candidate vertex;
+};
+
+double Distance(PointD a, PointD b) {
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+/// Whether the search looks at an entry: live, of two points or more, and not a symbol, an
+/// oriented symbol, a symbol set or a text.
+bool Searched(const database::IndexEntry& entry) {
+  if (!entry.record.isLive() || entry.count <= 1)
+    return false;
+  switch (database::ClassOfCode(entry.record.code)) {
+    case CodeClass::kSymbol:
+    case CodeClass::kOrientedSymbol:
+    case CodeClass::kSymbolSet:
+    case CodeClass::kText:
+      return false;
+    default:
+      return true;
+  }
+}
+
+/// `MatchPointToSegments`: a candidate is replaced only by a strictly nearer one, so that of
+/// equal distances the first found stands.
+void MatchPointToSegments(PointD p, std::span<const std::optional<PointD>> line, std::int32_t entry,
+                          double editDistance, PointCandidates& best) {
+  for (std::size_t j = 0; j + 1 < line.size(); ++j) {
+    if (!line[j] || !line[j + 1] || *line[j] == *line[j + 1])
+      continue;
+    const PointD a = *line[j];
+    const PointD b = *line[j + 1];
+    const double length = Distance(a, b);
+    const double ca = b.y - a.y;
+    const double cb = -1.0 * (b.x - a.x);
+    const double cc = (b.x - a.x) * a.y - a.x * (b.y - a.y);
+    const double d = std::abs(ca * p.x + cb * p.y + cc) / std::sqrt(ca * ca + cb * cb);
+    const double d1 = Distance(p, a);
+    const double d2 = Distance(p, b);
+    if (d1 < best.vertex.distance && d1 <= editDistance)
+      best.vertex = {d1, entry};
+    if (d2 < best.vertex.distance && d2 <= editDistance)
+      best.vertex = {d2, entry};
+    if (d < best.perpendicular.distance && d <= editDistance && d1 <= length && d2 <= length)
+      best.perpendicular = {d, entry};
+  }
+}
+
+}  // namespace
+
+Identification IdentifyLines(Session& session, std::span<const LinePoint> points) {
+  platform::Display& display = session.console.display;
+  const int row = session.tablet.messageRow();
+  std::vector<PointCandidates> best(points.size());
+  std::map<std::int32_t, database::Entry> candidates;  // the entries some point has chosen
+  console::ClearScreenArea(display, row, 1, row, 80);
+  display.Locate(row, 41);
+  display.Print("SEARCHING FOR LINES IN DATA BASE");
+  const text::UsingTemplate number("#####");
+  const text::UsingTemplate check("CHECK #####");
+  const polygon::ComparisonPlane plane = session.Plane();
+  const std::int32_t count = session.input.header().index.entryCount;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    display.Locate(row, 1);
+    display.Print(number(static_cast<double>(n)));
+    const database::IndexEntry entry = session.input.ReadIndexEntry(n);
+    if (!Searched(entry))
+      continue;
+    std::vector<database::Point> stored =
+        session.input.ReadPoints(entry.record.firstRecord, entry.count);
+    const bool inside = std::ranges::any_of(stored, [&](const database::Point& p) {
+      return geometry::ClipOutcode({p.first, p.second}, session.searchWindow) == 0;
+    });
+    if (!inside)
+      continue;
+    display.Locate(row, 21);
+    display.Print(check(static_cast<double>(n)));
+    const std::vector<std::optional<PointD>> line = polygon::ToPlane(stored, plane);
+    bool chosen = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      MatchPointToSegments(points[i].at, line, n, session.editDistance, best[i]);
+      chosen = chosen || best[i].perpendicular.entry == n || best[i].vertex.entry == n;
+    }
+    if (chosen)
+      candidates.emplace(n, database::Entry{n, entry.record, std::move(stored)});
+  }
+
+  polygon::SelectionList lines;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    std::int32_t entry = best[i].perpendicular.entry;
+    if (entry == 0 || best[i].perpendicular.distance > session.editDistance)
+      entry = best[i].vertex.entry;
+    if (entry == 0)
+      return i + 1;
+    lines.push_back({candidates.at(entry), points[i].key});
+  }
+  return lines;
+}
+
+}  // namespace orv::orvpolyd

@@ -1,0 +1,256 @@
+// The feature loop: code, parameters, hot keys, picking, assembly, confirmation, writing.
+
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <string>
+#include <variant>
+
+#include "map/console/text_screen.h"
+#include "pointing/hot_key_menu.h"
+#include "pointing/keys.h"
+#include "pointing/window_commands.h"
+#include "polygon/polyline.h"
+#include "polygons-screen/orvpolys.h"
+#include "text/keyboard_answer.h"
+#include "text/numbers.h"
+#include "text/using_template.h"
+
+namespace orv::orvpolys {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kPanelColumn = pointing::kPanelColumn;
+constexpr std::array<std::string_view, 9> kHotKeyItems{"B=WINDOW  ", "C=ZOOMOUT ", "D=ORG.WND.",
+                                                       "E=RESTART ", "F=EDT.DST.", "0=SELECT  ",
+                                                       "1=END LN  ", "2=END POL ", "3=END INT "};
+
+enum Choice : int {
+  kWindow = 1,
+  kZoomOut,
+  kOriginal,
+  kRestart,
+  kEditDistance,
+  kSelect,
+  kEndLine,
+  kEndPolygon,
+  kEndRing,
+};
+
+std::string UpperCased(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+platform::Display& DisplayOf(Session& session) {
+  return session.console.display;
+}
+
+void BlankStatusPanel(Session& session) {
+  console::ClearScreenArea(DisplayOf(session), 18, kPanelColumn, 20, kPanelColumn + 9);
+}
+
+void ShowStatusPanel(Session& session, const database::EntryValues& values) {
+  platform::Display& display = DisplayOf(session);
+  display.Locate(18, kPanelColumn);
+  display.Print(text::FormatUsing("CODE  ###", values.code));
+  display.Locate(19, kPanelColumn);
+  display.Print(text::FormatUsing("P1 ######", values.p1));
+  display.Locate(20, kPanelColumn);
+  display.Print(text::FormatUsing("P2 ######", values.p2));
+}
+
+/// A question on the cleared message row, answered after "? " on the same row.
+text::Question OnMessageRow(Session& session, std::string_view prompt) {
+  pointing::BlankMessageRow(DisplayOf(session));
+  return {.prompt = prompt, .mark = text::kQuestionMark, .after = text::AfterAnswer::kSameRow};
+}
+
+void Refuse(Session& session, std::string_view message, int beeps,
+            std::chrono::milliseconds pause) {
+  pointing::ShowRefusal(session.console, {message, beeps, pause});
+}
+
+Point CentreOf(const Box& window) {
+  return {(window.xMin + window.xMax) / 2.0F, (window.yMin + window.yMax) / 2.0F};
+}
+
+void WindowCommand(Session& session) {
+  pointing::polys::WindowCommand(session.pointer, session.frame, session.original, session.current);
+}
+
+void ZoomOut(Session& session) {
+  session.current = pointing::GrowByQuarter(session.current, session.original);
+}
+
+/// What the code prompt asked for.
+enum class CodeAnswer : std::uint8_t { kFeature, kWindowChanged, kEnd };
+
+CodeAnswer AskPolygonCode(Session& session, database::EntryValues& values) {
+  const std::string answer = UpperCased(text::Ask<std::string>(
+      session.console,
+      OnMessageRow(session, "ENTER CODE(999 TO EXIT,B=WINDOW,C=ZOOM OUT,D=ORIG.WINDOW): ")));
+  if (answer.find('B') != std::string::npos) {
+    WindowCommand(session);
+    session.cursorStart = CentreOf(session.current);
+    pointing::BlankMessageRow(DisplayOf(session));
+    return CodeAnswer::kWindowChanged;
+  }
+  if (answer.find('C') != std::string::npos) {
+    ZoomOut(session);
+    return CodeAnswer::kWindowChanged;
+  }
+  if (answer.find('D') != std::string::npos) {
+    session.current = session.original;
+    return CodeAnswer::kWindowChanged;
+  }
+  const text::ParsedNumber number = text::ParseNumber(answer);
+  values.code = number.ToSingle().value_or(0.0F);
+  return values.code == database::kEndOfInputCode ? CodeAnswer::kEnd : CodeAnswer::kFeature;
+}
+
+/// P1 and P2, then the code test; false when the code is refused.
+bool AskPolygonParameters(Session& session, database::EntryValues& values) {
+  values.p1 = text::Ask<float>(session.console, OnMessageRow(session, "ENTER P1: "));
+  values.p2 = text::Ask<float>(session.console, OnMessageRow(session, "ENTER P2: "));
+  if (!IsBuilderCode(values.code)) {
+    Refuse(session, "INVALID CODE", 1, 2s);
+    BlankStatusPanel(session);
+    return false;
+  }
+  pointing::BlankMessageRow(DisplayOf(session));
+  ShowStatusPanel(session, values);
+  return true;
+}
+
+void EditPointingDistance(Session& session) {
+  const std::string prompt =
+      "ENTER POINTING DISTANCE(" + text::NumberText(session.editDistance) + "):";
+  const float distance = text::Ask<float>(session.console, OnMessageRow(session, prompt));
+  if (distance != 0)
+    session.editDistance = distance;
+}
+
+void RedrawSelectedLines(Session& session, const polygon::SelectionList& lines) {
+  for (const polygon::SelectedLine& line : lines)
+    DrawEntry(session, line.entry, false);
+  BlankStatusPanel(session);
+}
+
+/// Runs the engine on the picked lines and confirms the result.
+void BuildAndConfirm(Session& session, const database::EntryValues& values,
+                     const polygon::SelectionList& lines) {
+  const polygon::FeatureResult result =
+      polygon::BuildFeature(values, lines, session.Plane(), session.endPoint);
+  if (const auto* refusal = std::get_if<polygon::Refusal>(&result)) {
+    Refuse(session, refusal->message, 0, 4s);
+    BlankStatusPanel(session);
+    return;
+  }
+  const auto& feature = std::get<polygon::AssembledPolygon>(result);
+  session.endPoint = feature.endPoint;
+  ConfirmAndWrite(session, feature);
+  RedrawSelectedLines(session, lines);
+}
+
+/// The hot-key loop of one feature; returns when the feature is done or restarted.
+void RunHotKeyLoop(Session& session, const database::EntryValues& values) {
+  polygon::SelectionList lines;
+  for (;;) {
+    const pointing::HotKeyChoice choice =
+        pointing::ChooseHotKeyFunction(session.console, kHotKeyItems, pointing::polys::kMenu);
+    switch (choice.item) {
+      case kWindow:
+        WindowCommand(session);
+        DrawDataBase(session, lines);
+        session.cursorStart = CentreOf(session.current);
+        pointing::BlankMessageRow(DisplayOf(session));
+        break;
+      case kZoomOut:
+        ZoomOut(session);
+        DrawDataBase(session, lines);
+        pointing::BlankMessageRow(DisplayOf(session));
+        break;
+      case kOriginal:
+        session.current = session.original;
+        DrawDataBase(session, lines);
+        break;
+      case kRestart:
+        DrawDataBase(session, {});
+        BlankStatusPanel(session);
+        return;
+      case kEditDistance:
+        EditPointingDistance(session);
+        break;
+      default: {
+        if (const std::optional<polygon::Refusal> full = polygon::CheckSelectionRoom(lines)) {
+          Refuse(session, full->message, 2, 2s);
+          break;
+        }
+        std::optional<database::Entry> entry = SelectLineByCursor(session, lines);
+        if (!entry) {
+          Refuse(session, "CANNOT IDENTIFY LINE ", 2, 2s);
+          break;
+        }
+        const polygon::SelectionKey key =
+            *polygon::SelectionKeyFromChar(static_cast<char>(choice.key.character()));
+        lines.push_back({std::move(*entry), key});
+        if (polygon::EndsPicking(key)) {
+          BuildAndConfirm(session, values, lines);
+          return;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void RunFeatures(Session& session) {
+  for (;;) {
+    database::EntryValues values;
+    switch (AskPolygonCode(session, values)) {
+      case CodeAnswer::kEnd:
+        return;
+      case CodeAnswer::kWindowChanged:
+        DrawDataBase(session, {});
+        BlankStatusPanel(session);
+        continue;
+      case CodeAnswer::kFeature:
+        break;
+    }
+    if (!AskPolygonParameters(session, values))
+      continue;
+    RunHotKeyLoop(session, values);
+  }
+}
+
+bool ConfirmAndWrite(Session& session, const polygon::AssembledPolygon& feature) {
+  platform::Display& display = DisplayOf(session);
+  polygon::DrawPolyline(display, ToPlotInches(session, feature.points), kDrawColour);
+  for (;;) {
+    pointing::BlankMessageRow(display);
+    pointing::ShowMessage(display, "PLEASE CONFIRM (C KEY) OR REJECT(D KEY)");
+    session.console.speaker.Beep();
+    const platform::Key key = pointing::WaitKey(session.console.keyboard);
+    if (key == platform::Key::Character('D'))
+      return false;
+    if (key == platform::Key::Character('C'))
+      break;
+    pointing::BlankMessageRow(display);
+    display.Locate(pointing::MessageRow(display), 60);
+    display.Print("INVALID RESPONSE");
+  }
+  try {
+    session.output.AppendEntry(feature.values, feature.points);
+    return true;
+  } catch (const std::exception& failure) {
+    // Nothing of the feature was counted; the data base holds what it held before.
+    Refuse(session, failure.what(), 2, 4s);
+    return false;
+  }
+}
+
+}  // namespace orv::orvpolys

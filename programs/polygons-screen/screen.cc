@@ -1,0 +1,255 @@
+// Drawing the input data base in the polygon builder's window, and picking its lines.
+
+#include <algorithm>
+#include <cmath>
+
+#include "map/console/pause_key.h"
+#include "map/console/text_screen.h"
+#include "map/database/records.h"
+#include "map/drawing/device.h"
+#include "map/geometry/clip.h"
+#include "pointing/keys.h"
+#include "polygon/polyline.h"
+#include "polygons-screen/orvpolys.h"
+#include "text/using_template.h"
+
+namespace orv::orvpolys {
+namespace {
+
+using database::CodeClass;
+
+/// The part of a colour-coded message in the hot colour, or in the normal one.
+struct Piece {
+  std::string_view text;
+  bool hot = false;
+};
+
+void PrintPieces(Session& session, std::span<const Piece> pieces, std::string_view plain) {
+  platform::Display& display = session.console.display;
+  if (session.screen.geometry.mode == platform::ScreenMode::kCga) {
+    display.Print(plain);
+    return;
+  }
+  const int foreground = display.foreground();
+  const int background = display.background();
+  for (const Piece& piece : pieces) {
+    display.SetColours(piece.hot ? kHighlightColour : kNormalColour, background);
+    display.Print(piece.text);
+  }
+  display.SetColours(foreground, background);
+}
+
+bool IsSelected(const polygon::SelectionList& selected, std::int32_t number) {
+  return std::ranges::any_of(selected, [number](const polygon::SelectedLine& line) {
+    return line.entry.number == number;
+  });
+}
+
+/// `EndMarker`: a filled square of five pixels about the point.
+void EndMarker(platform::Display& display, PointD at) {
+  const platform::PixelPoint centre = display.ToPixel({at.x, at.y});
+  display.Rectangle(display.ToWorld({centre.x - 2, centre.y - 2}),
+                    display.ToWorld({centre.x + 2, centre.y + 2}), kEndMarkerColour, true);
+}
+
+void DrawWithMarkers(Session& session, std::span<const std::optional<PointD>> line, int colour,
+                     bool selected) {
+  platform::Display& display = session.console.display;
+  polygon::DrawPolyline(display, line, colour);
+  if (selected)
+    polygon::DrawPolyline(display, line, kSelectedColour);
+  if (line.front())
+    EndMarker(display, *line.front());
+  if (line.back())
+    EndMarker(display, *line.back());
+}
+
+bool AnyInside(std::span<const std::optional<PointD>> line, const Box& window) {
+  return std::ranges::any_of(line, [&window](const std::optional<PointD>& p) {
+    return p && geometry::WindowOutcode(Point{static_cast<float>(p->x), static_cast<float>(p->y)},
+                                        window) == 0;
+  });
+}
+
+void ShowOnMessageRow(platform::Display& display, int column, std::string_view text) {
+  display.Locate(pointing::MessageRow(display), column);
+  display.Print(text);
+}
+
+/// Whether the search may look at an entry at all.
+bool Searchable(const database::IndexEntry& entry) {
+  if (!entry.record.isLive() || entry.count <= 1)
+    return false;
+  switch (database::ClassOfCode(entry.record.code)) {
+    case CodeClass::kSymbol:
+    case CodeClass::kOrientedSymbol:
+    case CodeClass::kSymbolSet:
+    case CodeClass::kText:
+    case CodeClass::kSmoothedText:
+      return false;
+    default:
+      return true;
+  }
+}
+
+double Distance(PointD a, PointD b) {
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+enum class Answer : std::uint8_t { kConfirm, kContinue, kExit };
+
+Answer AskAboutCandidate(Session& session) {
+  platform::Display& display = session.console.display;
+  static constexpr Piece kPieces[] = {{"C", true},         {"=CONFIRM, ", false},
+                                      {"SPACE BAR", true}, {"=CONTINUE SEARCH, ", false},
+                                      {"X", true},         {"=EXIT ", false}};
+  for (;;) {
+    pointing::BlankMessageRow(display);
+    PrintPieces(session, kPieces, "C=CONFIRM, SPACE BAR=CONTINUE SEARCH, X=EXIT");
+    const platform::Key key = pointing::WaitKey(session.console.keyboard);
+    if (key == platform::Key::Character('C'))
+      return Answer::kConfirm;
+    if (key == platform::Key::Character(' '))
+      return Answer::kContinue;
+    if (key == platform::Key::Character('X'))
+      return Answer::kExit;
+    session.console.speaker.Beep();
+  }
+}
+
+}  // namespace
+
+bool IsBuilderCode(float code) {
+  switch (database::ClassOfCode(code)) {
+    case CodeClass::kLine:
+    case CodeClass::kArea:
+    case CodeClass::kSmoothedLine:
+    case CodeClass::kArea800:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<std::optional<PointD>> ToPlotInches(Session& session,
+                                                std::span<const database::Point> points) {
+  const polygon::ComparisonPlane plane = session.Plane();
+  const geometry::BoxD& extent = session.plane.frame.frame;
+  std::vector<std::optional<PointD>> inches;
+  inches.reserve(points.size());
+  for (const database::Point& point : points) {
+    const std::optional<PointD> p = plane(point);
+    if (!p) {
+      inches.emplace_back();
+      continue;
+    }
+    inches.push_back(PointD{
+        drawing::ToPlotInches(session.unitFactor, p->x, extent.xMin, session.colours.xScale),
+        drawing::ToPlotInches(session.unitFactor, p->y, extent.yMin, session.colours.yScale)});
+  }
+  return inches;
+}
+
+void DrawDataBase(Session& session, const polygon::SelectionList& selected) {
+  platform::Console& console = session.console;
+  platform::Display& display = console.display;
+  display.SetMode(session.screen.geometry.mode, session.screen.geometry.textRows);
+  const Box& window = session.current;
+  session.frame = pointing::FitScreenFrame({window.xMin, window.yMin, window.xMax, window.yMax},
+                                           pointing::kPlotInchWorld, session.screen.geometry);
+  pointing::ApplyScreenFrame(session.frame, display);
+  console::PauseKeyHandler pause(console.keyboard);
+  const text::UsingTemplate status("####  ###  ######  ######  F9 TO PAUSE");
+  const std::int32_t count = session.input.header().index.entryCount;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    const database::IndexEntry entry = session.input.ReadIndexEntry(n);
+    if (!entry.record.isLive())
+      continue;
+    ShowOnMessageRow(
+        display, 1,
+        status(static_cast<double>(n), entry.record.code, entry.record.p1, entry.record.p2));
+    if (IsBuilderCode(entry.record.code) && entry.count > 0) {
+      const std::vector<database::Point> points =
+          session.input.ReadPoints(entry.record.firstRecord, entry.count);
+      const std::vector<std::optional<PointD>> line = ToPlotInches(session, points);
+      if (AnyInside(line, window))
+        DrawWithMarkers(session, line, formats::ColourOfCode(session.colours, entry.record.code),
+                        IsSelected(selected, n));
+    }
+    if (pause.QuitRequested())
+      break;
+  }
+  console.speaker.Beep();
+}
+
+void DrawEntry(Session& session, const database::Entry& entry, bool selected) {
+  if (!IsBuilderCode(entry.record.code) || entry.points.empty())
+    return;
+  const std::vector<std::optional<PointD>> line = ToPlotInches(session, entry.points);
+  DrawWithMarkers(session, line, formats::ColourOfCode(session.colours, entry.record.code),
+                  selected);
+}
+
+bool LineHit(std::span<const std::optional<PointD>> line, PointD at, double distance) {
+  for (std::size_t j = 0; j + 1 < line.size(); ++j) {
+    if (!line[j] || !line[j + 1] || *line[j] == *line[j + 1])
+      continue;
+    const PointD a = *line[j];
+    const PointD b = *line[j + 1];
+    const double length = Distance(a, b);
+    const double fromA = Distance(at, a);
+    const double fromB = Distance(at, b);
+    const double ca = b.y - a.y;
+    const double cb = -(b.x - a.x);
+    const double cc = (b.x - a.x) * a.y - a.x * (b.y - a.y);
+    const double toLine = std::abs(ca * at.x + cb * at.y + cc) / std::sqrt(ca * ca + cb * cb);
+    if (distance > fromA || distance > fromB ||
+        (distance > toLine && fromA <= length && fromB <= length))
+      return true;
+  }
+  return false;
+}
+
+std::optional<database::Entry> SelectLineByCursor(Session& session,
+                                                  const polygon::SelectionList& selected) {
+  platform::Console& console = session.console;
+  platform::Display& display = console.display;
+  pointing::BlankMessageRow(display);
+  pointing::ShowMessage(display, "IDENTIFY LINE");
+  const Point pointed = pointing::polys::GetScreenPoint(
+      session.pointer, session.frame, pointing::polys::StartMode::kAtPoint, session.cursorStart);
+  session.cursorStart = pointed;
+  const PointD at{pointed.x, pointed.y};
+
+  console::PauseKeyHandler pause(console.keyboard);
+  const text::UsingTemplate number("#####");
+  const text::UsingTemplate check("CHECK #####");
+  const std::int32_t count = session.input.header().index.entryCount;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    ShowOnMessageRow(display, 1, number(static_cast<double>(n)));
+    const database::IndexEntry entry = session.input.ReadIndexEntry(n);
+    if (Searchable(entry)) {
+      database::Entry candidate{n, entry.record,
+                                session.input.ReadPoints(entry.record.firstRecord, entry.count)};
+      const std::vector<std::optional<PointD>> line = ToPlotInches(session, candidate.points);
+      if (AnyInside(line, session.current)) {
+        ShowOnMessageRow(display, 21, check(static_cast<double>(n)));
+        if (LineHit(line, at, session.editDistance)) {
+          polygon::DrawPolyline(display, line, kSelectedColour);
+          const Answer answer = AskAboutCandidate(session);
+          if (answer == Answer::kConfirm)
+            return candidate;
+          DrawWithMarkers(session, line, formats::ColourOfCode(session.colours, entry.record.code),
+                          IsSelected(selected, n));
+          if (answer == Answer::kExit)
+            return std::nullopt;
+        }
+      }
+    }
+    if (pause.QuitRequested())
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orv::orvpolys

@@ -1,0 +1,40 @@
+#pragma once
+
+// Small pieces of the cross-section dialogues.
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "platform/host.h"
+#include "text/keyboard_answer.h"
+
+namespace orv::sections {
+
+inline std::string Upper(std::string s) {
+  for (char& c : s)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+inline void Line(platform::Display& display, std::string_view text) {
+  display.Print(text);
+  display.NewLine();
+}
+
+/// A typed answer, upper-cased; `empty` stands for an empty one.
+inline std::string AskLetter(const platform::Console& console, std::string_view prompt,
+                             std::string_view empty) {
+  std::string answer = Upper(text::Ask<std::string>(console, {.prompt = prompt}));
+  return answer.empty() ? std::string(empty) : answer;
+}
+
+/// A refusal: two beeps, the message, and a key before the dialogue goes on.
+inline void Refuse(platform::Console& console, std::string_view message) {
+  console.speaker.Beeps(2);
+  Line(console.display, message);
+  Line(console.display, "HIT ANY KEY TO CONTINUE");
+  console.keyboard.ReadKey();
+}
+
+}  // namespace orv::sections

@@ -1,0 +1,123 @@
+#include "sections/orvjoin.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "map/console/title_screen.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "sections/dialogue.h"
+#include "text/keyboard_answer.h"
+#include "text/numbers.h"
+
+namespace orv::sections {
+namespace {
+
+using platform::Console;
+using platform::Display;
+
+/// Writes the joined file beside its final name and puts it in place only when every line is
+/// on the disk, so that a write that fails leaves an existing file as it was.
+void WriteJoinedFile(const std::string& name, const std::vector<std::string>& lines) {
+  const std::string partName = name + ".$$$";
+  try {
+    platform::TextWriter file(partName, platform::TextWriter::Mode::kCreate);
+    for (const std::string& line : lines)
+      file.WriteLine(line);
+    file.Sync();
+    file.Close();
+  } catch (const platform::DeviceError&) {
+    std::error_code ignored;
+    std::filesystem::remove(platform::HostPath(partName), ignored);
+    throw;
+  }
+  std::error_code error;
+  std::filesystem::rename(platform::HostPath(partName), platform::HostPath(name), error);
+  if (error) {
+    std::filesystem::remove(platform::HostPath(partName), error);
+    throw platform::DeviceError(platform::ErrorNumber::kPathFileAccess,
+                                name + ": the joined section cannot be put in place");
+  }
+}
+
+}  // namespace
+
+void AddSectionPiece(text::ItemReader& reader, Section& joined) {
+  Section piece;
+  try {
+    piece.scale = reader.ReadSingle();
+  } catch (const platform::DeviceError&) {
+    throw SectionFileError("SECTION FILE " + reader.name() + " HAS NO MAP SCALE");
+  }
+  const float offset = LastDistance(joined);
+  piece.profile = joined.profile;
+  piece.contacts = joined.contacts;
+  ReadSectionRecords(reader, "EOP", offset, kMaxJoinedPoints, "PROFILE", piece.profile);
+  ReadSectionRecords(reader, "EOC", offset, kMaxJoinedPoints, "CONTACT", piece.contacts);
+  joined = std::move(piece);
+}
+
+JoinedText JoinedSectionLines(const Section& joined) {
+  JoinedText text;
+  text.lines.push_back(text::PrintedNumber(joined.scale));
+  for (std::size_t i = 0; i < joined.profile.size(); ++i) {
+    const SectionPoint& p = joined.profile[i];
+    if (i > 0 && p.distance == joined.profile[i - 1].distance) {
+      ++text.duplicates;
+      continue;
+    }
+    text.lines.push_back(SectionRecordLine(kPointCode, p.distance, p.elevation));
+  }
+  const SectionPoint last = joined.profile.empty() ? SectionPoint{} : joined.profile.back();
+  text.lines.push_back(SectionRecordLine(kEndOfProfileCode, last.distance, last.elevation));
+  for (const SectionPoint& c : joined.contacts)
+    text.lines.push_back(SectionRecordLine(kPointCode, c.distance, c.elevation));
+  const SectionPoint lastContact =
+      joined.contacts.empty() ? SectionPoint{} : joined.contacts.back();
+  text.lines.push_back(
+      SectionRecordLine(kEndOfContactsCode, lastContact.distance, lastContact.elevation));
+  return text;
+}
+
+int RunJoin(platform::Platform& platform) {
+  Console& console = platform.console;
+  Display& display = console.display;
+  console::ShowTitleScreen(console, console::kOrvprofileTitle);
+  display.Clear();
+  Section joined;
+  for (;;) {
+    const std::string name = text::Ask<std::string>(console, {.prompt = kJoinInputPrompt});
+    if (name.empty())
+      break;
+    try {
+      platform::TextReader file(name);
+      Line(display, "LOADING SECTION DATA");
+      text::ItemReader reader(file);
+      AddSectionPiece(reader, joined);
+    } catch (const platform::DeviceError& error) {
+      Line(display, "AN ERROR HAS OCCURRED OPENING SECTION FILE " + name);
+      Line(display, error.what());
+    } catch (const SectionFileError& error) {
+      Line(display, error.what());
+      Line(display, "THE FILE IS NOT JOINED");
+    }
+  }
+  const JoinedText text = JoinedSectionLines(joined);
+  for (int i = 0; i < text.duplicates; ++i) {
+    Line(display, "WARNING!! DUPLICATE X COORDINATES");
+    Line(display, "DELETING SECOND POINT");
+  }
+  for (;;) {
+    const std::string output = text::Ask<std::string>(console, {.prompt = kJoinOutputPrompt});
+    try {
+      WriteJoinedFile(output, text.lines);
+      return 0;
+    } catch (const platform::DeviceError& error) {
+      Line(display, "AN ERROR HAS OCCURRED WRITING " + output);
+      Line(display, error.what());
+    }
+  }
+}
+
+}  // namespace orv::sections

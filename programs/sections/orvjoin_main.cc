@@ -1,0 +1,6 @@
+#include "platform/host.h"
+#include "sections/orvjoin.h"
+
+int main(int argc, char** argv) {
+  return orv::platform::RunProgram(argc, argv, orv::sections::RunJoin);
+}

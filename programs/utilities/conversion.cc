@@ -1,0 +1,227 @@
+// Menu choices 11 and 12: a geodetic data base into map inches, and a cartesian one fitted onto
+// the projected corners of its map and turned into latitude and longitude.
+
+#include "utilities/conversion.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "map/console/prompts.h"
+#include "map/database/map_data_base.h"
+#include "projection/core.h"
+#include "projection/dms_entry.h"
+#include "projection/projection.h"
+#include "text/keyboard_answer.h"
+#include "text/numbers.h"
+#include "text/using_template.h"
+#include "utilities/data_bases.h"
+#include "utilities/operations.h"
+
+namespace orv::orvtools {
+
+using database::Units;
+using geometry::PointD;
+
+database::Point InchFrame::ToInches(PointD projected) const {
+  return {(projected.x - origin.x) * kInchesPerKilometre / xScale + xOffset,
+          (projected.y - origin.y) * kInchesPerKilometre / yScale + yOffset};
+}
+
+database::Corners InchFrame::Corners(const geometry::BoxD& frame) const {
+  const double width = (frame.xMax - frame.xMin) * kInchesPerKilometre / xScale;
+  const double height = (frame.yMax - frame.yMin) * kInchesPerKilometre / yScale;
+  return {database::Point{0, height + yOffset}, database::Point{0, 0},
+          database::Point{width + xOffset, 0}, database::Point{width + xOffset, height + yOffset}};
+}
+
+double Azimuth(PointD v) {
+  using projection::kPi;
+  if (v.x == 0)
+    return v.y > 0 ? 0 : kPi;
+  if (v.y == 0)
+    return v.x > 0 ? kPi / 2 : 3 * kPi / 2;
+  return (v.x > 0 ? kPi / 2 : 3 * kPi / 2) - std::atan(v.y / v.x);
+}
+
+CornerFit::CornerFit(const std::array<PointD, 4>& c, const std::array<PointD, 4>& p)
+    : cartesianOrigin_(c[1]), projectedOrigin_(p[1]) {
+  constexpr std::size_t kNW = 0, kSW = 1, kSE = 2;
+  const double a = Azimuth({c[kNW].x - c[kSW].x, c[kNW].y - c[kSW].y});
+  const double b = Azimuth({p[kNW].x - p[kSW].x, p[kNW].y - p[kSW].y});
+  rotation_ = b - a;
+  sin_ = std::sin(rotation_);
+  cos_ = std::cos(rotation_);
+  const double width = (c[kSE].x - c[kSW].x) * cos_ + (c[kSE].y - c[kSW].y) * sin_;
+  const double height = (c[kNW].y - c[kSW].y) * cos_ - (c[kNW].x - c[kSW].x) * sin_;
+  if (width == 0 || height == 0)
+    throw OperationError("THE CORNERS OF THE CARTESIAN DATA BASE SPAN NO MAP");
+  xScale_ = (p[kSE].x - p[kSW].x) / width;
+  yScale_ = (p[kNW].y - p[kSW].y) / height;
+}
+
+PointD CornerFit::ToProjected(PointD q) const {
+  const double u = q.x - cartesianOrigin_.x;
+  const double v = q.y - cartesianOrigin_.y;
+  const double turnedU = u * cos_ + v * sin_;
+  const double turnedV = v * cos_ - u * sin_;
+  return {turnedU * xScale_ + projectedOrigin_.x, turnedV * yScale_ + projectedOrigin_.y};
+}
+
+namespace {
+
+/// The input of a conversion, refused when it is not of `units`.
+void RequireUnits(const database::MapDataBase& input, Units units) {
+  if (input.units() == units)
+    return;
+  throw OperationError("DATA BASE " + input.name() + " IS NOT " +
+                       (units == Units::kGeodetic ? "GEODETIC" : "CARTESIAN") +
+                       ": INVALID INPUT FILE - WRONG UNITS");
+}
+
+std::string EntryName(std::int32_t n) {
+  return "ENTRY" + text::NumberText(double(n));
+}
+
+/// What both conversions open: an input of `from`, refused when it is of the other kind, an
+/// output of `to` named by the user, and the projection. std::nullopt when the user leaves.
+struct Conversion {
+  database::MapDataBase input;
+  OutputDataBase output;
+  projection::ProjectionParameters parameters;
+  projection::Projector projector;
+};
+
+std::optional<Conversion> OpenConversion(platform::Console& console, Units from, Units to) {
+  console.display.Clear();
+  std::optional<database::MapDataBase> input = OpenInputDataBase(console);
+  if (!input)
+    return std::nullopt;
+  RequireUnits(*input, from);
+  const database::DataBaseHeader header = input->header();
+  const std::string inputs[] = {input->name()};
+  std::optional<OutputDataBase> output =
+      OpenOutputDataBase(console, to, header.title, header.corners, inputs);
+  if (!output)
+    return std::nullopt;
+  std::string lastFile;
+  projection::Projector projector;
+  const std::optional<projection::ProjectionParameters> parameters = console::AskProjectionFile(
+      console, console::kUtilitiesProjectionPrompt, input->name(), lastFile, projector);
+  if (!parameters)
+    return std::nullopt;
+  return Conversion{std::move(*input), std::move(*output), *parameters, projector};
+}
+
+}  // namespace
+
+void GeodeticToCartesian(platform::Console& console) {
+  platform::Display& display = console.display;
+  std::optional<Conversion> conversion =
+      OpenConversion(console, Units::kGeodetic, Units::kCartesian);
+  if (!conversion)
+    return;
+  database::MapDataBase& input = conversion->input;
+  OutputDataBase& output = conversion->output;
+  const projection::ProjectionParameters& parameters = conversion->parameters;
+  projection::Projector& projector = conversion->projector;
+  const database::DataBaseHeader header = input.header();
+  InchFrame inches;
+  for (;;) {
+    std::tie(inches.xScale, inches.yScale) =
+        text::Ask<double, double>(console, {.prompt = "ENTER MAP SCALE FOR X,Y: "});
+    if (inches.xScale > 0 && inches.yScale > 0)
+      break;
+    console.speaker.Beeps(2);
+    PrintLine(display, "THE MAP SCALES MUST BE GREATER THAN 0");
+    display.Print("HIT ANY KEY TO RETRY");
+    console.keyboard.ReadKey();
+    display.NewLine();
+  }
+  std::tie(inches.xOffset, inches.yOffset) =
+      text::Ask<double, double>(console, {.prompt = "ENTER XOFFSET,YOFFSET: "});
+
+  const console::MapFrame frame =
+      console::ComputeMapFrame(header.corners, Units::kGeodetic, {{parameters, projector}});
+  inches.origin = {frame.frame.xMin, frame.frame.yMin};
+  output.SetTitleAndCorners(header.title, inches.Corners(frame.frame));
+
+  std::vector<database::Point> points;
+  ForEachSelectedEntry(
+      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; },
+      [&](const database::Entry& entry) {
+        ShowProgress(display, 1, text::FormatUsing("######", entry.number));
+        points.clear();
+        for (const database::Point& p : entry.points) {
+          try {
+            const projection::PlanePoint projected =
+                projector.Forward(parameters, {.longitude = p.second, .latitude = p.first});
+            points.push_back(inches.ToInches({projected.x, projected.y}));
+          } catch (const projection::ProjectionError& error) {
+            throw OperationError(std::string(error.what()) + "\n" + EntryName(entry.number) +
+                                 " OF " + input.name() + " CANNOT BE PROJECTED");
+          }
+        }
+        output.Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
+      });
+  display.NewLine();
+  output.Finish();
+}
+
+void CartesianToGeodetic(platform::Console& console) {
+  platform::Display& display = console.display;
+  std::optional<Conversion> conversion =
+      OpenConversion(console, Units::kCartesian, Units::kGeodetic);
+  if (!conversion)
+    return;
+  database::MapDataBase& input = conversion->input;
+  OutputDataBase& output = conversion->output;
+  const projection::ProjectionParameters& parameters = conversion->parameters;
+  projection::Projector& projector = conversion->projector;
+  const database::DataBaseHeader header = input.header();
+
+  database::Corners geodetic;
+  constexpr std::string_view kHeadings[] = {
+      "ENTER LAT/LON OF NORTHWEST CORNER", "ENTER LAT/LON OF SOUTHWEST CORNER",
+      "ENTER LAT/LON OF SOUTHEAST CORNER", "ENTER LAT/LON OF NORTHEAST CORNER"};
+  for (std::size_t k = 0; k < 4; ++k) {
+    PrintLine(display, kHeadings[k]);
+    const projection::GeoPoint p = projection::InputLatLonDms(console);
+    geodetic[k] = {p.latitude, p.longitude};
+  }
+  output.SetTitleAndCorners(header.title, geodetic);
+
+  std::array<PointD, 4> cartesian{};
+  std::array<PointD, 4> projected{};
+  for (std::size_t k = 0; k < 4; ++k) {
+    cartesian[k] = {header.corners[k].first, header.corners[k].second};
+    const projection::PlanePoint p = projector.Forward(
+        parameters, {.longitude = geodetic[k].second, .latitude = geodetic[k].first});
+    projected[k] = {p.x, p.y};
+  }
+  const CornerFit fit(cartesian, projected);
+
+  std::vector<database::Point> points;
+  ForEachSelectedEntry(
+      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; },
+      [&](const database::Entry& entry) {
+        ShowProgress(display, 1, text::PrintedNumber(double(entry.number)));
+        points.clear();
+        for (const database::Point& p : entry.points) {
+          const PointD q = fit.ToProjected({p.first, p.second});
+          try {
+            const projection::GeoPoint g = projector.Inverse(parameters, {q.x, q.y});
+            points.push_back({g.latitude, g.longitude});
+          } catch (const projection::ProjectionError& error) {
+            throw OperationError(std::string(error.what()) + "\n" + EntryName(entry.number) +
+                                 " OF " + input.name() +
+                                 " CANNOT BE TURNED INTO LATITUDE AND LONGITUDE");
+          }
+        }
+        output.Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
+      });
+  display.NewLine();
+  output.Finish();
+}
+
+}  // namespace orv::orvtools

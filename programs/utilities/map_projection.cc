@@ -1,0 +1,32 @@
+#include "utilities/map_projection.h"
+
+#include <string>
+
+#include "utilities/data_bases.h"
+
+namespace orv::orvtools {
+
+std::optional<MapPlane> AskMapPlane(platform::Console& console, database::Units units,
+                                    const console::ProjectionPrompt& prompt,
+                                    std::string_view baseName) {
+  if (units == database::Units::kCartesian)
+    return MapPlane();
+  std::string lastFile;
+  projection::Projector projector;
+  const std::optional<projection::ProjectionParameters> parameters =
+      console::AskProjectionFile(console, prompt, baseName, lastFile, projector);
+  if (!parameters)
+    return std::nullopt;
+  return MapPlane(*parameters);
+}
+
+double AskPlaneDistance(platform::Console& console, database::Units units, std::string_view prompt,
+                        std::string_view refusal) {
+  if (units == database::Units::kCartesian)
+    return AskPositiveNumber(console, prompt, refusal);
+  const double scale =
+      AskPositiveNumber(console, "ENTER MAP SCALE: ", "THE MAP SCALE MUST BE GREATER THAN 0");
+  return AskPositiveNumber(console, prompt, refusal) * scale / kInchesPerKilometre;
+}
+
+}  // namespace orv::orvtools

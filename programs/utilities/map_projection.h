@@ -1,0 +1,60 @@
+#pragma once
+
+// The plane in which the operations measure, compare and fit: a geodetic data base projected
+// (kilometres), a cartesian one in its own units.
+
+#include <optional>
+#include <string_view>
+
+#include "map/console/prompts.h"
+#include "map/database/records.h"
+#include "map/geometry/point.h"
+#include "platform/host.h"
+#include "projection/core.h"
+#include "projection/projection.h"
+
+namespace orv::orvtools {
+
+class MapPlane {
+ public:
+  /// The plane of a cartesian data base: X and Y as they stand.
+  MapPlane() = default;
+  /// The plane of a geodetic data base under `parameters`.
+  explicit MapPlane(const projection::ProjectionParameters& parameters) : parameters_(parameters) {}
+
+  /// A stored point in the plane. Throws projection::ProjectionError when it cannot be
+  /// projected.
+  geometry::PointD ToPlane(database::Point point) {
+    if (!parameters_)
+      return {point.first, point.second};
+    const projection::PlanePoint p =
+        projector_.Forward(*parameters_, {.longitude = point.second, .latitude = point.first});
+    return {p.x, p.y};
+  }
+  /// A plane point as it is stored. Throws projection::ProjectionError.
+  database::Point FromPlane(geometry::PointD point) {
+    if (!parameters_)
+      return {point.x, point.y};
+    const projection::GeoPoint g = projector_.Inverse(*parameters_, {point.x, point.y});
+    return {g.latitude, g.longitude};
+  }
+
+ private:
+  std::optional<projection::ProjectionParameters> parameters_;
+  projection::Projector projector_;
+};
+
+/// The plane of a data base of `units`: for a geodetic one the projection file asked by
+/// `prompt` (the default made from `baseName`). std::nullopt when the user quits the prompt.
+std::optional<MapPlane> AskMapPlane(platform::Console& console, database::Units units,
+                                    const console::ProjectionPrompt& prompt,
+                                    std::string_view baseName);
+
+/// A distance typed in map inches, in plane units: for a cartesian data base the answer to
+/// `prompt` as it stands (data base units), for a geodetic one after "ENTER MAP SCALE: " the
+/// answer times the scale, in kilometres. Numbers that cannot work (0 or less) are refused
+/// with `refusal` and asked again.
+double AskPlaneDistance(platform::Console& console, database::Units units, std::string_view prompt,
+                        std::string_view refusal);
+
+}  // namespace orv::orvtools

@@ -1,0 +1,54 @@
+// The polygon builder's reading of a plot control file: scales and line and area colours.
+
+#include "map/formats/plot_colours.h"
+
+#include <gtest/gtest.h>
+
+#include "support/console_fakes.h"
+
+namespace orv::formats {
+namespace {
+
+PlotColours Read(const std::string& text, platform::Display& display) {
+  text::StringSource source(text);
+  text::ItemReader items(source, "TEST.PLT");
+  return ReadPlotColours(items, display);
+}
+
+TEST(PlotColoursTest, KeepsLinesAndAreasAndReadsOverEveryContinuationLine) {
+  platform::Display display;
+  const PlotColours colours = Read(
+      "n\r\n1\r\n2\r\n3\r\n4\r\n"  // lower-case N: four corner lines
+      "2,3\r\n0,0\r\nN\r\nN\r\n20,4\r\n"
+      "1,7,0,0,\"CONTACT\"\r\n"
+      "40,7,98,0,\"ROAD\"\r\n.022\r\n"
+      "10,4,0,21,\"FAULT\"\r\n.6,4\r\n"
+      "150,5,13,100,\"SAMPLE\"\r\nA\r\nB\r\nC\r\n"
+      "201,7,0,0,\"DIP\"\r\n"
+      "310,3,0,0,\"SPRINGS\"\r\nN\r\n"
+      "950,1,0,0,\"NOT A CLASS\"\r\n"
+      "410,6,0,0,\"HATCHED\"\r\n3,45,.06\r\n1\r\n"
+      "510,7,0,0,\"TEXT\"\r\nX.TXT\r\n"
+      "810,2,0,0,\"V\"\r\n2,62\r\n"
+      "1,9,0,0,\"SAME CODE\"\r\n"
+      "0,0,0,0,\"END\"\r\n"
+      "5,5,0,0,\"AFTER THE END\"\r\n",
+      display);
+  EXPECT_EQ(colours.xScale, 2);
+  EXPECT_EQ(colours.yScale, 3);
+  const std::vector<PlotColourRow> expected{{1, 7, 0, 0},   {40, 7, 98, 0}, {10, 4, 0, 21},
+                                            {410, 6, 0, 0}, {810, 2, 0, 0}, {1, 9, 0, 0}};
+  EXPECT_EQ(colours.rows, expected);
+  EXPECT_EQ(display.RowText(1), "INVALID CODE IN PLOT FILE");
+  EXPECT_EQ(ColourOfCode(colours, 1), 7);   // the first row of a code
+  EXPECT_EQ(ColourOfCode(colours, 5), 14);  // no row
+}
+
+TEST(PlotColoursTest, AFileThatEndsInsideARowIsAnError) {
+  platform::Display display;
+  EXPECT_THROW(Read("Y\r\n1,1\r\n0,0\r\nN\r\nN\r\n20,4\r\n1,7,0,98,\"LINE\"\r\n", display),
+               platform::DeviceError);
+}
+
+}  // namespace
+}  // namespace orv::formats

@@ -1,0 +1,278 @@
+// The editor driven as a user drives it: keys and mouse clicks in, the screen and the data base
+// files read back. The map is 10 x 5 units at one inch a unit (see the fixture).
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "editor_fixture.h"
+#include "map/database/data_base_fixture.h"
+
+namespace orv::orvrevise {
+namespace {
+
+using database::Point;
+
+constexpr int kLineColour = 4;  // the pen of code 1
+
+// Ends the main loop and the program: X in the main menu, no further data base.
+void TypeExit(testing::FakeKeyboard& keys) {
+  keys.Type("X\r");
+}
+
+TEST_F(EditorTest, StartsWithTheCommandLineNameAndDrawsTheMap) {
+  MakeMap({{{1, 1}, {9, 4}}});
+  TypeStartUp();
+  TypeExit(fake.keys);
+  // Blanks around the name are dropped; the program ends as asked, on the text screen.
+  EXPECT_EQ(RunEditor({"  MAP  "}), 0);
+  EXPECT_EQ(fake.keys.remaining(), 0U);
+  EXPECT_EQ(fake.display.mode(), platform::ScreenMode::kText);
+}
+
+TEST_F(EditorTest, RedrawShowsTheLinesInTheirPenAndTheZoom) {
+  MakeMap({{{1, 1}, {9, 4}}, {{-5, 2}, {-1, 2}}});  // the second lies west of the frame
+  TypeStartUp();
+  EXPECT_EQ(RunEditor(), std::nullopt);  // stops at the main menu
+  EXPECT_EQ(ColourNear({1, 1}), kLineColour);
+  EXPECT_EQ(ColourNear({5, 2.5F}), kLineColour);
+  EXPECT_EQ(ColourNear({9, 4}), kLineColour);
+  EXPECT_EQ(ColourNear({3, 2}), 0);
+  EXPECT_EQ(fake.display.PixelAt(0, 100), 15);  // the frame's upper-left corner
+  EXPECT_EQ(fake.display.RowText(16).substr(68), "X ZM.   1");
+  EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION"));
+}
+
+TEST_F(EditorTest, F9AndQDuringTheRedrawLeaveTheLaterEntriesUndrawn) {
+  MakeMap({{{1, 1}, {9, 1}}, {{1, 4}, {9, 4}}});
+  TypeStartUp();
+  fake.keys.Press(platform::ExtendedKey::kF9).Type("q");
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  EXPECT_EQ(ColourNear({5, 1}), kLineColour);
+  EXPECT_EQ(ColourNear({5, 4}), 0);
+  EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION"));
+}
+
+TEST_F(EditorTest, CommandLineNameWithABlankIsRefusedAndAskedFor) {
+  MakeMap({});
+  fake.keys.Type(" ");  // the key after the refusal
+  EXPECT_EQ(RunEditor({"MY", "MAP"}), std::nullopt);
+  const std::vector<std::string> rows = testing::ScreenText(fake.display);
+  EXPECT_EQ(rows[24].substr(0, 22), "ENTER DATA BASE NAME: ");
+}
+
+TEST_F(EditorTest, MovePointIsWrittenAtOnce) {
+  MakeMap({{{1, 1}, {9, 4}}});
+  TypeStartUp();
+  // Select all codes, accept the entry, move its first point, confirm it, accept the move.
+  fake.keys.Type(
+      "A\rC"
+      "A"
+      "C"
+      "C");
+  Click({5, 2.5F});      // identifies the line
+  Click({1.02F, 1.0F});  // the point nearest: point 1
+  Click({2, 3});         // its new place
+  // Leave the function menu; from here the keys run out and the test looks at the files.
+  fake.keys.Type("X");
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  const database::Entry entry = Reopen().ReadEntry(1);
+  ASSERT_EQ(entry.points.size(), 2U);
+  EXPECT_NEAR(entry.points[0].first, 2, 0.02);
+  EXPECT_NEAR(entry.points[0].second, 3, 0.02);
+  EXPECT_EQ(entry.points[1], (Point{9, 4}));
+}
+
+TEST_F(EditorTest, SelectOffersTheHigherEntryFirstAndRejectingOffersTheNext) {
+  MakeMap({{{1, 1}, {9, 1}}, {{1, 1}, {9, 1}}});  // two lines on top of each other
+  TypeStartUp();
+  fake.keys.Type(
+      "A\r"
+      " "
+      "C"
+      "D"
+      "A");  // reject entry 2, accept 1, delete it whole
+  Click({5, 1});
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  database::MapDataBase db = Reopen();
+  EXPECT_FALSE(db.ReadIndexEntry(1).record.isLive());
+  EXPECT_TRUE(db.ReadIndexEntry(2).record.isLive());
+}
+
+TEST_F(EditorTest, NothingWithinReachCannotBeIdentified) {
+  MakeMap({{{1, 1}, {9, 1}}});
+  TypeStartUp();
+  fake.keys.Type("A\r");
+  Click({5, 4});
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION"));
+  EXPECT_GE(fake.speaker.tones.size(), 2U);
+}
+
+TEST_F(EditorTest, BreakAppendsBothPiecesThenDeletesTheLine) {
+  MakeMap({{{1, 1}, {5, 1}, {9, 1}}});
+  TypeStartUp();
+  fake.keys.Type(
+      "A\rC"
+      "B");
+  Click({3, 1});
+  Click({3, 1.05F});  // on the horizontal first segment
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  database::MapDataBase db = Reopen();
+  EXPECT_EQ(db.header().index.entryCount, 3);
+  EXPECT_FALSE(db.ReadIndexEntry(1).record.isLive());
+  const database::Entry first = db.ReadEntry(2);
+  const database::Entry second = db.ReadEntry(3);
+  ASSERT_EQ(first.points.size(), 2U);
+  ASSERT_EQ(second.points.size(), 3U);
+  EXPECT_EQ(first.points[0], (Point{1, 1}));
+  // The break keeps the segment's exact y.
+  EXPECT_EQ(first.points[1].second, 1);
+  EXPECT_NEAR(first.points[1].first, 3, 0.02);
+  EXPECT_EQ(second.points[0], first.points[1]);
+  EXPECT_EQ(second.points[2], (Point{9, 1}));
+  EXPECT_EQ(second.record.code, 1);
+}
+
+TEST_F(EditorTest, ChangeWritesTheNewCodeAndParameters) {
+  MakeMap({{{1, 1}, {9, 1}}});
+  TypeStartUp();
+  fake.keys.Type(
+      "A\rC"
+      "C"
+      "0\r"
+      "5\r7\r8\r"
+      "C");  // code 0 refused, then 5, 7, 8
+  Click({5, 1});
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  const database::IndexEntryRecord record = Reopen().ReadIndexEntry(1).record;
+  EXPECT_EQ(record.code, 5);
+  EXPECT_EQ(record.p1, 7);
+  EXPECT_EQ(record.p2, 8);
+}
+
+TEST_F(EditorTest, DeleteOnePointMovesTheLaterPointsDown) {
+  MakeMap({{{1, 1}, {5, 2}, {9, 1}}});
+  TypeStartUp();
+  fake.keys.Type(
+      "A\rC"
+      "D"
+      "B"
+      "C"
+      "C");  // delete a point, confirm point 2, accept
+  Click({3, 1.5F});
+  Click({5, 2});
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  const database::Entry entry = Reopen().ReadEntry(1);
+  EXPECT_EQ(entry.points, (std::vector<Point>{{1, 1}, {9, 1}}));
+}
+
+TEST_F(EditorTest, ReverseTwiceGivesTheFileBack) {
+  MakeMap({{{1.1, 1.3}, {5.7, 2.9}, {9.3, 1.7}}});
+  const std::string before = database::FileBytes(root() / "MAP.LSF");
+  TypeStartUp();
+  fake.keys.Type(
+      "A\rC"
+      "E");
+  Click({3, 2});
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  const database::Entry reversed = Reopen().ReadEntry(1);
+  ASSERT_EQ(reversed.points.size(), 3U);
+  EXPECT_EQ(reversed.points[0].first, static_cast<double>(9.3F));  // stored singles, untouched
+  fake.keys.Type(
+      " \r\r"
+      "A\rC"
+      "E");
+  Click({3, 2});
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  EXPECT_EQ(database::FileBytes(root() / "MAP.LSF"), before);
+}
+
+TEST_F(EditorTest, InputAppendsTheNewEntryAndDrawsIt) {
+  MakeMap({});
+  TypeStartUp();
+  fake.keys.Type(
+      "H"
+      "1\r0\r0\r");
+  Click({2, 2});
+  Click({4, 2});
+  Click({6, 3}, platform::MouseButton::kRight);
+  fake.keys.Type("1");  // the right button's key: END
+  fake.keys.Type("999\r");
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  database::MapDataBase db = Reopen();
+  ASSERT_EQ(db.header().index.entryCount, 1);
+  const database::Entry entry = db.ReadEntry(1);
+  ASSERT_EQ(entry.points.size(), 3U);
+  EXPECT_NEAR(entry.points[2].first, 6, 0.02);
+  EXPECT_NEAR(entry.points[2].second, 3, 0.02);
+  EXPECT_EQ(ColourNear({3, 2}), kLineColour);
+}
+
+TEST_F(EditorTest, InputClosesAnAreaWithEndPolygon) {
+  MakeMap({});
+  TypeStartUp();
+  fake.keys.Type(
+      "H"
+      "401\r0\r0\r");
+  Click({2, 1});
+  Click({4, 1});
+  Click({4, 3});
+  Click({2, 3}, platform::MouseButton::kRight);
+  fake.keys.Type(
+      "2"
+      "999\r");
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  const database::Entry entry = Reopen().ReadEntry(1);
+  ASSERT_EQ(entry.points.size(), 5U);
+  EXPECT_EQ(entry.points[4], entry.points[0]);
+  EXPECT_EQ(entry.record.code, 401);
+}
+
+TEST_F(EditorTest, GridMarksTheIntersectionsInsideTheWindow) {
+  MakeMap({});
+  TypeStartUp();
+  fake.keys.Type(
+      "G"
+      "3\r");
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  // Symbol 9 in colour 1 about every multiple of 3 inside the frame: x 0, 3, 6, 9; y 0, 3.
+  const auto markNear = [&](float x, float y) {
+    const platform::PixelPoint c = PixelOf({x, y});
+    for (int dy = -4; dy <= 4; ++dy)
+      for (int dx = -4; dx <= 4; ++dx)
+        if (fake.display.PixelAt(c.x + dx, c.y + dy) == 1)
+          return true;
+    return false;
+  };
+  EXPECT_TRUE(markNear(3, 3));
+  EXPECT_TRUE(markNear(6, 0));
+  EXPECT_TRUE(markNear(9, 3));
+  EXPECT_FALSE(markNear(4.5F, 1.5F));
+}
+
+TEST_F(EditorTest, AGridTooFineToFinishIsRefused) {
+  MakeMap({});
+  TypeStartUp();
+  fake.keys.Type(
+      "G"
+      ".001\r");
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  EXPECT_THAT(fake.display.RowText(30), ::testing::HasSubstr("ENTER DESIRED FUNCTION"));
+  EXPECT_EQ(fake.clock.pauses.back(), 1.0);  // the refusal's pause
+}
+
+TEST_F(EditorTest, MeasuresDistanceAndBearing) {
+  MakeMap({});
+  TypeStartUp();
+  fake.keys.Type(
+      "I"
+      "B");
+  Click({2, 2});
+  Click({5, 2});  // 3 units due east
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  EXPECT_THAT(MessageRow(), ::testing::StartsWith("DIST=    3.0"));
+  EXPECT_THAT(MessageRow(), ::testing::HasSubstr("UNITS BEAR.= 90.0"));
+}
+
+}  // namespace
+}  // namespace orv::orvrevise

@@ -1,0 +1,179 @@
+// ORVPOLYD driven through its whole dialogue: a small map registered on a scripted tablet in
+// KEYPAD and in MENU mode; the features are read back from the output data base.
+
+#include "polygons-digitizer/orvpolyd.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "map/database/map_data_base.h"
+#include "platform/errors.h"
+#include "platform/scratch_directory.h"
+#include "support/console_fakes.h"
+#include "support/fake_ports.h"
+
+namespace orv::orvpolyd {
+namespace {
+
+using database::MapDataBase;
+using database::Point;
+using database::Units;
+
+class NoPrinter final : public platform::Printer {
+ public:
+  void PrintLine(std::string_view) override {}
+  void Print(std::string_view) override {}
+};
+
+constexpr std::string_view kTones =
+    "1000,1\r\n1200,2\r\n1400,2\r\n1600,2\r\n800,3\r\n200,6\r\n500,4\r\n";
+
+/// The lines of a square map 10 units a side (stored in mixed directions) and an island.
+const std::vector<std::vector<Point>> kLines{{{0, 0}, {5, 0}, {10, 0}},
+                                             {{10, 10}, {10, 5}, {10, 0}},
+                                             {{0, 0}, {0, 10}, {10, 10}},
+                                             {{4, 4}, {6, 4}, {6, 6}, {4, 4}},
+                                             {{2, 2}, {3, 3}}};
+
+class OrvpolydTest : public platform::ScratchDirectory {
+ protected:
+  void SetUp() override {
+    ScratchDirectory::SetUp();
+    Put("CONFIG8.SCR", "VGAC\r\n");
+    database::DataBaseHeader header;
+    header.title = "LINES";
+    header.corners = {Point{0, 10}, Point{0, 0}, Point{10, 0}, Point{10, 10}};
+    MapDataBase input = MapDataBase::Create("LINES", Units::kCartesian, header);
+    for (const auto& line : kLines)
+      input.AppendEntry({.code = 5}, line);
+    input.AppendEntry({.code = 510}, std::vector<Point>{{2.5, 2.5}, {2.6, 2.5}});  // a text
+  }
+
+  void UseKeypad() {
+    std::string codes = "16\r\n";
+    for (int key = 0; key < 16; ++key) {
+      char row[16];
+      std::snprintf(row, sizeof row, "%02d,%c\r\n", key, "0123456789ABCDEF"[key]);
+      codes += row;
+    }
+    Put("CONFIG8.DIG", "\"COM1:9600,N,8,1\"\r\nKEYPAD\r\n13,2\r\n1,5,.001\r\n7,5,.001\r\n" + codes +
+                           std::string(kTones));
+  }
+  void UseMenu() {
+    Put("CONFIG8.DIG",
+        "\"COM1:9600,N,8,1\"\r\nMENU\r\n1,5,.001\r\n7,5,.001\r\n" + std::string(kTones));
+  }
+
+  /// A reading at (x, y) inches: the map lies on the tablet one inch right of and above its
+  /// origin, one inch to the map unit.
+  void Read(double x, double y, int button = 0) {
+    char record[32];
+    std::snprintf(record, sizeof record, "%05d,%05d,%02d", static_cast<int>(x * 1000 + 0.5),
+                  static_cast<int>(y * 1000 + 0.5), button);
+    ports.tablet().input += std::string(record) + "\r";
+  }
+  void ReadMap(double x, double y, int button = 0) { Read(x + 1, y + 1, button); }
+  void RegisterCorners() {
+    ReadMap(0, 10);
+    ReadMap(0, 0);
+    ReadMap(10, 0);
+    ReadMap(10, 10);
+  }
+  /// A cell of the menu, which lies at (20, 0) to (22, 2): column and row from 1, row 1 lowest.
+  void ReadCell(int column, int row) { Read(20 + (column - 0.5) * 0.5, (row - 0.5) * 0.5); }
+
+  std::optional<int> Run() {
+    platform::Platform platform{.console = fake.console(),
+                                .ports = ports,
+                                .printer = printer,
+                                .shell = shell,
+                                .arguments = {},
+                                .environment = {}};
+    try {
+      return orvpolyd::Run(platform);
+    } catch (const platform::InputEnded&) {
+      return std::nullopt;
+    }
+  }
+
+  std::vector<database::Entry> Output() {
+    MapDataBase output =
+        MapDataBase::OpenDataBaseFiles("AREAS", {}, MapDataBase::Access::kReadOnly);
+    std::vector<database::Entry> entries;
+    for (std::int32_t n = 1; n <= output.header().index.entryCount; ++n)
+      entries.push_back(output.ReadEntry(n));
+    return entries;
+  }
+
+  testing::FakeConsole fake;
+  testing::FakePorts ports;
+  NoPrinter printer;
+  testing::FakeShell shell;
+};
+
+TEST_F(OrvpolydTest, KeypadPolygonWithAnIslandAfterBothRefusals) {
+  UseKeypad();
+  fake.keys.Type("LINES\rAREAS\r\r\r");
+  Read(0, 0);  // synchronise
+  RegisterCorners();
+  // Code 410 ended with END LN: the closure refusal.
+  Read(0, 0, 4), Read(0, 0, 1), Read(0, 0, 0);
+  ReadMap(5, 0.02, 1);
+  // Code 5 with one line twice: the duplicate refusal.
+  Read(0, 0, 5), Read(0, 0, 10);
+  ReadMap(5, 0.02, 0), ReadMap(5, -0.02, 1);
+  // A point near no line.
+  Read(0, 0, 4), Read(0, 0, 1), Read(0, 0, 0);
+  ReadMap(8, 8, 2);
+  // Code 410 again by DUPLIC.: the outline's three lines, then the island.
+  Read(0, 0, 13);
+  ReadMap(5, 0.03, 0), ReadMap(10.03, 5, 0), ReadMap(-0.03, 5, 3), ReadMap(5, 4.03, 2);
+  Read(0, 0, 12);  // C confirms
+  Read(0, 0, 9), Read(0, 0, 9), Read(0, 0, 9);
+  ASSERT_EQ(Run(), 0) << testing::ScreenString(fake.display);
+
+  const std::vector<database::Entry> entries = Output();
+  ASSERT_EQ(entries.size(), 1U);
+  EXPECT_EQ(entries[0].record.code, 410);
+  EXPECT_EQ(entries[0].record.p1, 0);
+  EXPECT_EQ(entries[0].points, (std::vector<Point>{{0, 0},
+                                                   {5, 0},
+                                                   {10, 0},
+                                                   {10, 5},
+                                                   {10, 10},
+                                                   {0, 10},
+                                                   {0, 0},
+                                                   {4, 4},
+                                                   {6, 4},
+                                                   {6, 6},
+                                                   {4, 4}}));
+}
+
+TEST_F(OrvpolydTest, MenuMergedLineAndARejectedOne) {
+  UseMenu();
+  fake.keys.Type("LINES\rAREAS\r\r\r");
+  Read(20, 0), Read(22, 2);  // the menu
+  RegisterCorners();
+  for (int feature = 0; feature < 2; ++feature) {
+    ReadCell(2, 4), ReadCell(3, 2);  // "1", then "A" ends the field: code 1
+    // A cell before any point is refused; then two points and cell "1".
+    ReadCell(2, 4);
+    ReadMap(5, 0.02), ReadMap(10.02, 5), ReadCell(2, 4);
+    ReadCell(feature == 0 ? 2 : 1, 1);  // D rejects, then C confirms
+  }
+  ReadCell(2, 2), ReadCell(2, 2), ReadCell(2, 2);  // 999
+  ASSERT_EQ(Run(), 0) << testing::ScreenString(fake.display);
+
+  const std::vector<database::Entry> entries = Output();
+  ASSERT_EQ(entries.size(), 1U);
+  EXPECT_EQ(entries[0].record.firstRecord, 6);
+  EXPECT_EQ(entries[0].record.code, 1);
+  EXPECT_EQ(entries[0].points, (std::vector<Point>{{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}}));
+}
+
+}  // namespace
+}  // namespace orv::orvpolyd

@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "digitizer/tablet_fixture.h"
+#include "map/database/map_data_base.h"
+#include "platform/errors.h"
+#include "platform/scratch_directory.h"
+#include "sections/export.h"
+#include "sections/orvjoin.h"
+#include "sections/orvprofile.h"
+#include "sections/plot.h"
+#include "sections/profile.h"
+#include "support/console_fakes.h"
+#include "support/fake_ports.h"
+
+namespace orv::sections {
+namespace {
+
+using digitizer::testing::Record;
+using ::testing::HasSubstr;
+
+class Printer final : public platform::Printer {
+ public:
+  void PrintLine(std::string_view line) override { lines.emplace_back(line); }
+  void Print(std::string_view text) override { lines.emplace_back(text); }
+  std::vector<std::string> lines;
+};
+
+class NoShell final : public platform::Shell {
+ public:
+  int Run(std::string_view, platform::Display&) override { return 1; }
+};
+
+std::string ReadFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string RunCommand(const std::string& command) {
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string output;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  return output;
+}
+
+Section FromText(const std::string& text) {
+  orv::text::StringSource source(text);
+  orv::text::ItemReader reader(source, "A.SEC");
+  return ReadSectionFile(reader);
+}
+
+TEST(SectionFile, RecordsAsWrittenAndReadBack) {
+  EXPECT_EQ(SectionRecordLine(kPointCode, 0, 1200), "PT,      0.000    1200");
+  EXPECT_EQ(SectionRecordLine(kEndOfProfileCode, 12.5F, 980), "EOP,    12.500     980");
+  EXPECT_EQ(SectionRecordLine(kEndOfContactsCode, 0, 0), "EOC,     0.000       0");
+  const Section s =
+      FromText("   24000\r\nPT, 0  1200\r\nPT, 2  1240\r\nEOP, 2 1240\r\nEOC, 0 0\r\n");
+  EXPECT_EQ(s.scale, 24000);
+  EXPECT_EQ(s.profile, (std::vector<SectionPoint>{{0, 1200}, {2, 1240}}));
+  EXPECT_TRUE(s.contacts.empty());
+}
+
+TEST(SectionFile, AFileThatEndsEarlyOrIsTooLongIsRefused) {
+  EXPECT_THROW(FromText("24000\r\nPT, 0 1200\r\n"), SectionFileError);
+  EXPECT_THROW(FromText("24000\r\nPT, 0 1200\r\nEOP, 0 1200\r\nPT, 1 1\r\n"), SectionFileError);
+  std::string longFile = "24000\r\n";
+  for (int i = 0; i <= 500; ++i)
+    longFile += "PT, " + std::to_string(i) + " 1\r\n";
+  EXPECT_THROW(FromText(longFile + "EOP, 0 0\r\nEOC, 0 0\r\n"), SectionFileError);
+}
+
+TEST(Profile, ContactsInterpolatedBetweenTheirProfilePoints) {
+  const std::vector<ProfileRow> rows{{{0, 0}, '0', 1234, 1200},
+                                     {{1, 0}, '5', 1200, 1200},
+                                     {{3, 0}, '1', 1240, 1240},
+                                     {{4, 0}, '6', 1250, 1240}};
+  const Section s = SectionOfRun(rows, 24000);
+  EXPECT_EQ(s.profile, (std::vector<SectionPoint>{{0, 1234}, {3, 1240}, {4, 1250}}));
+  EXPECT_EQ(s.contacts, (std::vector<SectionPoint>{{1, 1236}}));
+  EXPECT_EQ(FirstContourLevel(1234, 40), 1200);
+  EXPECT_EQ(FirstContourLevel(-30, 20), -40);
+  EXPECT_EQ(FirstContourLevel(1234, 0), std::nullopt);
+}
+
+class ProfileTest : public platform::ScratchDirectory {
+ protected:
+  void SetUp() override {
+    ScratchDirectory::SetUp();
+    std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
+  }
+  std::optional<int> RunProfile(std::string_view keys, const std::vector<std::string>& records) {
+    fake.keys.Type(keys);
+    ports.tablet().input += orv::testing::TabletRecords(records);
+    platform::Platform platform{.console = fake.console(),
+                                .ports = ports,
+                                .printer = printer,
+                                .shell = shell,
+                                .arguments = {},
+                                .environment = {"ORVFILES=" + (root() / "config").string()}};
+    try {
+      return sections::Run(platform);
+    } catch (const platform::InputEnded&) {
+      return std::nullopt;
+    }
+  }
+  orv::testing::FakeConsole fake;
+  orv::testing::FakePorts ports;
+  Printer printer;
+  NoShell shell;
+};
+
+TEST_F(ProfileTest, BackingUpOverAnInflectionPointKeepsTheContourLevel) {
+  // Start 1234, interval 40: keys 0, 4 (keyed 1500), B, 1 give 1240; then 6 at 1190.
+  const std::vector<std::string> records{Record(0, 0, '0'), Record(0, 0, '0'), Record(1, 0, '4'),
+                                         Record(1, 0, '1'), Record(1, 0, '5'), Record(1, 0, '0'),
+                                         Record(1, 0, '0'), Record(1, 0, '0'), Record(1, 0, '0'),
+                                         Record(1, 0, 'B'), Record(2, 0, '1'), Record(4, 0, '6')};
+  EXPECT_EQ(RunProfile("1\nROAD\n24000\n3\n1234\n40\n1190\n7\n", records), 0);
+  EXPECT_EQ(ReadFile("ROAD.SEC"),
+            "   24000\r\n"
+            "PT,      0.000    1234\r\n"
+            "PT,      2.000    1240\r\n"
+            "PT,      4.000    1190\r\n"
+            "EOP,     4.000    1190\r\n"
+            "EOC,     0.000       0\r\n");
+}
+
+TEST_F(ProfileTest, DigitizingWithoutANewSectionIsRefusedBeforeItStarts) {
+  EXPECT_EQ(RunProfile("3\nx7\n", {}), 0);
+  EXPECT_THAT(orv::testing::ScreenString(fake.display), ::testing::Not(HasSubstr("ELEVATION")));
+  EXPECT_TRUE(ports.requested().empty());
+}
+
+TEST_F(ProfileTest, ListingPlotAndExportOfAnOpenedSection) {
+  {
+    std::ofstream sec("HILL.SEC", std::ios::binary);
+    sec << "   24000\r\nPT, 0 1200\r\nPT, 2 1240\r\nPT, 2 1250\r\nPT, 10 1100\r\nEOP, 10 1100\r\n"
+           "PT, 1 1220\r\nPT, 5 1200\r\nEOC, 0 0\r\n";
+  }
+  // 2 open; 4 to the printer; 5 to a plot file with pen 12; 6 twice, the second time asked
+  // before the data base is replaced.
+  const std::string layout = "1000,1500\n0.5,250,250\n1,1\n";
+  const std::string keys = "2\nHILL\n4\np\n5\n" + layout + "\n12,10,2\nd\ny\n.2,.3\nHILL.HPG\n" +
+                           "0,0,10000,7200\n6\n" + layout + "\nXS\nHILL\n6\n" + layout +
+                           "\nXS\nn\nXS\ny\nHILL XSECT\n7\n";
+  EXPECT_EQ(RunProfile(keys, {}), 0);
+
+  ASSERT_GE(printer.lines.size(), 8U);
+  EXPECT_EQ(printer.lines[1], "MAP SCALE =  24000 ");
+  EXPECT_EQ(printer.lines[5], "PT,      2.000    1240        0.08");
+  EXPECT_EQ(printer.lines[6], "GRADIENT UNDEFINED - DUPLICATE X COORDINATE");
+  EXPECT_EQ(printer.lines[7], "PT,      2.000    1250     1000.00");
+
+  const std::string plot = ReadFile("HILL.HPG");
+  EXPECT_THAT(plot, HasSubstr("\r\nSP 12;\r\nSI   0.200,   0.300;\r\n"));
+  // Base at y offset 1 inch; an elevation of 1500 at 3 inches; x offset 1, hs 0.5.
+  EXPECT_THAT(plot, HasSubstr("PU;PA 1016 , 3048 ;\r\nPD;PA 1016 , 1016 ;\r\nPD;PA 6096 , 1016 ;"));
+  EXPECT_THAT(plot, HasSubstr("PU;PA 6196 , 1016 ;\r\nLB 1000\x03PU;PA 6196 , 3048 ;"));
+  EXPECT_THAT(plot, HasSubstr("\r\nSP0;\r\n"));
+
+  database::MapDataBase xs =
+      database::MapDataBase::OpenDataBaseFiles("XS", {}, database::MapDataBase::Access::kReadOnly);
+  const database::DataBaseHeader& header = xs.ReadDataBaseHeader();
+  // 1 frame, 3 + 3 ticks, 2 labels, 2 contacts, the profile.
+  EXPECT_EQ(header.index.entryCount, 12);
+  EXPECT_EQ(header.title, "HILL XSE");
+  EXPECT_EQ(header.index.lastPointRecord, 5 + 4 + 12 + 2 + 4 + 4);
+  EXPECT_EQ(header.index.reservedValue, static_cast<float>(header.index.lastPointRecord - 3));
+  EXPECT_EQ(header.corners[2], (database::Point{7, 0}));
+  EXPECT_EQ(header.corners[0], (database::Point{0, 4}));
+  const database::Entry profile = xs.ReadEntry(12);
+  EXPECT_EQ(profile.record.code, 94);
+  EXPECT_EQ(profile.points.front().first, 1);
+  EXPECT_FLOAT_EQ(static_cast<float>(profile.points.front().second), 1.8F);
+}
+
+TEST(Join, PiecesShiftedAndTheMeetingPointWrittenOnce) {
+  Section joined;
+  for (const std::string text :
+       {"24000\r\nPT, 0 100\r\nPT, 5 110\r\nPT, 10 120\r\nEOP, 10 120\r\nPT, 2 105\r\nEOC, 0 0\r\n",
+        "24000\r\nPT, 0 121\r\nPT, 4 130\r\nEOP, 4 130\r\nPT, 1 125\r\nEOC, 1 125\r\n"}) {
+    orv::text::StringSource source(text);
+    orv::text::ItemReader reader(source, "PIECE");
+    AddSectionPiece(reader, joined);
+  }
+  const JoinedText out = JoinedSectionLines(joined);
+  EXPECT_EQ(out.duplicates, 1);
+  EXPECT_EQ(out.lines,
+            (std::vector<std::string>{" 24000 ", "PT,      0.000     100", "PT,      5.000     110",
+                                      "PT,     10.000     120", "PT,     14.000     130",
+                                      "EOP,    14.000     130", "PT,      2.000     105",
+                                      "PT,     11.000     125", "EOC,    11.000     125"}));
+  // A piece that ends early adds nothing.
+  orv::text::StringSource broken("24000\r\nPT, 0 1\r\n");
+  orv::text::ItemReader reader(broken, "BROKEN");
+  EXPECT_THROW(AddSectionPiece(reader, joined), SectionFileError);
+  EXPECT_EQ(joined.profile.size(), 5U);
+}
+
+class ExecutableTest : public platform::ScratchDirectory {};
+
+TEST_F(ExecutableTest, OrvjoinAsksAgainAndLeavesAnOutputIntactWhenWritingFails) {
+  std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
+  {
+    std::ofstream("A.SEC", std::ios::binary)
+        << "24000\r\nPT, 0 100\r\nPT, 5 110\r\nEOP, 5 110\r\nEOC, 0 0\r\n";
+    std::ofstream("OUT.SEC", std::ios::binary) << "OLD\r\n";
+    std::ofstream("keys.txt", std::ios::binary) << "MISSING.SEC\nA.SEC\n\nOUT.SEC\nOUT.SEC\n";
+  }
+  // The first write of the output fails as a full disk would; the second answer succeeds.
+  const std::string output =
+      RunCommand("ORV_DISPLAY=stream ORV_FAIL_WRITE=1 '" ORVJOIN_EXECUTABLE "' <keys.txt 2>&1");
+  EXPECT_THAT(output, HasSubstr("AN ERROR HAS OCCURRED OPENING SECTION FILE MISSING.SEC"));
+  EXPECT_THAT(output, HasSubstr("AN ERROR HAS OCCURRED WRITING OUT.SEC"));
+  EXPECT_EQ(ReadFile("OUT.SEC"),
+            " 24000 \r\nPT,      0.000     100\r\nPT,      5.000     110\r\n"
+            "EOP,     5.000     110\r\nEOC,     0.000       0\r\n");
+}
+
+TEST_F(ExecutableTest, OrvprofileInStreamMode) {
+  std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
+  std::ofstream("keys.txt", std::ios::binary) << "4\n\nx7\n";
+  const std::string output =
+      RunCommand("ORV_DISPLAY=stream ORVFILES='" + (root() / "config").string() +
+                 "' '" ORVPROFILE_EXECUTABLE "' <keys.txt 2>&1");
+  EXPECT_THAT(output, HasSubstr("O  R  V  P  R  O  F  I  L  E"));
+  EXPECT_THAT(output, HasSubstr("PROFILE DATA"));
+}
+
+}  // namespace
+}  // namespace orv::sections
