@@ -33,6 +33,7 @@
 #include "map/formats/coded_text.h"
 #include "map/formats/config_files.h"
 #include "map/formats/data_matrix.h"
+#include "map/formats/plot_colours.h"
 #include "map/formats/plot_control.h"
 #include "map/formats/plotter_config.h"
 #include "map/formats/posting_data.h"
@@ -44,12 +45,14 @@
 #include "platform/files.h"
 #include "projection/core.h"
 #include "projection/parameters_file.h"
+#include "sections/section_file.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
 #include "text/item_reader.h"
 #include "text/plain_write.h"
 #include "utilities/data_bases.h"
 #include "utilities/exchange_file.h"
+#include "utilities/posting_import.h"
 
 namespace orv {
 namespace {
@@ -441,6 +444,22 @@ void ReadExchangeFile(const fs::path& directory) {
   output.Finish();
 }
 
+void ImportPostingFile(const fs::path& directory) {
+  platform::TextReader file(PathIn(directory, "SAMPLES.PST"));
+  text::ItemReader reader(file);
+  database::DataBaseHeader header;
+  header.title = "SAMPLES";
+  orvtools::OutputDataBase output(
+      database::MapDataBase::Create(PathIn(directory, "OUT"), database::Units::kGeodetic, header));
+  platform::TextWriter matrix(PathIn(directory, "OUT.DAT"), platform::TextWriter::Mode::kCreate);
+  orvtools::ImportPostingRows(
+      reader,
+      {.layout = formats::PostingLayout::kDms, .rows = 3, .valueColumns = 2, .headerLines = 2}, 101,
+      output, matrix);
+  matrix.Close();
+  output.Finish();
+}
+
 void ReadTabletRecords(const fs::path& directory, std::string_view configName) {
   platform::TextReader configFile(PathIn(directory, configName));
   text::ItemReader items(configFile);
@@ -494,6 +513,15 @@ constexpr std::string_view kExchangeFile =
     "     3    1  501      6      0\r\n"
     "                   44.700000     -117.300000\r\n";
 
+constexpr std::string_view kSection =
+    "24000\r\n"
+    "PT,      0.000    1200\r\n"
+    "PT,      3.250    1105\r\n"
+    "EOP,    12.500     980\r\n"
+    "PT,      3.250    1105\r\n"
+    "PT,      7.125    1020\r\n"
+    "EOC,     7.125    1020\r\n";
+
 constexpr std::string_view kMenuDigitizer =
     "\"COM1:9600,N,8,1\"\r\nMENU\r\n1,5,.001\r\n7,5,.001\r\n"
     "500,2\r\n600,2\r\n700,2\r\n800,2\r\n900,2\r\n1000,2\r\n1100,4\r\n";
@@ -546,6 +574,14 @@ std::vector<ReaderCase> Readers() {
                        formats::ReadPlotControlHeader(reader, database::Units::kCartesian);
                      },
                      OneOf<DeviceError>, 200, 200});
+  readers.push_back({"PlotColours", FromSource("MAP.PLT", "examples/SAGEHEN.PLT"),
+                     [](const fs::path& d) {
+                       platform::TextReader file(PathIn(d, "MAP.PLT"));
+                       text::ItemReader reader(file);
+                       testing::FakeConsole fake;
+                       formats::ReadPlotColours(reader, fake.display);
+                     },
+                     OneOf<DeviceError>});
   readers.push_back({"SymbolSet", FromSource("CONFIG8.SYM", "config/CONFIG8.SYM"),
                      [](const fs::path& d) {
                        platform::TextReader file(PathIn(d, "CONFIG8.SYM"));
@@ -585,6 +621,16 @@ std::vector<ReaderCase> Readers() {
                          formats::ReadPostingRow(reader, formats::PostingLayout::kDms, 2, row);
                      },
                      OneOf<formats::PostingDataError>});
+  readers.push_back({"PostingImport", Literal("SAMPLES.PST", Bytes(kPostingData)),
+                     ImportPostingFile, OneOf<formats::PostingDataError, database::DataBaseError>,
+                     80, 150});
+  readers.push_back({"SectionFile", Literal("SECTION.A", Bytes(kSection)),
+                     [](const fs::path& d) {
+                       platform::TextReader file(PathIn(d, "SECTION.A"));
+                       text::ItemReader reader(file);
+                       sections::ReadSectionFile(reader);
+                     },
+                     OneOf<sections::SectionFileError>});
   readers.push_back({"DigitizerConfig", FromSource("CONFIG8.DIG", "config/CONFIG8.DIG"),
                      [](const fs::path& d) {
                        platform::TextReader file(PathIn(d, "CONFIG8.DIG"));
