@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -241,6 +242,12 @@ std::vector<Variant> Damage(const InputFiles& valid, const ReaderCase& reader, s
 constexpr std::chrono::seconds kTimeLimit{1};
 
 enum class Ending : std::uint8_t { kNormal, kRefused, kOtherException, kHang };
+
+void PrintTo(Ending ending, std::ostream* out) {
+  constexpr const char* kNames[] = {"a normal result", "the reader's refusal", "another exception",
+                                    "no end"};
+  *out << kNames[static_cast<int>(ending)];
+}
 
 struct Outcome {
   Ending ending = Ending::kNormal;
