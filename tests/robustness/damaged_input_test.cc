@@ -115,9 +115,29 @@ class Choices {
   std::mt19937 engine_;
 };
 
+/// Numbers that no valid file holds where a number stands, and the limits of the tables.
 constexpr std::string_view kHugeNumbers[] = {
-    "99999999999999999999", "1E39",  "-1D309",   "32768",   "-32769", "2147483648",
-    "4294967296",           "1E-50", "16777217", "9.9E307", "-0",     "&HFFFFFFFF",
+    "99999999999999999999",
+    "1E39",
+    "-1D309",
+    "32768",
+    "-32769",
+    "2147483648",
+    "4294967296",
+    "1E-50",
+    "9.9E307",
+    "&HFFFFFFFF",
+    "-0",
+    "-1",
+    "0",
+    "150",
+    "151",
+    "255",
+    "256",
+    "5000",
+    "5001",
+    "16777216",
+    "16777217",
 };
 
 /// Replaces the run of digits at or after `from` (wrapping round) by a huge number.
