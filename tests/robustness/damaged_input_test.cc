@@ -30,6 +30,7 @@
 #include "digitizer/digitizer.h"
 #include "digitizer/reading.h"
 #include "map/database/map_data_base.h"
+#include "map/drawing/device.h"
 #include "map/drawing/registered.h"
 #include "map/formats/coded_text.h"
 #include "map/formats/config_files.h"
@@ -487,6 +488,20 @@ void ImportPostingFile(const fs::path& directory) {
   output.Finish();
 }
 
+/// Sends a registered plot file corrected for a sheet turned a little and moved.
+void SendRegisteredPlotFile(const fs::path& directory) {
+  platform::TextReader file(PathIn(directory, "REGIST.HPG"));
+  text::ItemReader reader(file);
+  const drawing::RegistrationCorners saved{{508, 3048}, {508, -508}, {5588, 508}};
+  const drawing::RegistrationCorners measured{{520, 3060}, {500, -490}, {5590, 540}};
+  platform::TextWriter sent(PathIn(directory, "SENT.HPG"), platform::TextWriter::Mode::kCreate);
+  drawing::PlotFileDevice plotter(sent);
+  drawing::SendRegisteredPlot(reader, plotter,
+                              drawing::ComputeRegistrationCorrection(measured, saved),
+                              drawing::LabelTerminatorLines::kEndTheLabel);
+  sent.Close();
+}
+
 void ReadTabletRecords(const fs::path& directory, std::string_view configName) {
   platform::TextReader configFile(PathIn(directory, configName));
   text::ItemReader items(configFile);
@@ -548,6 +563,10 @@ constexpr std::string_view kSection =
     "PT,      3.250    1105\r\n"
     "PT,      7.125    1020\r\n"
     "EOC,     7.125    1020\r\n";
+
+constexpr std::string_view kRegisteredPlot =
+    "IN;\r\nSP 1;\r\nPU;\r\nPA 508,3048;\r\nPD;\r\nPA 508,-508;\r\nPA 5588,508;\r\nPU;\r\n"
+    "PA 1000,1200;\r\nLBSAGEHEN\r\n\x03\r\nSP 0;\r\n";
 
 constexpr std::string_view kMenuDigitizer =
     "\"COM1:9600,N,8,1\"\r\nMENU\r\n1,5,.001\r\n7,5,.001\r\n"
@@ -700,6 +719,8 @@ std::vector<ReaderCase> Readers() {
                                                        drawing::RegistrationLayout::kSheetFirst);
                      },
                      OneOf<DeviceError>, 2048, 200});
+  readers.push_back({"RegisteredPlotFile", Literal("REGIST.HPG", Bytes(kRegisteredPlot)),
+                     SendRegisteredPlotFile, NoRefusal});
   return readers;
 }
 
