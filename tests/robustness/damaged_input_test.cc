@@ -731,6 +731,14 @@ const std::vector<ReaderCase>& AllReaders() {
 
 // ---------------------------------------------------------------------------------------------
 
+/// A reader's seed, from its name (FNV-1a), so that adding a reader changes no other's damage.
+std::uint32_t SeedOf(std::string_view name) {
+  std::uint32_t hash = 2166136261U;
+  for (const char c : name)
+    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+  return hash;
+}
+
 class DamagedInput : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(DamagedInput, GivesAResultOrTheReadersRefusal) {
@@ -744,8 +752,7 @@ TEST_P(DamagedInput, GivesAResultOrTheReadersRefusal) {
   ASSERT_EQ(sound.ending, Ending::kNormal) << "the valid input: " << sound.what;
 
   int refused = 0;
-  const std::vector<Variant> variants =
-      Damage(valid, reader, static_cast<std::uint32_t>(11 + 7919 * GetParam()));
+  const std::vector<Variant> variants = Damage(valid, reader, SeedOf(reader.name));
   for (const Variant& variant : variants) {
     // Only the reader's files, so that nothing a reader leaves behind reaches the next read.
     for (const fs::directory_entry& left : fs::directory_iterator(scratch.path()))
