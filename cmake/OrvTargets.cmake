@@ -39,13 +39,19 @@ function(orv_program name)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
-# orv_test(name SOURCES ... DEPENDS ...): a GoogleTest executable registered with CTest.
+# orv_test(name [SERIAL] SOURCES ... DEPENDS ...): a GoogleTest executable registered with
+# CTest. SERIAL runs its tests alone, for those that drive a real window and must not be
+# starved by the others.
 function(orv_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPENDS" ${ARGN})
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} orv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   orv_apply_settings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 180 RUN_SERIAL ${serial}
                        ENVIRONMENT "ORV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

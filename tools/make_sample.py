@@ -12,6 +12,8 @@ writes the files ORVANE needs to digitize and plot the map:
     RIVERS.TXT    coded text file of the stream names (the river's name is typed while
                   digitizing and appended to it)
     SAMPLES.DAT   data matrix file: the sample sites' identifiers and ages
+    SITES.DAT     posting data file of the sample sites and their ages (degrees, minutes, seconds)
+    SITES.CTL     posting control file that posts SITES.DAT on the quadrangle by age, then by name
     TABLET.REC    the tablet readings, one record of `XXXXX,YYYYY,KK` and CR LF each
     SAMPLE.KEYS   the keyboard answers, one line each
 
@@ -622,6 +624,42 @@ def data_matrix():
     return [f'{record:5d} "{ident:<12.12}" {age:11.5f}' for record, ident, age, _ in SAMPLES]
 
 
+def dms(degrees, letters):
+    """A signed position in degrees as degrees, minutes, seconds and its hemisphere letter."""
+    letter = letters[0] if degrees >= 0 else letters[1]
+    seconds = round(abs(degrees) * 3600, 3)
+    d, rest = divmod(seconds, 3600)
+    m, s = divmod(rest, 60)
+    return f"{int(d)},{int(m)},{s:.3f},{letter}"
+
+
+def posting_data():
+    """The sample sites as a posting data file: one header line, then identifier, latitude and
+    longitude in degrees, minutes and seconds, label angle, no alternate position, and the age.
+    SB-2's label is set at 180 degrees, left of its symbol, away from the sheet's edge."""
+    lines = ["SITE,LATITUDE,LONGITUDE,ANGLE,ALTERNATE LATITUDE,ALTERNATE LONGITUDE,AGE"]
+    for record, ident, age, place in SAMPLES:
+        lat, lon = geographic(place)
+        angle = 180 if ident == "SB-2" else 0
+        lines.append(f'"{ident}",{dms(lat, "NS")},{dms(lon, "EW")},{angle},0,0,{age}')
+    return lines
+
+
+def posting_control():
+    """The posting control file of the sites: the quadrangle's corners, 1:24 000 with the plot's
+    offsets, pen speed 10 and force 2, font 0 at 0.1 by 0.12 inch, the variable's comment as a
+    title below the map; the ages in three classes, then the sites by name."""
+    nw = ",".join([dms(NORTH, "NS"), dms(WEST, "EW")])
+    sw = ",".join([dms(SOUTH, "NS"), dms(WEST, "EW")])
+    se = ",".join([dms(SOUTH, "NS"), dms(EAST, "EW")])
+    ne = ",".join([dms(NORTH, "NS"), dms(EAST, "EW")])
+    return [nw, sw, se, ne, f"{MAP_SCALE},{MAP_SCALE}", "3.9,6.6", "N", "10,2", "0,.1,.12",
+            "Y,0,-.6,0", "SITES.DAT", "DMS", f"{len(SAMPLES)},1,1",
+            '1,3,"AGE OF THE SAMPLE SITES (MA)"',
+            '0,50,3,1,100,Y', '50,150,2,3,100,Y', '150,300,4,5,100,Y',
+            '0,1,"SAMPLE SITES"', '0,0,7,5,100,Y']
+
+
 def crlf(lines):
     return "".join(line + "\r\n" for line in lines)
 
@@ -636,6 +674,8 @@ def files():
         f"{DATA_BASE}.TXT": crlf(coded_text(UNIT_TEXTS)),
         "RIVERS.TXT": crlf(coded_text(STREAM_TEXTS)),
         "SAMPLES.DAT": crlf(data_matrix()),
+        "SITES.DAT": crlf(posting_data()),
+        "SITES.CTL": crlf(posting_control()),
         "TABLET.REC": "".join(rec.records),
         "SAMPLE.KEYS": "".join(rec.keys),
         "POLYD.REC": "".join(polyd.records),

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -233,6 +234,7 @@ bool TextReader::Fill() {
   if (n < 0)
     posix::ThrowError(errno, Quoted("cannot read", name_));
   position_ = 0;
+  plainEnd_ = 0;
   size_ = static_cast<std::size_t>(n);
   return n > 0;
 }
@@ -278,6 +280,47 @@ int TextReader::Get() {
   const int c = Peek();
   peeked_ = kNothingPeeked;
   return c;
+}
+
+std::size_t TextReader::PlainEnd() const {
+  const auto* begin = buffer_.data() + position_;
+  const auto* end = buffer_.data() + size_;
+  if (decided_ && !lfOnly_) {
+    const void* ctrlZ = std::memchr(begin, kCtrlZ, size_ - position_);
+    return ctrlZ == nullptr
+               ? size_
+               : static_cast<std::size_t>(static_cast<const std::uint8_t*>(ctrlZ) - buffer_.data());
+  }
+  const auto* stop = std::find_if(begin, end, [this](std::uint8_t byte) {
+    return byte == kCtrlZ || byte == '\n' || (!decided_ && byte == '\r');
+  });
+  return static_cast<std::size_t>(stop - buffer_.data());
+}
+
+std::string_view TextReader::Buffered() {
+  if (pendingLf_ || ended_ || peeked_ == -1)
+    return {};
+  // A byte peeked is the one before position_ (a line feed read as CR LF keeps pendingLf_
+  // until its CR is taken), so the run begins with it.
+  if (peeked_ == kNothingPeeked && position_ == size_ && !Fill())
+    return {};
+  const std::size_t begin = peeked_ == kNothingPeeked ? position_ : position_ - 1;
+  if (position_ < size_ && plainEnd_ <= position_)
+    plainEnd_ = PlainEnd();
+  const std::size_t end = std::max(plainEnd_, position_);
+  return {reinterpret_cast<const char*>(buffer_.data() + begin), end - begin};
+}
+
+void TextReader::Skip(std::size_t count) {
+  if (count == 0)
+    return;
+  if (peeked_ != kNothingPeeked) {
+    peeked_ = kNothingPeeked;
+    --count;
+  }
+  position_ += count;
+  if (count > 0)
+    previous_ = buffer_[position_ - 1];
 }
 
 // --- TextWriter ----------------------------------------------------------------------------

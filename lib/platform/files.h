@@ -40,11 +40,22 @@ std::vector<std::string> ListFiles(std::string_view pattern);
 
 /// A byte source read one byte at a time with one byte of look-ahead: text files, serial
 /// devices, typed lines. Peek and Get return -1 at the end.
+///
+/// A buffered source may also hand out the bytes it holds ready, so that a reader scans them
+/// in place instead of calling Get for each: Buffered gives bytes that the next Gets would
+/// return, as they would return them; Skip(n) takes n of them as n Gets would. An empty
+/// Buffered says nothing about the end: Peek and Get go on as before.
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
   virtual int Peek() = 0;
   virtual int Get() = 0;
+  virtual std::string_view Buffered() { return {}; }
+  /// `count` is at most the size of the last Buffered, with no Peek or Get since.
+  virtual void Skip(std::size_t count) {
+    while (count-- > 0)
+      Get();
+  }
   /// A serial device ends a line with CR alone; a file with CR LF.
   virtual bool isDevice() const { return false; }
   bool AtEnd() { return Peek() < 0; }
@@ -63,10 +74,15 @@ class TextReader final : public ByteSource {
 
   int Peek() override;
   int Get() override;
+  /// The bytes of the current block up to the next that reading changes: a Ctrl-Z, a line
+  /// feed read as CR LF, or a line end that decides how line feeds are read.
+  std::string_view Buffered() override;
+  void Skip(std::size_t count) override;
   const std::string& name() const { return name_; }
 
  private:
   static constexpr int kNothingPeeked = -2;
+  std::size_t PlainEnd() const;
   bool Fill();
   int RawGet();
   int Decode();
@@ -75,6 +91,7 @@ class TextReader final : public ByteSource {
   std::vector<std::uint8_t> buffer_;
   std::size_t position_ = 0;
   std::size_t size_ = 0;
+  std::size_t plainEnd_ = 0;  ///< the bytes from position_ to here are read as they stand
   int peeked_ = kNothingPeeked;
   int previous_ = -1;  ///< the last byte taken from the file
   bool ended_ = false;

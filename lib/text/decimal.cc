@@ -1,5 +1,6 @@
 #include "text/decimal.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -187,6 +188,121 @@ std::string FractionDigits(const Decimal& value, int places) {
     }
   }
   return result;
+}
+
+namespace {
+
+void DropTrailingZeros(SmallDecimal& value) {
+  while (value.count > 0 && value.digits[static_cast<std::size_t>(value.count - 1)] == '0') {
+    --value.count;
+    ++value.exponent;
+  }
+  if (value.count == 0)
+    value.exponent = 0;
+}
+
+// What std::to_chars writes in scientific form, "-d.ddde+XX", as a SmallDecimal.
+SmallDecimal FromScientific(const char* begin, const char* end) {
+  SmallDecimal result;
+  if (begin != end && *begin == '-') {
+    result.negative = true;
+    ++begin;
+  }
+  // One digit, then the point and the others when there are others.
+  const char* e = std::find(begin, end, 'e');
+  char* digits = result.digits.data();
+  *digits = *begin;
+  if (e - begin > 2) {
+    std::copy(begin + 2, e, digits + 1);
+    result.count = static_cast<int>(e - begin) - 1;
+  } else {
+    result.count = 1;
+  }
+  int scientific = 0;
+  if (e != end) {
+    const char* power = e + 1;
+    const bool below = power != end && *power == '-';
+    if (power != end && (*power == '+' || *power == '-'))
+      ++power;
+    for (; power != end; ++power)
+      scientific = scientific * 10 + (*power - '0');
+    if (below)
+      scientific = -scientific;
+  }
+  result.exponent = scientific - result.count + 1;
+  DropTrailingZeros(result);
+  return result;
+}
+
+template <typename T>
+SmallDecimal SmallShortest(T value) {
+  if (value == 0)
+    return {};
+  std::array<char, 48> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::scientific);
+  (void)error;
+  return FromScientific(buffer.data(), end);
+}
+
+}  // namespace
+
+SmallDecimal SmallShortestDecimal(double value) {
+  return SmallShortest(value);
+}
+
+SmallDecimal SmallShortestDecimal(float value) {
+  return SmallShortest(value);
+}
+
+SmallDecimal SmallIntegerDecimal(int value) {
+  SmallDecimal result;
+  if (value == 0)
+    return result;
+  result.negative = value < 0;
+  const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+  const auto [end, error] =
+      std::to_chars(result.digits.data(), result.digits.data() + result.digits.size(), magnitude);
+  (void)error;
+  result.count = static_cast<int>(end - result.digits.data());
+  DropTrailingZeros(result);
+  return result;
+}
+
+SmallDecimal RoundPlaces(SmallDecimal value, int places) {
+  if (value.isZero())
+    return value;
+  const int place = -places;
+  const int kept = value.magnitude() - place;
+  if (kept >= value.count)
+    return value;
+  if (kept < 0) {
+    value.count = 0;
+    value.exponent = 0;
+    return value;
+  }
+  const bool up = value.digits[static_cast<std::size_t>(kept)] >= '5';
+  value.count = kept;
+  value.exponent = place;
+  if (up) {
+    int position = kept - 1;
+    while (position >= 0 && value.digits[static_cast<std::size_t>(position)] == '9') {
+      value.digits[static_cast<std::size_t>(position)] = '0';
+      --position;
+    }
+    if (position < 0) {
+      // Every digit kept was a 9 (or none was kept): the carry makes one digit more, which
+      // fits, since a rounding keeps fewer digits than it was given.
+      std::copy_backward(value.digits.begin(), value.digits.begin() + value.count,
+                         value.digits.begin() + value.count + 1);
+      value.digits[0] = '1';
+      ++value.count;
+    } else {
+      ++value.digits[static_cast<std::size_t>(position)];
+    }
+  }
+  DropTrailingZeros(value);
+  return value;
 }
 
 }  // namespace orv::text

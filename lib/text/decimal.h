@@ -3,7 +3,9 @@
 // Numbers as decimal digits, for the writers and the reader: the digits that a number shows
 // are decided on its decimal expansion, never by binary arithmetic on the value.
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace orv::text {
 
@@ -42,5 +44,32 @@ Decimal RoundPlaces(Decimal value, int places);
 std::string IntegerDigits(const Decimal& value);
 /// Exactly `places` digits after the decimal point, the value cut (not rounded) there.
 std::string FractionDigits(const Decimal& value, int places);
+
+/// A decimal of a few digits held without allocation, for the writers' hot paths: the same
+/// meaning as Decimal, its digits in `digits[0 .. count)`.
+struct SmallDecimal {
+  static constexpr std::size_t kCapacity = 24;  ///< 17 shortest digits of a double, and a carry
+
+  bool negative = false;
+  std::array<char, kCapacity> digits{};
+  int count = 0;
+  int exponent = 0;
+
+  bool isZero() const { return count == 0; }
+  int magnitude() const { return isZero() ? 0 : count + exponent; }
+  /// Digit i (0 for the first), or '0' outside the digits: digit(magnitude() - 1) is the
+  /// units digit, digit(magnitude() + k) the k-th after the point.
+  char digit(int i) const {
+    return i >= 0 && i < count ? digits[static_cast<std::size_t>(i)] : '0';
+  }
+};
+
+/// As ShortestDecimal, without allocating.
+SmallDecimal SmallShortestDecimal(double value);
+SmallDecimal SmallShortestDecimal(float value);
+/// The digits of an integer.
+SmallDecimal SmallIntegerDecimal(int value);
+/// As RoundPlaces.
+SmallDecimal RoundPlaces(SmallDecimal value, int places);
 
 }  // namespace orv::text

@@ -1,5 +1,9 @@
 #include "text/item_reader.h"
 
+#include <charconv>
+#include <optional>
+#include <system_error>
+
 #include "platform/errors.h"
 
 namespace orv::text {
@@ -7,6 +11,33 @@ namespace {
 
 constexpr int kCr = '\r';
 constexpr int kLf = '\n';
+
+/// The value of a number item written as most are, an optional "-", digits and at most one
+/// point, when std::from_chars gives it: it rounds the same decimal value to the nearest, as
+/// ParsedNumber does. Everything else (signs, exponents, blanks, "%", &H, zero, a value out of
+/// range) is left to ParseNumber.
+template <typename T>
+std::optional<T> PlainDecimal(std::string_view text) {
+  std::size_t i = !text.empty() && text.front() == '-' ? 1 : 0;
+  bool digits = false;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (!digits || error != std::errc() || stop != end || value == 0)
+    return std::nullopt;
+  return value;
+}
 
 }  // namespace
 
@@ -21,9 +52,45 @@ int ItemReader::Get() {
   return source_.Get();
 }
 
+template <typename Stop>
+void ItemReader::TakeUntil(Stop stop, std::string* out, bool dropLf) {
+  for (;;) {
+    // The bytes the source holds ready are scanned in place; where it holds none, one byte
+    // is taken the slow way, and the next may begin a new run.
+    const std::string_view ready = source_.Buffered();
+    if (ready.empty()) {
+      const int c = Peek();
+      if (c < 0 || stop(c))
+        return;
+      Get();
+      if (out != nullptr && !(dropLf && c == kLf))
+        out->push_back(static_cast<char>(c));
+      continue;
+    }
+    // The bytes between those dropped are appended in runs.
+    std::size_t i = 0;
+    std::size_t run = 0;
+    for (; i < ready.size(); ++i) {
+      const char c = ready[i];
+      if (c == '\0' || (dropLf && c == '\n')) {
+        if (out != nullptr)
+          out->append(ready.substr(run, i - run));
+        run = i + 1;
+        continue;
+      }
+      if (stop(static_cast<unsigned char>(c)))
+        break;
+    }
+    if (out != nullptr)
+      out->append(ready.substr(run, i - run));
+    source_.Skip(i);
+    if (i < ready.size())
+      return;
+  }
+}
+
 void ItemReader::SkipBlanks() {
-  while (Peek() == ' ')
-    Get();
+  TakeUntil([](int c) { return c != ' '; }, nullptr, false);
 }
 
 void ItemReader::BeginItem() {
@@ -60,15 +127,16 @@ void ItemReader::Overflow(const std::string& text, std::string_view kind) const 
       "Overflow reading " + name_ + ": the number " + text + " does not fit " + std::string(kind));
 }
 
-NumberItem ItemReader::ReadNumberItem() {
+void ItemReader::ScanNumberItem(std::string& text) {
+  text.clear();
   BeginItem();
-  NumberItem item;
-  for (int c = Peek(); c >= 0 && c != ' ' && c != ',' && c != kCr; c = Peek()) {
-    Get();
-    if (c != kLf)
-      item.text.push_back(static_cast<char>(c));
-  }
+  TakeUntil([](int c) { return c == ' ' || c == ',' || c == kCr; }, &text, true);
   EndItem();
+}
+
+NumberItem ItemReader::ReadNumberItem() {
+  NumberItem item;
+  ScanNumberItem(item.text);
   std::string_view number = item.text;
   std::size_t start = number.find_first_not_of(" \t\n");
   number.remove_prefix(start == std::string_view::npos ? number.size() : start);
@@ -88,20 +156,34 @@ std::int16_t ItemReader::ReadInt16() {
   return *value;
 }
 
-float ItemReader::ReadSingle() {
-  NumberItem item = ReadNumberItem();
-  auto value = item.number.ToSingle();
+template <typename T>
+T ItemReader::ReadFloating(std::string_view kind) {
+  ScanNumberItem(numberText_);
+  if (const std::optional<T> plain = PlainDecimal<T>(numberText_))
+    return *plain;
+  std::string_view number = numberText_;
+  const std::size_t start = number.find_first_not_of(" \t\n");
+  number.remove_prefix(start == std::string_view::npos ? number.size() : start);
+  if (!number.empty() && number.front() == '%')
+    number.remove_prefix(1);
+  const ParsedNumber parsed = ParseNumber(number);
+  std::optional<T> value;
+  if constexpr (std::is_same_v<T, float>) {
+    value = parsed.ToSingle();
+  } else {
+    value = parsed.ToDouble();
+  }
   if (!value)
-    Overflow(item.text, "a single-precision number");
+    Overflow(numberText_, kind);
   return *value;
 }
 
+float ItemReader::ReadSingle() {
+  return ReadFloating<float>("a single-precision number");
+}
+
 double ItemReader::ReadDouble() {
-  NumberItem item = ReadNumberItem();
-  auto value = item.number.ToDouble();
-  if (!value)
-    Overflow(item.text, "a double-precision number");
-  return *value;
+  return ReadFloating<double>("a double-precision number");
 }
 
 std::string ItemReader::ReadString() {
@@ -109,14 +191,10 @@ std::string ItemReader::ReadString() {
   std::string value;
   if (Peek() == '"') {
     Get();
-    for (int c = Get(); c >= 0 && c != '"'; c = Get())
-      value.push_back(static_cast<char>(c));
+    TakeUntil([](int c) { return c == '"'; }, &value, false);
+    Get();  // the closing quote, when there is one
   } else {
-    for (int c = Peek(); c >= 0 && c != ',' && c != kCr; c = Peek()) {
-      Get();
-      if (c != kLf)
-        value.push_back(static_cast<char>(c));
-    }
+    TakeUntil([](int c) { return c == ',' || c == kCr; }, &value, true);
     std::size_t first = value.find_first_not_of(" \t");
     value.erase(0, first == std::string::npos ? value.size() : first);
     std::size_t last = value.find_last_not_of(' ');
@@ -152,14 +230,9 @@ std::string ItemReader::ReadWholeLine() {
   if (Peek() < 0)
     PastEnd();
   std::string line;
-  for (int c = Get(); c >= 0; c = Get()) {
-    if (c == kCr) {
-      if (!source_.isDevice() && Peek() == kLf)
-        Get();
-      break;
-    }
-    line.push_back(static_cast<char>(c));
-  }
+  TakeUntil([](int c) { return c == kCr; }, &line, false);
+  if (Get() == kCr && !source_.isDevice() && Peek() == kLf)
+    Get();
   return line;
 }
 

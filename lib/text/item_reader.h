@@ -47,6 +47,8 @@ class StringSource final : public platform::ByteSource {
       ++position_;
     return c;
   }
+  std::string_view Buffered() override { return std::string_view(bytes_).substr(position_); }
+  void Skip(std::size_t count) override { position_ += count; }
   bool isDevice() const override { return device_; }
 
  private:
@@ -139,7 +141,15 @@ class ItemReader {
  private:
   int Peek();
   int Get();
+  /// Takes bytes up to the first that `stop` holds for, or the end, and appends them to `out`
+  /// (when given); byte 0 is dropped, and so is a line feed when `dropLf`.
+  template <typename Stop>
+  void TakeUntil(Stop stop, std::string* out, bool dropLf);
   void SkipBlanks();
+  /// Reads a number item's characters into `text` (emptied first), separator included.
+  void ScanNumberItem(std::string& text);
+  template <typename T>
+  T ReadFloating(std::string_view kind);
   void BeginItem();
   void EndItem();
   [[noreturn]] void PastEnd() const;
@@ -148,6 +158,7 @@ class ItemReader {
   platform::ByteSource& source_;
   std::string name_;
   Separator separator_ = Separator::kNone;
+  std::string numberText_;  ///< kept between reads, so that reading a number allocates nothing
 };
 
 }  // namespace orv::text

@@ -1,5 +1,6 @@
 #include "text/using_template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,14 +22,17 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-std::string Grouped(const std::string& digits) {
-  std::string result;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0)
-      result.push_back(',');
-    result.push_back(digits[i]);
-  }
-  return result;
+/// Writes `n` digits of `value` from digit `first` on (zeros outside its digits); returns the
+/// end.
+char* CopyDigits(char* out, const SmallDecimal& value, int first, std::size_t n) {
+  const int last = first + static_cast<int>(n);
+  const int from = std::max(first, 0);
+  const int to = std::min(last, value.count);
+  if (from >= to)
+    return std::fill_n(out, n, '0');
+  out = std::fill_n(out, from - first, '0');
+  out = std::copy(value.digits.data() + from, value.digits.data() + to, out);
+  return std::fill_n(out, last - to, '0');
 }
 
 }  // namespace
@@ -102,58 +106,87 @@ UsingTemplate::UsingTemplate(std::string_view pattern) : pattern_(pattern) {
   }
 }
 
-std::string UsingTemplate::WriteNumber(const NumberField& field, const TemplateValue& value) {
+void UsingTemplate::WriteNumber(std::string& out, const NumberField& field,
+                                const TemplateValue& value) {
   auto shortest = [](auto v) {
     if (!std::isfinite(v)) {
       throw platform::DeviceError(platform::ErrorNumber::kOverflow,
                                   "Overflow: a number that is not finite cannot be written");
     }
-    return ShortestDecimal(v);
+    return SmallShortestDecimal(v);
   };
-  Decimal digits = std::visit(
-      Overloaded{
-          [](std::int16_t v) { return MakeDecimal(v < 0, std::to_string(v < 0 ? -v : v), 0); },
-          [&](float v) { return shortest(v); },
-          [&](double v) { return shortest(v); },
-          [](std::string_view v) -> Decimal {
-            throw std::invalid_argument("the string \"" + std::string(v) +
-                                        "\" was given for a number field");
-          },
-      },
-      value);
-  bool negative = digits.negative;
-  Decimal rounded = RoundPlaces(std::move(digits), field.places);
-  std::string integer = IntegerDigits(rounded);
-  if (field.grouped)
-    integer = Grouped(integer);
-  std::string sign = negative ? "-" : "";
-  std::string fraction = field.point ? '.' + FractionDigits(rounded, field.places) : "";
+  const SmallDecimal digits =
+      std::visit(Overloaded{
+                     [](std::int16_t v) { return SmallIntegerDecimal(v); },
+                     [&](float v) { return shortest(v); },
+                     [&](double v) { return shortest(v); },
+                     [](std::string_view v) -> SmallDecimal {
+                       throw std::invalid_argument("the string \"" + std::string(v) +
+                                                   "\" was given for a number field");
+                     },
+                 },
+                 value);
+  // The sign is the value's, even when it rounds to zero.
+  const bool negative = digits.negative;
+  const SmallDecimal rounded = RoundPlaces(digits, field.places);
+  const int magnitude = rounded.magnitude();
+  const std::size_t integerDigits = magnitude > 0 ? static_cast<std::size_t>(magnitude) : 0;
+  const std::size_t commas = field.grouped && integerDigits > 0 ? (integerDigits - 1) / 3 : 0;
+  const std::size_t sign = negative ? 1 : 0;
+  const std::size_t fraction = field.point ? 1 + static_cast<std::size_t>(field.places) : 0;
+  const std::size_t width = static_cast<std::size_t>(field.before) + fraction;
 
-  std::size_t width = static_cast<std::size_t>(field.before) +
-                      (field.point ? 1 + static_cast<std::size_t>(field.places) : 0);
-  if (integer.empty()) {
-    // A field without a point always shows its 0; one with a point shows it where the sign
-    // leaves a position for it.
-    bool room = sign.size() + 1 + fraction.size() <= width;
-    if (!field.point || (field.before > 0 && room))
-      integer.push_back('0');
+  // A field without a point always shows the 0 of a value below 1; one with a point shows it
+  // where the sign leaves a position for it, and when the number does not fit anyway.
+  bool zero =
+      integerDigits == 0 && (!field.point || (field.before > 0 && sign + 1 + fraction <= width));
+  std::size_t body = sign + integerDigits + commas + (zero ? 1 : 0) + fraction;
+  std::size_t lead = 0;  // the blanks before the number, or its "%"
+  if (body > width) {
+    if (integerDigits == 0 && field.before > 0)
+      zero = true;
+    body = sign + integerDigits + commas + (zero ? 1 : 0) + fraction;
+    if (body - width > kMostOverflow) {
+      out.push_back('%');
+      out += std::visit(Overloaded{
+                            [](std::string_view) { return std::string(); },
+                            [](auto v) { return ExponentForm(v); },
+                        },
+                        value);
+      return;
+    }
+    lead = 1;
+  } else {
+    lead = width - body;
   }
-  std::string body = sign + integer + fraction;
-  if (body.size() <= width)
-    return std::string(width - body.size(), ' ') + body;
-  if (integer.empty() && field.before > 0)
-    body = sign + '0' + fraction;
-  if (body.size() - width > kMostOverflow)
-    return '%' + std::visit(Overloaded{
-                                [](std::string_view) { return std::string(); },
-                                [](auto v) { return ExponentForm(v); },
-                            },
-                            value);
-  return '%' + body;
+  const std::size_t at = out.size();
+  out.resize(at + lead + body, ' ');
+  char* p = out.data() + at;
+  if (body > width)
+    *p = '%';
+  p += lead;
+  if (negative)
+    *p++ = '-';
+  if (field.grouped) {
+    for (std::size_t k = 0; k < integerDigits; ++k) {
+      if (k > 0 && (integerDigits - k) % 3 == 0)
+        *p++ = ',';
+      *p++ = rounded.digit(static_cast<int>(k));
+    }
+  } else {
+    p = CopyDigits(p, rounded, 0, integerDigits);
+  }
+  if (zero)
+    *p++ = '0';
+  if (field.point) {
+    *p++ = '.';
+    CopyDigits(p, rounded, magnitude, static_cast<std::size_t>(field.places));
+  }
 }
 
 std::string UsingTemplate::Format(std::span<const TemplateValue> values) const {
   std::string out;
+  out.reserve(pattern_.size());
   std::size_t next = 0;
   std::size_t segment = 0;
   for (;;) {
@@ -166,7 +199,7 @@ std::string UsingTemplate::Format(std::span<const TemplateValue> values) const {
       const TemplateValue& value = values[next++];
       std::visit(Overloaded{
                      [&](const Literal&) {},
-                     [&](const NumberField& field) { out += WriteNumber(field, value); },
+                     [&](const NumberField& field) { WriteNumber(out, field, value); },
                      [&](const FirstCharacter&) {
                        const auto* text = std::get_if<std::string_view>(&value);
                        if (text == nullptr) {
@@ -183,9 +216,9 @@ std::string UsingTemplate::Format(std::span<const TemplateValue> values) const {
                          throw std::invalid_argument("a number was given for a string field of \"" +
                                                      pattern_ + "\"");
                        }
-                       std::string cell(text->substr(0, field.width));
-                       cell.resize(field.width, ' ');
+                       const std::string_view cell = text->substr(0, field.width);
                        out += cell;
+                       out.append(field.width - cell.size(), ' ');
                      },
                  },
                  s);

@@ -100,7 +100,8 @@ class UsingTemplate {
     }
   }
 
-  static std::string WriteNumber(const NumberField& field, const TemplateValue& value);
+  /// Appends the number as its field shows it.
+  static void WriteNumber(std::string& out, const NumberField& field, const TemplateValue& value);
 
   std::string pattern_;
   std::vector<Segment> segments_;

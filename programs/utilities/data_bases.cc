@@ -162,6 +162,11 @@ void OutputDataBase::Append(const database::EntryValues& values,
   Writer().Append(values, points);
 }
 
+void OutputDataBase::AppendCopy(const database::MapDataBase& input,
+                                const database::IndexEntry& entry) {
+  Writer().AppendCopy(input, entry);
+}
+
 std::int32_t OutputDataBase::Finish() {
   Writer().Finish();
   return entryCount();
@@ -213,6 +218,16 @@ std::optional<DataBasePair> OpenDataBasePair(platform::Console& console) {
   if (!input || !output)
     return std::nullopt;
   return DataBasePair{std::move(*input), std::move(*output)};
+}
+
+void ForEachSelectedIndexEntry(MapDataBase& input, const EntrySelection& selected,
+                               const std::function<void(const database::IndexEntry&)>& take) {
+  const std::int32_t entries = input.header().index.entryCount;
+  for (std::int32_t n = 1; n <= entries; ++n) {
+    const database::IndexEntry index = input.ReadIndexEntry(n);
+    if (index.record.isLive() && selected(index.record))
+      take(index);
+  }
 }
 
 void ForEachSelectedEntry(MapDataBase& input, const EntrySelection& selected,

@@ -102,6 +102,9 @@ class OutputDataBase {
   void Append(const database::Entry& entry) {
     Append({entry.record.code, entry.record.p1, entry.record.p2}, entry.points);
   }
+  /// Appends the live entry `entry` of `input`, a data base of the same units, copying its
+  /// stored point records: the same bytes as Append of its points, without decoding them.
+  void AppendCopy(const database::MapDataBase& input, const database::IndexEntry& entry);
 
   /// Puts the appended entries on the disk and writes the header with the counts, title and
   /// corners. Returns the entry count.
@@ -144,6 +147,9 @@ using EntrySelection = std::function<bool(const database::IndexEntryRecord&)>;
 /// the points a reader takes (at most 5000).
 void ForEachSelectedEntry(database::MapDataBase& input, const EntrySelection& selected,
                           const std::function<void(const database::Entry&)>& take);
+/// The same with the index entries alone, for an operation that copies points as stored.
+void ForEachSelectedIndexEntry(database::MapDataBase& input, const EntrySelection& selected,
+                               const std::function<void(const database::IndexEntry&)>& take);
 
 /// "OUTPUT DATA BASE HAS " + the count in number form + " ENTRIES" on one line.
 void ShowEntryCount(platform::Display& display, std::int32_t entryCount);

@@ -115,19 +115,21 @@ void MergeDataBases(platform::Console& console) {
     std::optional<MergeTransform> transform;
     if (units == Units::kCartesian)
       transform = AskTransform(console);
+    const auto all = [](const database::IndexEntryRecord&) { return true; };
+    if (!transform) {
+      ForEachSelectedIndexEntry(*input, all, [&](const database::IndexEntry& entry) {
+        output->AppendCopy(*input, entry);
+      });
+      output->Finish();  // each input whole on the disk before the next is asked for
+      continue;
+    }
     std::vector<database::Point> points;
-    ForEachSelectedEntry(
-        *input, [](const database::IndexEntryRecord&) { return true; },
-        [&](const database::Entry& entry) {
-          if (!transform) {
-            output->Append(entry);
-            return;
-          }
-          points.clear();
-          for (const database::Point& point : entry.points)
-            points.push_back(TransformPoint(*transform, point));
-          output->Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
-        });
+    ForEachSelectedEntry(*input, all, [&](const database::Entry& entry) {
+      points.clear();
+      for (const database::Point& point : entry.points)
+        points.push_back(TransformPoint(*transform, point));
+      output->Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
+    });
     output->Finish();  // each input whole on the disk before the next is asked for
   }
   ShowEntryCount(console.display, output->Finish());

@@ -37,8 +37,9 @@ void SelectSubsetByCode(platform::Console& console) {
   // A positive code is asked again after its pass, so that several codes (or one twice) can
   // be copied; 0, -1 (all) and any other negative code end the selection.
   for (float code = AskCode(console); code != 0; code = AskCode(console)) {
-    ForEachSelectedEntry(pair->input, SubsetSelection(code),
-                         [&](const database::Entry& entry) { pair->output.Append(entry); });
+    ForEachSelectedIndexEntry(
+        pair->input, SubsetSelection(code),
+        [&](const database::IndexEntry& entry) { pair->output.AppendCopy(pair->input, entry); });
     if (code < 0)
       break;
   }

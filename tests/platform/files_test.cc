@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -196,6 +197,57 @@ TEST_F(TextReaderTest, ReadsAFileLargerThanItsBuffer) {
   Put("BIG.TXT", file);
   TextReader reader("BIG.TXT");
   EXPECT_EQ(ReadAll(reader), expected);
+}
+
+// Takes what Buffered hands out in pieces of `piece` bytes, with a Peek and a Get between the
+// pieces, and a Get where it hands out nothing: the bytes must be those of Get alone.
+std::string ReadBuffered(ByteSource& source, std::size_t piece) {
+  std::string bytes;
+  for (;;) {
+    const std::string_view ready = source.Buffered();
+    if (!ready.empty()) {
+      const std::size_t taken = std::min(piece, ready.size());
+      bytes.append(ready.substr(0, taken));
+      source.Skip(taken);
+      if (source.Peek() < 0)
+        break;
+    }
+    const int c = source.Get();
+    if (c < 0)
+      break;
+    bytes += static_cast<char>(c);
+  }
+  return bytes;
+}
+
+TEST_F(TextReaderTest, BufferedBytesAreReadAsGetReadsThem) {
+  std::string large;
+  for (int i = 0; i < 30000; ++i)
+    large += std::to_string(i) + (i % 7 == 0 ? "\r\n" : "\n");
+  const std::string files[] = {
+      "A\r\nBC\r\nDEF\r\n",
+      "AB\nC\nDE\r\nF\n",
+      "AB\r\nC\nD",
+      "ABC\rD\nE",
+      "AB\r\nC\x1A"
+      "DE\r\n",
+      std::string("A\0B\r\n\0", 6),
+      "",
+      large,
+      "1\r\n" + large,
+  };
+  for (const std::string& file : files) {
+    Put("T.TXT", file);
+    TextReader whole("T.TXT");
+    const std::string expected = ReadAll(whole);
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{1} << 20}) {
+      TextReader reader("T.TXT");
+      EXPECT_EQ(ReadBuffered(reader, piece), expected)
+          << ::testing::PrintToString(file.substr(0, 20)) << " in pieces of " << piece;
+      EXPECT_TRUE(reader.AtEnd());
+      EXPECT_TRUE(reader.Buffered().empty());
+    }
+  }
 }
 
 TEST_F(TextReaderTest, AMissingFileOrDirectoryIsReportedByName) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -160,6 +161,35 @@ TEST(ItemReader, OverflowIsError6) {
     EXPECT_EQ(error.number(), platform::ErrorNumber::kOverflow);
     EXPECT_NE(std::string(error.what()).find("40000"), std::string::npos) << error.what();
   }
+}
+
+TEST(ItemReader, NumbersRoundToTheNearestOfTheirKind) {
+  const struct {
+    const char* text;
+    double asDouble;
+    float asSingle;
+  } cases[] = {
+      {"0.1", 0.1, 0.1F},
+      {"-.25", -0.25, -0.25F},
+      {"5.", 5, 5},
+      {"16777217", 16777217, 16777216},  // a tie between singles goes to the even one
+      {"16777219", 16777219, 16777220},
+      {"0.30000000000000004", 0.30000000000000004, 0.3F},
+      {"123456789012345678901234567890", 1.2345678901234568e29, 1.2345679e29F},
+      {"1e5", 1e5, 1e5F},
+      {"%-12.5", -12.5, -12.5F},
+  };
+  for (const auto& c : cases) {
+    Text t(std::string(c.text) + "," + c.text + "\r\n");
+    EXPECT_EQ(t.reader.ReadDouble(), c.asDouble) << c.text;
+    EXPECT_EQ(t.reader.ReadSingle(), c.asSingle) << c.text;
+  }
+  Text zero("-0,-0.0\r\n");
+  EXPECT_FALSE(std::signbit(zero.reader.ReadDouble()));  // zero has no sign
+  EXPECT_FALSE(std::signbit(zero.reader.ReadSingle()));
+  Text large("1000000000000000000000000000000000000000,1000000000000000000000000000000000000000");
+  EXPECT_EQ(large.reader.ReadDouble(), 1e39);
+  EXPECT_THROW(large.reader.ReadSingle(), platform::DeviceError);
 }
 
 TEST(ItemReader, TellsWhetherANumberItemIsWellFormed) {

@@ -18,6 +18,8 @@ using IndexRecordBytes = std::array<std::byte, kIndexRecordLength>;
 
 // Batch writers send their runs to the disk when they reach this size.
 constexpr std::size_t kRunBytes = std::size_t{1} << 20;
+// A data base opened read only is read in blocks of this size.
+constexpr std::size_t kReadAheadBytes = std::size_t{1} << 16;
 
 constexpr std::size_t kLetterByte = 19;
 
@@ -76,9 +78,10 @@ std::optional<Units> UnitsFromAnswer(std::string_view answer) {
 }
 
 MapDataBase::MapDataBase(std::string name, Units units, RecordFile index, RecordFile points,
-                         IndexRecordBytes record1)
+                         IndexRecordBytes record1, bool readOnly)
     : name_(std::move(name)),
       units_(units),
+      readOnly_(readOnly),
       index_(std::move(index)),
       points_(std::move(points)),
       record1_(record1),
@@ -103,7 +106,8 @@ MapDataBase MapDataBase::OpenDataBaseFiles(std::string_view name, const UnitsQue
     }
   }
   RecordFile points(base + ".LSF", PointRecordLength(*units), mode);
-  return MapDataBase(base, *units, std::move(index), std::move(points), record1);
+  return MapDataBase(base, *units, std::move(index), std::move(points), record1,
+                     access == Access::kReadOnly);
 }
 
 MapDataBase MapDataBase::Create(std::string_view name, Units units, const DataBaseHeader& header) {
@@ -271,7 +275,7 @@ void MapDataBase::WriteIndexRun(std::int32_t firstEntry, std::span<const std::by
 IndexEntryRecord MapDataBase::ReadStoredEntry(std::int32_t n) const {
   CheckRecordArgument(n);
   IndexRecordBytes bytes{};
-  index_.Read(static_cast<std::uint64_t>(n) + 1, bytes);
+  ReadRecords(index_, indexAhead_, static_cast<std::uint64_t>(n) + 1, bytes);
   const std::optional<std::int32_t> first = RecordNumber(SingleAt(bytes, 0));
   const std::optional<std::int32_t> last = RecordNumber(SingleAt(bytes, 4));
   if (!first || !last) {
@@ -321,24 +325,48 @@ void MapDataBase::UpdateEntry(std::int32_t n, const IndexEntryRecord& record) {
 
 // --- Points -----------------------------------------------------------------------------------
 
-std::vector<std::byte> MapDataBase::EncodePoints(std::span<const Point> points) const {
+void MapDataBase::EncodePointsInto(std::span<const Point> points, std::span<std::byte> out) const {
   const std::size_t length = PointRecordLength(units_);
-  std::vector<std::byte> run(points.size() * length);
   try {
     for (std::size_t i = 0; i < points.size(); ++i) {
       const std::size_t at = i * length;
       if (units_ == Units::kGeodetic) {
-        Put(run, at, EncodeMbfDouble(points[i].first));
-        Put(run, at + 8, EncodeMbfDouble(points[i].second));
+        Put(out, at, EncodeMbfDouble(points[i].first));
+        Put(out, at + 8, EncodeMbfDouble(points[i].second));
       } else {
-        Put(run, at, EncodeMbfSingle(points[i].first));
-        Put(run, at + 4, EncodeMbfSingle(points[i].second));
+        Put(out, at, EncodeMbfSingle(points[i].first));
+        Put(out, at + 4, EncodeMbfSingle(points[i].second));
       }
     }
   } catch (const MbfOverflow& overflow) {
     Unstorable(overflow);
   }
+}
+
+std::vector<std::byte> MapDataBase::EncodePoints(std::span<const Point> points) const {
+  std::vector<std::byte> run(points.size() * PointRecordLength(units_));
+  EncodePointsInto(points, run);
   return run;
+}
+
+void MapDataBase::ReadRecords(const RecordFile& file, ReadAhead& ahead, std::uint64_t record,
+                              std::span<std::byte> out) const {
+  const std::size_t length = file.recordLength();
+  const std::size_t block = kReadAheadBytes / length * length;
+  if (!readOnly_ || out.size() > block / 2) {
+    file.Read(record, out);
+    return;
+  }
+  const std::uint64_t count = out.size() / length;
+  const std::uint64_t held = ahead.bytes.size() / length;
+  if (ahead.first == 0 || record < ahead.first || record + count > ahead.first + held) {
+    // The block starts at the record asked for: a reader walks forwards.
+    ahead.bytes.resize(block);
+    file.Read(record, ahead.bytes);
+    ahead.first = record;
+  }
+  const auto at = static_cast<std::ptrdiff_t>((record - ahead.first) * length);
+  std::copy_n(ahead.bytes.begin() + at, out.size(), out.begin());
 }
 
 std::vector<std::byte> MapDataBase::ReadRun(std::int32_t first, std::int32_t count) const {
@@ -346,7 +374,7 @@ std::vector<std::byte> MapDataBase::ReadRun(std::int32_t first, std::int32_t cou
   std::vector<std::byte> run(static_cast<std::size_t>(std::max(count, 0)) *
                              PointRecordLength(units_));
   if (!run.empty()) {
-    points_.Read(static_cast<std::uint64_t>(first), run);
+    ReadRecords(points_, pointsAhead_, static_cast<std::uint64_t>(first), run);
   }
   return run;
 }
@@ -548,22 +576,96 @@ DataBaseWriter::DataBaseWriter(MapDataBase& dataBase)
 std::int32_t DataBaseWriter::Append(const EntryValues& values, std::span<const Point> points) {
   dataBase_.RefuseBeyondLimit(std::int64_t{pending_.entryCount} + 1,
                               std::int64_t{pending_.lastPointRecord} + std::ssize(points));
-  const std::vector<std::byte> encoded = dataBase_.EncodePoints(points);
-  const IndexEntryRecord record{
-      .firstRecord = pending_.lastPointRecord + 1,
-      .lastRecord = pending_.lastPointRecord + static_cast<std::int32_t>(points.size()),
-      .code = values.code,
-      .p1 = values.p1,
-      .p2 = values.p2};
-  const IndexRecordBytes indexBytes = dataBase_.EncodeEntry(record);
+  const std::size_t at = pointRun_.size();
+  pointRun_.resize(at + points.size() * PointRecordLength(dataBase_.units()));
+  try {
+    dataBase_.EncodePointsInto(points, std::span(pointRun_).subspan(at));
+    return AddEntry(values, static_cast<std::int32_t>(points.size()), at == 0);
+  } catch (...) {
+    pointRun_.resize(at);
+    throw;
+  }
+}
 
-  if (pointRun_.empty()) {
+namespace {
+
+/// A stored MbfDouble as the one that its value encodes to: the same bytes unless the three
+/// bits that reading rounds away are set or the exponent byte makes it zero.
+void CanonicalMbfDouble(std::span<std::byte, 8> stored) {
+  const auto low = std::to_integer<unsigned>(stored[0]);
+  const auto exponent = std::to_integer<unsigned>(stored[7]);
+  if (exponent != 0 ? (low & 7) == 0
+                    : std::ranges::all_of(stored, [](std::byte b) { return b == std::byte{0}; })) {
+    return;
+  }
+  const MbfDouble canonical = EncodeMbfDouble(DecodeMbfDouble(stored));
+  std::ranges::copy(canonical, stored.begin());
+}
+
+/// The same for an MbfSingle: exponent bytes 0 to 2 read as zero.
+void CanonicalMbfSingle(std::span<std::byte, 4> stored) {
+  if (std::to_integer<unsigned>(stored[3]) > 2)
+    return;
+  std::ranges::fill(stored, std::byte{0});
+}
+
+}  // namespace
+
+std::int32_t DataBaseWriter::AppendCopy(const MapDataBase& source, const IndexEntry& entry) {
+  if (source.units() != dataBase_.units()) {
+    throw std::invalid_argument("a raw copy of entries between data bases of other units");
+  }
+  if (!entry.record.isLive()) {
+    throw std::invalid_argument("a raw copy of an entry that is not live");
+  }
+  const std::int32_t first = entry.record.firstRecord;
+  const std::int32_t count = entry.count;
+  dataBase_.RefuseBeyondLimit(std::int64_t{pending_.entryCount} + 1,
+                              std::int64_t{pending_.lastPointRecord} + count);
+  const std::size_t length = PointRecordLength(dataBase_.units());
+  const std::size_t at = pointRun_.size();
+  try {
+    if (count > 0) {
+      pointRun_.resize(at + static_cast<std::size_t>(count) * length);
+      const std::span<std::byte> run = std::span(pointRun_).subspan(at);
+      source.ReadRecords(source.points_, source.pointsAhead_, static_cast<std::uint64_t>(first),
+                         run);
+      for (std::size_t i = 0; i < run.size(); i += length) {
+        if (dataBase_.units() == Units::kGeodetic) {
+          CanonicalMbfDouble(run.subspan(i).first<8>());
+          CanonicalMbfDouble(run.subspan(i + 8).first<8>());
+        } else {
+          CanonicalMbfSingle(run.subspan(i).first<4>());
+          CanonicalMbfSingle(run.subspan(i + 4).first<4>());
+        }
+      }
+    }
+    return AddEntry({.code = entry.record.code, .p1 = entry.record.p1, .p2 = entry.record.p2},
+                    count, at == 0);
+  } catch (const MbfOverflow& overflow) {
+    // A stored number whose fraction rounds up past the largest exponent reads as 2^127.
+    pointRun_.resize(at);
+    dataBase_.Unstorable(overflow);
+  } catch (...) {
+    pointRun_.resize(at);
+    throw;
+  }
+}
+
+std::int32_t DataBaseWriter::AddEntry(const EntryValues& values, std::int32_t count,
+                                      bool firstOfRun) {
+  const IndexEntryRecord record{.firstRecord = pending_.lastPointRecord + 1,
+                                .lastRecord = pending_.lastPointRecord + count,
+                                .code = values.code,
+                                .p1 = values.p1,
+                                .p2 = values.p2};
+  const IndexRecordBytes indexBytes = dataBase_.EncodeEntry(record);
+  if (firstOfRun) {
     pointRunStart_ = record.firstRecord;
   }
   if (indexRun_.empty()) {
     indexRunStart_ = pending_.entryCount + 1;
   }
-  pointRun_.insert(pointRun_.end(), encoded.begin(), encoded.end());
   indexRun_.insert(indexRun_.end(), indexBytes.begin(), indexBytes.end());
   pending_.entryCount += 1;
   pending_.lastPointRecord = record.lastRecord;
@@ -592,10 +694,17 @@ void DataBaseWriter::Abandon() {
 }
 
 void DataBaseWriter::Finish(HeaderScope scope) {
+  if (pending_ == dataBase_.header().index && pointRun_.empty() && indexRun_.empty()) {
+    return;
+  }
   Flush();
   try {
-    dataBase_.points_.Sync();
-    dataBase_.index_.Sync();
+    // The header is the last thing written, after the points are synced: the points its counts
+    // name are on the disk before it, and an index record that a crash might lose behind it
+    // reads as an entry that was never written.
+    if (scope == HeaderScope::kIndexOnly) {
+      dataBase_.points_.Sync();
+    }
     DataBaseHeader header = dataBase_.header();
     header.index = pending_;
     dataBase_.WriteDataBaseHeader(header, scope);

@@ -167,7 +167,8 @@ class MapDataBase {
   friend class DataBaseWriter;
 
   MapDataBase(std::string name, Units units, platform::RecordFile index,
-              platform::RecordFile points, std::array<std::byte, kIndexRecordLength> record1);
+              platform::RecordFile points, std::array<std::byte, kIndexRecordLength> record1,
+              bool readOnly = false);
 
   std::string FileName(const char* extension) const;
   [[noreturn]] void Damaged(const std::string& what) const;
@@ -175,6 +176,8 @@ class MapDataBase {
   std::array<std::byte, kIndexRecordLength> EncodeEntry(const IndexEntryRecord& record) const;
   std::vector<std::byte> EncodePoints(std::span<const Point> points) const;
   std::array<std::byte, kIndexRecordLength> EncodeHeader(const IndexHeaderRecord& header) const;
+  /// Encodes points into `out`, which holds exactly their records.
+  void EncodePointsInto(std::span<const Point> points, std::span<std::byte> out) const;
   IndexEntryRecord ReadStoredEntry(std::int32_t n) const;
   IndexEntryRecord LiveEntry(std::int32_t n) const;
   void CheckRecords(std::int32_t n, std::int32_t first, std::int32_t last) const;
@@ -187,10 +190,23 @@ class MapDataBase {
   void RefuseBeyondLimit(std::int64_t entries, std::int64_t lastRecord) const;
   void UpdateEntry(std::int32_t n, const IndexEntryRecord& record);
 
+  /// Records of a file read in one block ahead of a reader that walks the entries.
+  struct ReadAhead {
+    std::uint64_t first = 0;  ///< the record of bytes[0]; 0 while nothing is held
+    std::vector<std::byte> bytes;
+  };
+  /// Reads records as RecordFile::Read does; a data base opened read only reads short runs
+  /// through `ahead`, since nothing else of the program writes the data base it reads.
+  void ReadRecords(const platform::RecordFile& file, ReadAhead& ahead, std::uint64_t record,
+                   std::span<std::byte> out) const;
+
   std::string name_;
   Units units_;
+  bool readOnly_ = false;
   platform::RecordFile index_;
   platform::RecordFile points_;
+  mutable ReadAhead indexAhead_;
+  mutable ReadAhead pointsAhead_;
   std::array<std::byte, kIndexRecordLength> record1_;  // as last read or written
   std::optional<DataBaseHeader> header_;
   std::uint64_t indexRecords_ = 0;
@@ -210,14 +226,25 @@ class DataBaseWriter {
 
   /// Returns the number the entry will have.
   std::int32_t Append(const EntryValues& values, std::span<const Point> points);
+  /// Appends the live entry `entry` of `source`, a data base of the same units, with its code, its
+  /// parameters and the points a reader takes, copying their stored records. The bytes written
+  /// are those that Append of the points read back would write (a stored number that reads
+  /// back as another is written as that other); only the decoding is saved. Returns the number
+  /// the entry will have. Another kind of units, or an entry that is not live, is a fault of
+  /// the caller (std::invalid_argument).
+  std::int32_t AppendCopy(const MapDataBase& source, const IndexEntry& entry);
   /// The reserved value the next header carries (the section export stores a record there).
   void SetReservedValue(float value) { pending_.reservedValue = value; }
   /// The counts including the entries not yet finished.
   const IndexHeaderRecord& counts() const { return pending_; }
-  /// Writes the buffered runs, syncs them, and writes the header with the new counts.
+  /// Writes the buffered runs and the header with the new counts, the point file synced before
+  /// the index. Nothing is written when nothing was appended since the last Finish.
   void Finish(HeaderScope scope = HeaderScope::kWithTitleAndCorners);
 
  private:
+  /// Counts an entry whose `count` point records were just added to the point run, which
+  /// they begin when `firstOfRun`.
+  std::int32_t AddEntry(const EntryValues& values, std::int32_t count, bool firstOfRun);
   void Flush();
   void Abandon();
 

@@ -1,5 +1,6 @@
 #include "map/database/mbf.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -67,6 +68,38 @@ float DecodeMbfSingle(std::span<const std::byte, 4> bytes) {
   return std::bit_cast<float>((sign << 31) | ((exponent - 2) << 23) | fraction);
 }
 
+namespace {
+
+// An MbfDouble as one little-endian 64-bit word: the exponent byte on top, then the sign, then
+// the 55-bit fraction.
+MbfDouble FromWord(std::uint64_t word) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return std::bit_cast<MbfDouble>(word);
+  } else {
+    MbfDouble out{};
+    for (std::size_t i = 0; i < 8; ++i)
+      out[i] = std::byte((word >> (8 * i)) & 0xFF);
+    return out;
+  }
+}
+
+std::uint64_t ToWord(std::span<const std::byte, 8> bytes) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::array<std::byte, 8> copy{};
+    std::copy(bytes.begin(), bytes.end(), copy.begin());
+    return std::bit_cast<std::uint64_t>(copy);
+  } else {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+      word |= std::to_integer<std::uint64_t>(bytes[i]) << (8 * i);
+    return word;
+  }
+}
+
+constexpr std::uint64_t kFractionMask55 = (std::uint64_t{1} << 55) - 1;
+
+}  // namespace
+
 MbfDouble EncodeMbfDouble(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const std::uint64_t field = (bits >> 52) & 0x7FF;
@@ -78,27 +111,17 @@ MbfDouble EncodeMbfDouble(double value) {
   }
   const std::uint64_t fraction = (bits & kDoubleFractionMask) << 3;
   const std::uint64_t sign = bits >> 63;
-  MbfDouble out{};
-  for (std::size_t i = 0; i < 6; ++i) {
-    out[i] = std::byte((fraction >> (8 * i)) & 0xFF);
-  }
-  out[6] = std::byte(((fraction >> 48) & 0x7F) | (sign << 7));
-  out[7] = std::byte(field - kDoubleExponentShift);
-  return out;
+  return FromWord(((field - kDoubleExponentShift) << 56) | (sign << 55) | fraction);
 }
 
 double DecodeMbfDouble(std::span<const std::byte, 8> bytes) {
-  std::uint64_t exponent = std::to_integer<std::uint64_t>(bytes[7]);
+  const std::uint64_t word = ToWord(bytes);
+  std::uint64_t exponent = word >> 56;
   if (exponent == 0) {
     return 0.0;
   }
-  std::uint64_t fraction = 0;
-  for (std::size_t i = 0; i < 6; ++i) {
-    fraction |= std::to_integer<std::uint64_t>(bytes[i]) << (8 * i);
-  }
-  const auto high = std::to_integer<std::uint64_t>(bytes[6]);
-  fraction |= (high & 0x7F) << 48;
-  const std::uint64_t sign = high >> 7;
+  std::uint64_t fraction = word & kFractionMask55;
+  const std::uint64_t sign = (word >> 55) & 1;
 
   // Round 55 bits to 52: the three dropped bits decide, a tie goes to the even neighbour.
   const std::uint64_t dropped = fraction & 7;

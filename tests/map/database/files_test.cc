@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "map/database/data_base_fixture.h"
 #include "map/database/map_data_base.h"
 #include "map/database/mbf.h"
@@ -174,6 +176,37 @@ TEST(CodeClassTest, CodesBelongToTheirHundreds) {
   for (const auto& [code, expected] : cases) {
     EXPECT_EQ(ClassOfCode(code), expected) << code;
   }
+}
+
+TEST_F(FilesTest, AReadOnlyOpeningReadsWhatAnUpdatingOneReads) {
+  // Entries small and large, so that reads begin, end and straddle the blocks read ahead, and
+  // reads that go backwards and beyond the end.
+  {
+    MapDataBase db = MapDataBase::Create("WALK", Units::kGeodetic, {});
+    DataBaseWriter writer(db);
+    std::vector<Point> points;
+    for (int n = 1; n <= 600; ++n) {
+      points.resize(static_cast<std::size_t>(n == 150 ? 2200 : n % 40));
+      for (std::size_t k = 0; k < points.size(); ++k)
+        points[k] = {static_cast<double>(n), static_cast<double>(k)};
+      writer.Append({.code = static_cast<float>(n)}, points);
+    }
+    writer.Finish();
+  }
+  const MapDataBase update = MapDataBase::OpenDataBaseFiles("WALK", NeverAsked());
+  const MapDataBase readOnly =
+      MapDataBase::OpenDataBaseFiles("WALK", NeverAsked(), MapDataBase::Access::kReadOnly);
+  for (const std::int32_t n : {1, 2, 40, 3, 600, 150, 151, 34, 601, 700}) {
+    const Entry expected = update.ReadEntry(n);
+    const Entry entry = readOnly.ReadEntry(n);
+    EXPECT_EQ(entry.record, expected.record) << n;
+    EXPECT_EQ(entry.points, expected.points) << n;
+  }
+  for (std::int32_t n = 1; n <= 600; ++n)
+    ASSERT_EQ(readOnly.ReadEntry(n).points, update.ReadEntry(n).points) << n;
+  const std::int32_t last = update.ReadIndexEntry(600).record.lastRecord;
+  EXPECT_EQ(readOnly.ReadPoint(last + 1), (Point{0, 0}));
+  EXPECT_EQ(readOnly.ReadPoint(last), update.ReadPoint(last));
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 timeout -k 2 40 "$probe" >"$work/out" 2>&1 &
 program=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^WINDOW_PROBE$' | head -n 1)
+for _ in $(seq 300); do
+  grep -q '^ready' "$work/out" && break
+  sleep 0.1
+done
 xdotool windowsize --sync "$window" 1000 600
 # Without a window manager the keyboard follows the pointer, which the click puts there.
 xdotool mousemove --window "$window" 350 120
@@ -42,5 +46,5 @@ xdotool key --delay 20 F9 Return
 status=0
 wait "$program" || status=$?
 program=
-cat "$work/out"
+grep -v "^ready" "$work/out" || true
 exit "$status"

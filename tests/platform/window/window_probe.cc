@@ -32,6 +32,9 @@ int main() {
   try {
     mouse.Reset();
     mouse.ShowCursor(true);
+    // The test clicks only after this line: a click before the reset would be forgotten.
+    std::puts("ready");
+    std::fflush(stdout);
     while (mouse.Presses(MouseButton::kLeft).count == 0) {
       if (clock.Seconds() > deadline) {
         std::puts("no click");

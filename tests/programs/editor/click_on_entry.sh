@@ -31,12 +31,14 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 
 cd "$folder"
-ORV_DISPLAY=window ORVFILES="$folder/config" timeout -k 2 40 "$editor" MAP >"$work/out" 2>&1 &
+ORV_DISPLAY=window ORVFILES="$folder/config" timeout -k 2 90 "$editor" MAP >"$work/out" 2>&1 &
 program=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^ORVREVISE$' | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ORVREVISE$' | head -n 1)
 # Without a window manager the keyboard follows the pointer.
 xdotool mousemove --window "$window" 500 300
-pause() { sleep 0.5; }
+# Each step waits long enough for the editor to reach its next question, even on a busy
+# machine: a click that arrives before the pointing starts is forgotten, as a mouse's is.
+pause() { sleep 1.5; }
 pause
 xdotool key space; pause               # the data base screen
 xdotool key Return; pause              # the plot control file offered

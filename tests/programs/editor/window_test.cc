@@ -22,7 +22,7 @@ TEST_F(EditorTest, ClickInTheResizedWindowSelectsTheEntryUnderThePointer) {
   // lies at mode pixel row 359 - 2.5 x 51.9 = 229.25, and x = 5 inches at column 259.5: in the
   // window (100 + 259.5 x 1.25, 229.25 x 1.25) = (424, 287).
   const std::string output = (root() / "window.out").string();
-  const std::string command = std::string("timeout 60 bash ") + ORV_EDITOR_TEST_DIR +
+  const std::string command = std::string("timeout 120 bash ") + ORV_EDITOR_TEST_DIR +
                               "/click_on_entry.sh " + ORVREVISE_EXECUTABLE + " " + root().string() +
                               " 424 287 >" + output + " 2>&1";
   const int status = std::system(command.c_str());

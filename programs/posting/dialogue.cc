@@ -1,0 +1,57 @@
+#include "posting/dialogue.h"
+
+#include <cctype>
+
+#include "map/console/text_screen.h"
+#include "text/keyboard_answer.h"
+
+namespace orv::orvspot {
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos)
+    return {};
+  const auto last = s.find_last_not_of(' ');
+  return std::string(s.substr(first, last - first + 1));
+}
+
+void Line(platform::Display& display, std::string_view text) {
+  display.Print(text);
+  display.NewLine();
+}
+
+void ClearRow(platform::Display& display, int row) {
+  console::ClearScreenArea(display, row, 1, row, 79);
+}
+
+std::string AskText(const platform::Console& console, std::string_view prompt) {
+  return text::Ask<std::string>(console, {.prompt = prompt});
+}
+
+std::string AskOnRow(const platform::Console& console, int row, std::string_view prompt) {
+  ClearRow(console.display, row);
+  return text::Ask<std::string>(console, {.prompt = prompt, .after = text::AfterAnswer::kSameRow});
+}
+
+namespace {
+bool Yes(const std::string& answer, bool empty) {
+  const std::string upper = Upper(answer);
+  return upper.empty() ? empty : upper == "Y";
+}
+}  // namespace
+
+bool AskYesNo(const platform::Console& console, std::string_view prompt, bool empty) {
+  return Yes(AskText(console, prompt), empty);
+}
+
+bool AskYesNoOnRow(const platform::Console& console, int row, std::string_view prompt, bool empty) {
+  return Yes(AskOnRow(console, row, prompt), empty);
+}
+
+}  // namespace orv::orvspot

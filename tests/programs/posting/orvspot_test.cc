@@ -1,0 +1,378 @@
+#include "posting/orvspot.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/scratch_directory.h"
+#include "support/console_fakes.h"
+#include "support/fake_ports.h"
+
+namespace orv::orvspot {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class NoPrinter final : public platform::Printer {
+ public:
+  void PrintLine(std::string_view) override {}
+  void Print(std::string_view) override {}
+};
+
+class NoShell final : public platform::Shell {
+ public:
+  int Run(std::string_view, platform::Display&) override { return 1; }
+};
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (const std::string_view line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+// A configuration of our own, small enough that a plot can be derived by hand: symbol 1 a circle
+// of diameter 1, symbol 2 a bar from -0.5 to 0.5, symbols 9 and 50 short strokes, and a font of
+// one glyph, "5", a stroke from (0, 0) to (0, 32).
+constexpr std::string_view kSymbols =
+    "1,1,0,0,0\r\nCI,1,0\r\n2,2,0,0,0\r\nPU,-.5,0\r\nPD,1,0\r\n"
+    "9,2,0,0,0\r\nPU,0,-.1\r\nPD,0,.2\r\n50,2,0,0,0\r\nPU,0,0\r\nPD,1,0\r\n";
+constexpr std::string_view kFont = "53,2\r\n0,0\r\n0,32\r\n";
+
+/// The cartesian control file: a 10-inch square map at scale 1 with offsets of 1 inch, pen speed
+/// 10 and force 2, characters of 0.1 inch, then `data` and its shape and the variables.
+std::string CartesianControl(std::string_view data, std::string_view shape,
+                             std::initializer_list<std::string_view> variables) {
+  std::string text =
+      Lines({"0,10", "0,0", "10,0", "10,10", "1,1", "1,1", "N", "10,2", "0,.1,.1", "N,0,0,0"});
+  text += Lines({data, shape});
+  for (const std::string_view line : variables)
+    text += Lines({line});
+  return text;
+}
+
+/// Two classes of column 1: 0 to 10 in pen 2 with the value posted, 10 to 20 in pen 12 with none.
+const std::initializer_list<std::string_view> kAgeClasses = {"1,2,\"AGE\"", "0,10,2,1,100,Y",
+                                                             "10,20,12,2,100,N"};
+
+/// A1 at (2, 3) of value 5, B2 at (5, 5) of value 15, C3 at (8, 8) of value 25 (in no class).
+constexpr std::string_view kPoints =
+    "ID,X,Y\r\n\"A1\",2,3,0,0,0,5\r\n\"B2\",5,5,90,0,0,15\r\n\"C3\",8,8,180,9,9,25\r\n";
+
+/// The plot-file set-up of the cartesian control file.
+const std::string kSetUp = Lines({"IN;", "RO;", "IP;IW;", "SS;", "VS  10;", "FS  2;"});
+
+/// A1 posted: its circle at (3, 4) inches with the offsets, then its value "5" half a symbol and
+/// 1.25 character widths to the right (3048 + 50 + 127.5, halves to even), stroked 102 units
+/// high, and the pen moved on by 1.5 widths (153).
+const std::string kPostedA1 =
+    Lines({"SP 2;", "PU;", "PA 3048,4064;", "CI 50 ,5;", "PU;", "LT;", "PU;", "PA 3226,4064;",
+           "PU;", "PA 3226,4064;", "PD;", "PA 3226,4166;", "PU;", "PU;", "PA 3379,4064;"});
+/// B2 posted: pen 12 written in full, its bar from -50 to +50 units about (6, 6) inches, no label.
+const std::string kPostedB2 =
+    Lines({"SP 12;", "PU;", "PA 6096,6096;", "PU;", "PA 6046,6096;", "PD;", "PA 6146,6096;"});
+
+class OrvspotTest : public platform::ScratchDirectory {
+ protected:
+  void SetUp() override {
+    ScratchDirectory::SetUp();
+    Put("config/CONFIG8.SCR", "VGAC\r\n");
+    std::filesystem::copy(std::filesystem::path(ORV_CONFIG_SET) / "CONFIG8.PLT",
+                          root() / "config" / "CONFIG8.PLT");
+    Put("config/CONFIG8.SYM", kSymbols);
+    Put("config/0.FNT", kFont);
+    Put("PTS.DAT", kPoints);
+    Put("CTL.CTL", CartesianControl("PTS.DAT", "3,1,1", kAgeClasses));
+  }
+
+  /// Runs the program on `keys`: its status, or std::nullopt when it was still asking when they
+  /// ran out.
+  std::optional<int> Run(std::string_view keys) {
+    fake.keys.Type(keys);
+    return RunScript();
+  }
+
+  std::optional<int> RunScript() {
+    platform::Platform platform{.console = fake.console(),
+                                .ports = ports,
+                                .printer = printer,
+                                .shell = shell,
+                                .arguments = {},
+                                .environment = {"ORVFILES=" + (root() / "config").string()}};
+    try {
+      return orvspot::Run(platform);
+    } catch (const platform::InputEnded&) {
+      return std::nullopt;
+    } catch (const platform::ProgramExit& exit) {
+      return exit.status();
+    }
+  }
+
+  std::string Screen() const { return orv::testing::ScreenString(fake.display); }
+
+  orv::testing::FakeConsole fake;
+  orv::testing::FakePorts ports;
+  NoPrinter printer;
+  NoShell shell;
+};
+
+/// Keys that open the cartesian run of `control`: no exclusion file, continue at the map size.
+std::string OpenCartesian(std::string_view control) {
+  return "C\n\n" + std::string(control) + "\n\n\n";
+}
+
+/// Keys that post to a new plot file on a 10000-unit sheet, without braces or tick marks.
+std::string ToNewPlotFile(std::string_view name) {
+  return "D\n" + std::string(name) + "\n0,0,10000,10000\n\n\n";
+}
+
+TEST_F(OrvspotTest, CartesianRowsArePostedByClassToAPlotFile) {
+  ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + ToNewPlotFile("OUT.HPG") + "Q\n\n"), 0) << Screen();
+  // C3's value 25 lies in no class: nothing of it is drawn.
+  EXPECT_EQ(Contents("OUT.HPG"), kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"}));
+}
+
+TEST_F(OrvspotTest, TheNextVariableIsClassedByItsOwnColumn) {
+  Put("PTS2.DAT",
+      "ID,X,Y\r\n\"A1\",2,3,0,0,0,5,15\r\n\"B2\",5,5,90,0,0,15,5\r\n\"C3\",8,8,180,9,9,25,25\r\n");
+  // The second variable swaps the classes of A1 and B2; the third has no value column and posts
+  // every point in its first class.
+  Put("CTL2.CTL",
+      CartesianControl("PTS2.DAT", "3,2,1",
+                       {"1,2,\"AGE\"", "0,10,2,1,100,Y", "10,20,12,2,100,N", "2,2,\"DEPTH\"",
+                        "0,10,2,1,100,N", "10,20,12,2,100,N", "0,1,\"SITES\"", "0,0,3,2,100,N"}));
+  ASSERT_EQ(Run(OpenCartesian("CTL2.CTL") + ToNewPlotFile("ONE.HPG") + "N\n" +
+                ToNewPlotFile("TWO.HPG") + "N\n" + ToNewPlotFile("THREE.HPG") +
+                "N\n"  // the end of the control file ends the run
+                "\n"),
+            0)
+      << Screen();
+  EXPECT_EQ(Contents("ONE.HPG"), kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"}));
+  const std::string two = Contents("TWO.HPG");
+  EXPECT_THAT(two, HasSubstr(Lines({"SP 12;", "PU;", "PA 3048,4064;", "PU;", "PA 2998,4064;"})));
+  EXPECT_THAT(two, HasSubstr(Lines({"SP 2;", "PU;", "PA 6096,6096;", "CI 50 ,5;", "SP 0;"})));
+  const std::string three = Contents("THREE.HPG");
+  EXPECT_THAT(three, HasSubstr(Lines({"SP 3;", "PU;", "PA 9144,9144;"})));
+  EXPECT_THAT(three, Not(HasSubstr("CI")));
+}
+
+TEST_F(OrvspotTest, AnExclusionAreaLeavesOutThePointsInsideAndIsOutlined) {
+  // A square about B2 (5, 5), and one whose edge passes through C3 (8, 8): both are left out.
+  Put("EXCL.TXT", Lines({"4,4", "6,4", "6,6", "4,6", "8,8", "9,8", "9,9", "8,9"}));
+  ASSERT_EQ(
+      Run("C\n\nCTL.CTL\n\nY\nMISSING.TXT\n EXCL.TXT\n" + ToNewPlotFile("OUT.HPG") + "\nQ\n\n"), 0)
+      << Screen();
+  const std::string plot = Contents("OUT.HPG");
+  EXPECT_THAT(plot, HasSubstr(kPostedA1));
+  EXPECT_THAT(plot, Not(HasSubstr("SP 12;")));
+  // The first outline, from (4, 4) with the 1-inch offsets, pen 1.
+  EXPECT_THAT(plot,
+              HasSubstr(Lines({"SP 1;", "PU;", "PA 5080,5080;", "PD;", "PA 7112,5080;", "PD;",
+                               "PA 7112,7112;", "PD;", "PA 5080,7112;", "PD;", "PA 5080,5080;"})));
+}
+
+TEST_F(OrvspotTest, ADiskFileIsCreatedAppendedToOrOverwritten) {
+  const std::string sheet = kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"});
+  Put("OLD.HPG", "OLD\r\n");
+  ASSERT_EQ(Run(OpenCartesian("CTL.CTL") +
+                // appended to: the sheet is asked, none being known in this run
+                "D\nOLD.HPG\nY\n0,0,10000,10000\n\n\n"
+                // appended to again: the sheet is known now and not asked
+                "D\nOLD.HPG\nY\n\n\n"
+                // a new file, then overwritten
+                + ToNewPlotFile("NEW.HPG") + "D\nNEW.HPG\nN\nY\n0,0,10000,10000\n\n\nQ\n\n"),
+            0)
+      << Screen();
+  EXPECT_EQ(Contents("OLD.HPG"), "OLD\r\n" + sheet + sheet);
+  EXPECT_EQ(Contents("NEW.HPG"), sheet);
+}
+
+TEST_F(OrvspotTest, ALabelMovedWithTheKeysIsSavedAndFoundInPlaceWhenTheSavedFileIsPosted) {
+  fake.mouse.SetPresent(false);
+  Put("CTL2.CTL", CartesianControl("NEW.DAT", "3,1,1", kAgeClasses));
+  fake.keys.Type(OpenCartesian("CTL.CTL") + "S\n" + "F50\n" + "A\r" + "A" + "B");
+  for (int i = 0; i < 3; ++i)
+    fake.keys.Press(platform::ExtendedKey::kRight);
+  fake.keys.Press(platform::ExtendedKey::kUp);
+  fake.keys.Type(
+      "\r"
+      "X"  // the modify dialogue; the search goes on with B2
+      "X"  // and leaves there
+      "HNEW.DAT\n"
+      "X" +
+      ToNewPlotFile("MOVED.HPG") + "Q\nY\n" + OpenCartesian("CTL2.CTL") +
+      ToNewPlotFile("SAVED.HPG") + "Q\n\n");
+  ASSERT_EQ(RunScript(), 0) << Screen();
+
+  const std::string moved = Contents("MOVED.HPG");
+  EXPECT_THAT(moved, Not(HasSubstr("PA 3226,4064;")));  // the label is no longer beside A1
+  EXPECT_EQ(Contents("SAVED.HPG"), moved);
+  // Only A1 gained an alternate position; the other rows are written as read.
+  const std::string saved = Contents("NEW.DAT");
+  EXPECT_THAT(saved, HasSubstr("ID,X,Y\r\n\"A1          \"      2.00000      3.00000   0 "));
+  EXPECT_THAT(saved, Not(HasSubstr("\"A1          \"      2.00000      3.00000   0      0.00000")));
+  EXPECT_THAT(saved, HasSubstr("\"B2          \"      5.00000      5.00000  90      0.00000      "
+                               "0.00000      15.00000\r\n"));
+  EXPECT_THAT(saved, HasSubstr("\"C3          \"      8.00000      8.00000 180      9.00000      "
+                               "9.00000      25.00000\r\n"));
+}
+
+TEST_F(OrvspotTest, ASaveThatFailsKeepsTheChangesAndTheRunModified) {
+  fake.mouse.SetPresent(false);
+  ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "S\nF50\nA\rAA45\nXX" + "HNO/SUCH/DIR/NEW.DAT\n \n" +
+                "X" + "Q\n"),
+            std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!"));
+  EXPECT_FALSE(std::filesystem::exists("NO"));
+}
+
+TEST_F(OrvspotTest, ARowMissingFromTheDataFileIsNamedAndTheMenuComesBack) {
+  Put("CTL2.CTL", CartesianControl("PTS.DAT", "4,1,1", kAgeClasses));
+  EXPECT_EQ(Run(OpenCartesian("CTL2.CTL") + "D\n"), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("PTS.DAT ENDS INSIDE ITS ROW 4"));
+  EXPECT_EQ(Run(OpenCartesian("CTL2.CTL") + "D\n "), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("COMMENT= AGE"));
+  EXPECT_TRUE(Screen().ends_with("ENTER CHOICE(S,p,d,pr,n,q):")) << Screen();
+}
+
+struct Refusal {
+  std::size_t row;  ///< 0-based row of the control file
+  std::string_view value;
+  std::string_view message;
+};
+
+TEST_F(OrvspotTest, ARefusedControlFileEndsTheProgramWithItsMessage) {
+  const Refusal refusals[] = {
+      {4, "0,1", "BAD SCALE VALUE FOR X OR Y EQUALS 0.0"},
+      {6, "X", "ROTATE INDICATOR NOT EQUAL TO Y OR N"},
+      {7, "80.5,2", "SPEED MUST BE BETWEEN 1 AND 80"},
+      {7, "10,8.5", "FORCE MUST BE BETWEEN 1 AND 8"},
+      {8, "0,0,.1", "SIZE OF POSTING CHARACTERS ERROR X OR Y SIZE <=0.0"},
+      {11, "5001,1,1", "INPUT MATRIX HAS TOO MANY ROWS- 5000 MAX"},
+      {11, "3,51,1", "INPUT MATRIX HAS TOO MANY COLUMNS- 50 MAX"},
+      {12, "2,2,AGE", "SELECTED COLUMN IS GREATER THAN NO. OF COLUMNS IN MATRIX"},
+      {12, "1,26,AGE", "NUMBER OF CLASSES IS >25"},
+      {13, "10,0,2,1,100,Y", "LOW VALUE IS GREATER THAN HIGH VALUE FOR CLASS"},
+      {13, "0,10,16,1,100,Y", "INVALID PEN(COLOR) NUMBER <=0 OR >15"},
+      {13, "0,10,2,77,100,Y", "SYMBOL  77 NOT FOUND IN SYMBOL FILE(CONFIG8.SYM)"},
+      {13, "0,10,2,1,100,Q", "POSTING OPTION FOR A CLASS MUST BE Y OR N"},
+      {14, "", "THE PLOT CONTROL FILE CTL.CTL ENDS EARLY"},
+  };
+  for (const Refusal& refusal : refusals) {
+    std::vector<std::string> rows{
+        "0,10",    "0,0",   "10,0",    "10,10",          "1,1",
+        "1,1",     "N",     "10,2",    "0,.1,.1",        "N,0,0,0",
+        "PTS.DAT", "3,1,1", "1,2,AGE", "0,10,2,1,100,Y", "10,20,12,2,100,N"};
+    if (refusal.value.empty())
+      rows.resize(refusal.row);
+    else
+      rows[refusal.row] = refusal.value;
+    std::string control;
+    for (const std::string& row : rows)
+      control += row + "\r\n";
+    Put("CTL.CTL", control);
+    fake.display.Clear();
+    while (fake.keys.remaining() > 0)
+      fake.keys.ReadKey();  // what a refusal left unread
+    EXPECT_EQ(Run(OpenCartesian("CTL.CTL")), 1) << refusal.message;
+    EXPECT_THAT(Screen(), HasSubstr(refusal.message));
+  }
+}
+
+TEST_F(OrvspotTest, DecimalDegreesAndDmsPostTheSamePlacesAndAPointOffTheMapIsLeftOut) {
+  Put("SAGE.PRJ", Lines({"1", "6378.2064", "6356.5838", "117,0,0,W", "0.9996"}));
+  const auto control = [](std::string_view data, std::string_view format) {
+    std::string text =
+        Lines({"44,37,30,N,117,22,30,W", "44,30,0,N,117,22,30,W", "44,30,0,N,117,15,0,W",
+               "44,37,30,N,117,15,0,W", "24000,24000", "0,0", "N", "10,2", "0,.1,.1", "N,0,0,0"});
+    return text + Lines({data, format, "3,1,0", "1,1,\"AGE\"", "0,10,2,1,100,Y"});
+  };
+  Put("DD.CTL", control("DD.DAT", "DD"));
+  Put("DMS.CTL", control("DMS.DAT", "dms"));
+  Put("DD.DAT", Lines({"\"S1\",44.55,-117.3,0,0,0,5", "\"S2\",44.6,-117.28,0,44.58,-117.29,5",
+                       "\"S3\",45,-117.3,0,0,0,5"}));
+  Put("DMS.DAT", Lines({"\"S1\",44,33,0,N,117,18,0,W,0,0,0,5",
+                        "\"S2\",44,36,0,n,117,16,48,w,0,44.58,-117.29,5",
+                        "\"S3\",45,0,0,N,117,18,0,W,0,0,0,5"}));
+  const std::string open = "G\n\n";
+  ASSERT_EQ(Run(open + "DD.CTL\nSAGE.PRJ\n\n\n" + ToNewPlotFile("DD.HPG") + "Q\nY\n" + open +
+                "DMS.CTL\nSAGE.PRJ\n\n\n" + ToNewPlotFile("DMS.HPG") + "Q\n\n"),
+            0)
+      << Screen();
+  const std::string dd = Contents("DD.HPG");
+  EXPECT_EQ(Contents("DMS.HPG"), dd);
+  // S1 and S2 drawn, S3 north of the map left out.
+  std::size_t circles = 0;
+  for (std::size_t at = dd.find("CI "); at != std::string::npos; at = dd.find("CI ", at + 1))
+    ++circles;
+  EXPECT_EQ(circles, 2U);
+}
+
+TEST_F(OrvspotTest, APointThatCannotBeProjectedIsReportedAndLeftOut) {
+  // Transverse Mercator on a sphere: the point on the equator 90 degrees from the central
+  // meridian has no image.
+  Put("ROUND.PRJ", Lines({"1", "6370", "6370", "0,0,0,E", "1"}));
+  Put("GEO.CTL", Lines({"10,0,0,N,95,0,0,W", "10,0,0,S,95,0,0,W", "10,0,0,S,95,0,0,E",
+                        "10,0,0,N,95,0,0,E", "100000000,100000000", "0,0", "N", "10,2", "0,.1,.1",
+                        "N,0,0,0", "GEO.DAT", "DD", "2,0,0", "0,1,\"SITES\"", "0,0,2,2,100,N"}));
+  Put("GEO.DAT", Lines({"\"EDGE\",0,90,0,0,0", "\"MIDDLE\",0,0,0,0,0"}));
+  EXPECT_EQ(Run("G\n\nGEO.CTL\nROUND.PRJ\n\n\nD\n"), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("ROW 1 OF GEO.DAT CANNOT BE PROJECTED:"));
+  EXPECT_THAT(Screen(), HasSubstr("1 POINT(S) THAT CANNOT BE PROJECTED ARE LEFT OUT"));
+  ASSERT_EQ(Run("G\n\nGEO.CTL\nROUND.PRJ\n\n\nD\n GEO.HPG\n0,0,16000,16000\n\n\nQ\n\n"), 0)
+      << Screen();
+  const std::string plot = Contents("GEO.HPG");
+  std::size_t bars = 0;
+  for (std::size_t at = plot.find("SP 2;"); at != std::string::npos;
+       at = plot.find("SP 2;", at + 1))
+    ++bars;
+  EXPECT_EQ(bars, 1U);
+}
+
+TEST_F(OrvspotTest, ARegisteredSheetIsSentCorrectedForTheSightedCorners) {
+  // Sighted exactly where REGIST.PTS puts NW, SW and SE (the map corners with the offsets), the
+  // correction moves nothing: the sheet is sent as recorded, behind one empty line.
+  auto& answers = ports.plotter().answers;
+  answers.QueueSighting({1016, 11176});
+  answers.QueueSighting({1016, 1016});
+  answers.QueueSighting({11176, 1016});
+  ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "PR\n \n\nabcde" + "Q\n\n"), 0) << Screen();
+  EXPECT_TRUE(ports.plotter().written.ends_with(Lines({"OD;", "SP 0;", ""}) + kPostedA1 +
+                                                kPostedB2 + Lines({"SP 0;", "SP 0;"})))
+      << ports.plotter().written;
+  EXPECT_FALSE(std::filesystem::exists("REGIST.HPG"));
+  EXPECT_FALSE(std::filesystem::exists("REGIST.PTS"));
+}
+
+TEST_F(OrvspotTest, SightReadingsThatGiveNoCorrectionAreRefused) {
+  auto& answers = ports.plotter().answers;
+  for (int i = 0; i < 3; ++i)
+    answers.QueueSighting({500, 500});
+  EXPECT_EQ(Run(OpenCartesian("CTL.CTL") + "PR\n \n\nabcde"), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("HIT ANY KEY TO RETURN TO THE MENU"));
+  // The recording stays for another try.
+  EXPECT_TRUE(std::filesystem::exists("REGIST.HPG"));
+}
+
+TEST_F(OrvspotTest, TheExecutablePostsFromTheStandardInput) {
+  Put("KEYS.TXT", OpenCartesian("CTL.CTL") + ToNewPlotFile("OUT.HPG") + "Q\n\n");
+  const std::string command = "ORV_DISPLAY=stream ORVFILES=" + (root() / "config").string() +
+                              " " ORVSPOT_EXECUTABLE " < KEYS.TXT > SCREEN.TXT 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << Contents("SCREEN.TXT");
+  EXPECT_EQ(Contents("OUT.HPG"), kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"}));
+}
+
+}  // namespace
+}  // namespace orv::orvspot
