@@ -45,6 +45,7 @@
 #include "map/formats/symbol_set.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "posting/orvspot.h"
 #include "projection/core.h"
 #include "projection/parameters_file.h"
 #include "sections/section_file.h"
@@ -351,6 +352,7 @@ class TimedReads {
 
 void WriteFiles(const fs::path& directory, const InputFiles& files) {
   for (const InputFile& file : files) {
+    fs::create_directories((directory / file.name).parent_path());
     std::ofstream out(directory / file.name, std::ios::binary | std::ios::trunc);
     out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
   }
@@ -502,6 +504,41 @@ void SendRegisteredPlotFile(const fs::path& directory) {
   sent.Close();
 }
 
+class NoPrinter final : public platform::Printer {
+ public:
+  void PrintLine(std::string_view) override {}
+  void Print(std::string_view) override {}
+};
+
+class NoShell final : public platform::Shell {
+ public:
+  int Run(std::string_view, platform::Display&) override { return 1; }
+};
+
+/// The posting program run in `directory` on a control file and its data file: the cartesian run,
+/// no exclusion file, one sheet to a new plot file, then no further file. A damaged file may end
+/// the program with its message, or leave it asking until the keys run out; it may not end it
+/// otherwise.
+void PostFromControlFile(const fs::path& directory) {
+  testing::FakeConsole fake;
+  // The answers are short names, as typed: the test runs in the reader's directory.
+  fake.keys.Type("C\n\nCTL.CTL\n\n\nD\nOUT.HPG\n0,0,10000,10000\n\n\nQ\n\n");
+  testing::FakePorts ports;
+  NoPrinter printer;
+  NoShell shell;
+  platform::Platform platform{.console = fake.console(),
+                              .ports = ports,
+                              .printer = printer,
+                              .shell = shell,
+                              .arguments = {},
+                              .environment = {"ORVFILES=" + PathIn(directory, "config/")}};
+  try {
+    orvspot::Run(platform);
+  } catch (const platform::InputEnded&) {
+  } catch (const platform::ProgramExit&) {
+  }
+}
+
 void ReadTabletRecords(const fs::path& directory, std::string_view configName) {
   platform::TextReader configFile(PathIn(directory, configName));
   text::ItemReader items(configFile);
@@ -567,6 +604,13 @@ constexpr std::string_view kSection =
 constexpr std::string_view kRegisteredPlot =
     "IN;\r\nSP 1;\r\nPU;\r\nPA 508,3048;\r\nPD;\r\nPA 508,-508;\r\nPA 5588,508;\r\nPU;\r\n"
     "PA 1000,1200;\r\nLBSAGEHEN\r\n\x03\r\nSP 0;\r\n";
+
+/// A 10-inch square cartesian map; its data file holds three points, the third in no class.
+constexpr std::string_view kPostingControl =
+    "0,10\r\n0,0\r\n10,0\r\n10,10\r\n1,1\r\n1,1\r\nN\r\n10,2\r\n0,.1,.1\r\nN,0,0,0\r\n"
+    "PTS.DAT\r\n3,1,1\r\n1,2,\"AGE\"\r\n0,10,2,1,100,Y\r\n10,20,12,2,100,N\r\n";
+constexpr std::string_view kPostingPoints =
+    "ID,X,Y\r\n\"A1\",2,3,0,0,0,5\r\n\"B2\",5,5,90,0,0,15\r\n\"C3\",8,8,180,9,9,25\r\n";
 
 constexpr std::string_view kMenuDigitizer =
     "\"COM1:9600,N,8,1\"\r\nMENU\r\n1,5,.001\r\n7,5,.001\r\n"
@@ -721,6 +765,17 @@ std::vector<ReaderCase> Readers() {
                      OneOf<DeviceError>, 2048, 200});
   readers.push_back({"RegisteredPlotFile", Literal("REGIST.HPG", Bytes(kRegisteredPlot)),
                      SendRegisteredPlotFile, NoRefusal});
+  readers.push_back({"PostingControlFile",
+                     [] {
+                       return InputFiles{
+                           {"CTL.CTL", Bytes(kPostingControl)},
+                           {"PTS.DAT", Bytes(kPostingPoints)},
+                           {"config/CONFIG8.SCR", "VGAC\r\n", false},
+                           {"config/CONFIG8.PLT", SourceFile("config/CONFIG8.PLT"), false},
+                           {"config/CONFIG8.SYM", SourceFile("config/CONFIG8.SYM"), false},
+                           {"config/0.FNT", SourceFile("config/0.FNT"), false}};
+                     },
+                     PostFromControlFile, NoRefusal, 2048, 300});
   return readers;
 }
 
@@ -730,6 +785,20 @@ const std::vector<ReaderCase>& AllReaders() {
 }
 
 // ---------------------------------------------------------------------------------------------
+
+/// The current directory for the length of a test.
+class InDirectory {
+ public:
+  explicit InDirectory(const fs::path& directory) : previous_(fs::current_path()) {
+    fs::current_path(directory);
+  }
+  ~InDirectory() { fs::current_path(previous_); }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+
+ private:
+  fs::path previous_;
+};
 
 /// A reader's seed, from its name (FNV-1a), so that adding a reader changes no other's damage.
 std::uint32_t SeedOf(std::string_view name) {
@@ -746,6 +815,8 @@ TEST_P(DamagedInput, GivesAResultOrTheReadersRefusal) {
   const InputFiles valid = reader.valid();
 
   testing::ScratchDirectory scratch;
+  // Readers are given whole paths; a program's dialogue is given names as a user types them.
+  const InDirectory inScratch(scratch.path());
   WriteFiles(scratch.path(), valid);
   TimedReads reads;
   const Outcome sound = reads.Read(reader, scratch.path());
