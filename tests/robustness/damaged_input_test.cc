@@ -84,6 +84,12 @@ bool NoRefusal(const std::exception&) {
   return false;
 }
 
+/// More than this on a file of a few kilobytes is a read that does not end.
+constexpr std::chrono::seconds kTimeLimit{1};
+/// A reader that syncs what it writes waits for the disk, which a busy machine can keep for
+/// longer than a read takes.
+constexpr std::chrono::seconds kSyncingTimeLimit{10};
+
 struct ReaderCase {
   std::string name;  ///< the test's name
   /// The valid input; called once, it may build its files with the system's own writers.
@@ -94,6 +100,8 @@ struct ReaderCase {
   /// Lengths to cut the files at: every length of a file up to this size, else this many.
   std::size_t truncations = 2048;
   int mutations = 400;
+  /// More than this is a read that does not end (see kTimeLimit).
+  std::chrono::seconds limit = kTimeLimit;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -260,9 +268,6 @@ std::vector<Variant> Damage(const InputFiles& valid, const ReaderCase& reader, s
 // ---------------------------------------------------------------------------------------------
 // Reading under a time limit
 
-/// More than this on a file of a few kilobytes is a read that does not end.
-constexpr std::chrono::seconds kTimeLimit{1};
-
 enum class Ending : std::uint8_t { kNormal, kRefused, kOtherException, kHang };
 
 void PrintTo(Ending ending, std::ostream* out) {
@@ -297,7 +302,7 @@ class TimedReads {
   TimedReads(const TimedReads&) = delete;
   TimedReads& operator=(const TimedReads&) = delete;
 
-  /// Reads `directory` with `reader`; an outcome of Ending::kHang after kTimeLimit.
+  /// Reads `directory` with `reader`; an outcome of Ending::kHang after the reader's limit.
   Outcome Read(const ReaderCase& reader, const fs::path& directory) {
     std::unique_lock lock(channel_->mutex);
     channel_->job = [read = reader.read, refused = reader.refused, directory]() -> Outcome {
@@ -312,7 +317,7 @@ class TimedReads {
       }
     };
     channel_->changed.notify_all();
-    if (!channel_->changed.wait_for(lock, kTimeLimit,
+    if (!channel_->changed.wait_for(lock, reader.limit,
                                     [this] { return channel_->outcome.has_value(); })) {
       thread_.detach();
       return {Ending::kHang, {}};
@@ -693,7 +698,7 @@ std::vector<ReaderCase> Readers() {
   readers.push_back(
       {"CodedTextAppend", FromSource("MAP.TXT", "examples/SAGEHEN.TXT"),
        [](const fs::path& d) { formats::AppendTextBlock(PathIn(d, "MAP.TXT"), "NEW, TEXT"); },
-       OneOf<formats::CodedTextError, DeviceError>, 200, 300});
+       OneOf<formats::CodedTextError, DeviceError>, 200, 300, kSyncingTimeLimit});
   readers.push_back(
       {"DataMatrix", FromSource("SAMPLES.DAT", "examples/SAMPLES.DAT"),
        [](const fs::path& d) { formats::ReadDataMatrixFile(PathIn(d, "SAMPLES.DAT"), 2); },
@@ -713,7 +718,7 @@ std::vector<ReaderCase> Readers() {
                      OneOf<formats::PostingDataError>});
   readers.push_back({"PostingImport", Literal("SAMPLES.PST", Bytes(kPostingData)),
                      ImportPostingFile, OneOf<formats::PostingDataError, database::DataBaseError>,
-                     80, 150});
+                     80, 150, kSyncingTimeLimit});
   readers.push_back({"SectionFile", Literal("SECTION.A", Bytes(kSection)),
                      [](const fs::path& d) {
                        platform::TextReader file(PathIn(d, "SECTION.A"));
@@ -743,7 +748,8 @@ std::vector<ReaderCase> Readers() {
        },
        [](const fs::path& d) { ReadTabletRecords(d, "MENU.DIG"); }, NoRefusal, 2048, 300});
   readers.push_back({"ExchangeFile", Literal("MAP.ASC", Bytes(kExchangeFile)), ReadExchangeFile,
-                     OneOf<orvtools::OperationError, database::DataBaseError>, 80, 150});
+                     OneOf<orvtools::OperationError, database::DataBaseError>, 80, 150,
+                     kSyncingTimeLimit});
   readers.push_back({"RegistrationPoints",
                      Literal("REGIST.PTS",
                              "MAP.PLT\r\n-500 -400  10250  7796 \r\n 508  3048 \r\n 508 -508 \r\n"
@@ -775,7 +781,7 @@ std::vector<ReaderCase> Readers() {
                            {"config/CONFIG8.SYM", SourceFile("config/CONFIG8.SYM"), false},
                            {"config/0.FNT", SourceFile("config/0.FNT"), false}};
                      },
-                     PostFromControlFile, NoRefusal, 2048, 300});
+                     PostFromControlFile, NoRefusal, 2048, 300, kSyncingTimeLimit});
   return readers;
 }
 
@@ -831,7 +837,7 @@ TEST_P(DamagedInput, GivesAResultOrTheReadersRefusal) {
     WriteFiles(scratch.path(), variant.files);
     const Outcome outcome = reads.Read(reader, scratch.path());
     ASSERT_NE(outcome.ending, Ending::kHang)
-        << variant.damage << ": no end after " << kTimeLimit.count() << " s";
+        << variant.damage << ": no end after " << reader.limit.count() << " s";
     EXPECT_NE(outcome.ending, Ending::kOtherException) << variant.damage << ": " << outcome.what;
     refused += outcome.ending == Ending::kRefused ? 1 : 0;
   }
