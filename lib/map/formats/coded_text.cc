@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "text/numbers.h"
 #include "text/using_template.h"
 
 namespace orv::formats {
@@ -113,7 +114,13 @@ std::int64_t AppendTextBlock(std::string_view path, std::string_view text) {
     throw CodedTextError("CODED TEXT FILE " + std::string(path) + " ENDS INSIDE ITS LAST BLOCK, " +
                          "WHOSE \"EOT\" LINE IS MISSING");
   }
-  const auto number = static_cast<std::int64_t>(std::floor(file.HighestNumber())) + 1;
+  const double next = std::floor(static_cast<double>(file.HighestNumber())) + 1;
+  if (!(next <= static_cast<double>(kLastTextBlockNumber))) {
+    throw CodedTextError("CODED TEXT FILE " + std::string(path) +
+                         " HAS NO NUMBER LEFT FOR A NEW BLOCK: ITS HIGHEST IS" +
+                         text::NumberText(file.HighestNumber()));
+  }
+  const auto number = static_cast<std::int64_t>(next);
 
   platform::TextWriter writer(path, platform::TextWriter::Mode::kAppend);
   writer.WriteLine(TextBlockFirstLine(number, text));

@@ -77,10 +77,15 @@ class CodedTextError : public std::runtime_error {
   explicit CodedTextError(const std::string& message) : std::runtime_error(message) {}
 };
 
+/// The highest block number a new block takes: a block's number is the P1 of its entries, a
+/// single, which holds every whole number exactly up to this one and no further.
+inline constexpr std::int64_t kLastTextBlockNumber = std::int64_t{1} << 24;
+
 /// Appends a block of one text line to the coded text file `path` under the highest number
 /// in it plus one, and returns that number. A file that does not exist yet is taken as empty
-/// and created. Refuses (CodedTextError, naming the file) a text that TextLineRefusal refuses
-/// and a file whose last block has no end line, which would swallow the new block; the
+/// and created. Refuses (CodedTextError, naming the file) a text that TextLineRefusal refuses,
+/// a file whose last block has no end line, which would swallow the new block, and a file
+/// whose highest number plus one lies beyond kLastTextBlockNumber; the
 /// platform's DeviceError when the file cannot be read or written. `text` is not empty.
 std::int64_t AppendTextBlock(std::string_view path, std::string_view text);
 

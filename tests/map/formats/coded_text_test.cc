@@ -85,6 +85,18 @@ TEST(CodedTextFile, RefusesTextsThatWouldCorruptLaterBlocks) {
     EXPECT_NE(std::string(error.what()).find(cut), std::string::npos) << error.what();
   }
   EXPECT_EQ(Contents(cut), "   1,\"A\"\r\n");
+
+  // A number past 2^24 could not be told from its neighbour in an entry's P1, which would then
+  // show another block's text; far past it the number would not even fit a whole number.
+  for (const std::string_view highest : {"16777216", "99999999999999999999"}) {
+    const std::string full =
+        dir.Write("FULL.TXT", "%" + std::string(highest) + ",\"A\"\r\n     \"EOT\"\r\n");
+    const std::string before = Contents(full);
+    EXPECT_THROW(AppendTextBlock(full, "B"), CodedTextError) << highest;
+    EXPECT_EQ(Contents(full), before);
+  }
+  const std::string last = dir.Write("LAST.TXT", "%16777215,\"A\"\r\n     \"EOT\"\r\n");
+  EXPECT_EQ(AppendTextBlock(last, "B"), 16777216);
 }
 
 TEST(LabelFiles, ReadsATextFileOnceAndAgainWhenABlockIsAppended) {
