@@ -142,9 +142,8 @@ std::optional<CurrentDataBase> CreateDatabase(platform::Console& console,
     made.name = name;
     made.units = database::AskDataBaseUnits(console);
     made.title = PaddedTitle(text::Ask<std::string>(console, {.prompt = "ENTER TITLE: "}));
-    const std::optional<Corners> corners =
-        console::SpecifyDatabaseCorners(console, made.units, console::kMainCornerMenu,
-                                        digitizeCorners);
+    const std::optional<Corners> corners = console::SpecifyDatabaseCorners(
+        console, made.units, console::kMainCornerMenu, digitizeCorners);
     if (!corners)
       return std::nullopt;
     made.corners = *corners;

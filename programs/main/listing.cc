@@ -34,7 +34,6 @@ constexpr std::string_view kPointLine =
     "                \\          \\ \\          \\            \\          \\ \\          \\";
 constexpr int kEntriesPerPage = 10;
 
-
 void WriteLine(text::TextSink& out, std::string_view line) {
   out.Write(line);
   out.EndLine();

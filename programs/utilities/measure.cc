@@ -71,7 +71,6 @@ namespace {
 
 using database::CodeClass;
 
-
 enum class Device : std::uint8_t { kScreen, kPrinter, kDisk };
 
 /// Where the report goes, with the habits of each device: the screen starts a new page by

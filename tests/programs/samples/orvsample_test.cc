@@ -153,8 +153,8 @@ TEST_F(OrvsampleTest, SamplesFromATurnedSheetAtTheirTrueLatitudeAndLongitudeInEv
       records.push_back(Record(0, 0, key));
     records.push_back(sheet.RecordAt(kTruth[1].latitude, kTruth[1].longitude, '1'));
     records.push_back(Record(0, 0, 'D'));
-    const std::string keys = "G\n" + format + "\n" + file +
-                             "\nS\n3\nA\nSage Butte\n\n1\n40,7,30,N,105,0,0,W\n\nquit\n";
+    const std::string keys =
+        "G\n" + format + "\n" + file + "\nS\n3\nA\nSage Butte\n\n1\n40,7,30,N,105,0,0,W\n\nquit\n";
     orv::testing::FakeConsole fresh;
     std::swap(fake.keys, fresh.keys);
     EXPECT_EQ(Run(keys, records), 0) << orv::testing::ScreenString(fake.display);
