@@ -120,7 +120,7 @@ int Run(platform::Platform& platform) {
                   .input = std::move(*input),
                   .output = std::move(*output),
                   .colours = std::move(*colours),
-                  .plane = std::move(*plane),
+                  .plane = *plane,
                   .projector = projector,
                   .unitFactor = unitFactor,
                   .original = original,

@@ -49,7 +49,7 @@ DmsParts Split(double v, bool round) {
 }
 
 /// The number's text without its sign position.
-std::string Unsigned(std::string text) {
+std::string Unsigned(const std::string& text) {
   return text.substr(1);
 }
 

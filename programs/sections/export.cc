@@ -35,7 +35,7 @@ Point P(float x, float y) {
 std::string AskDataBaseName(platform::Console& console) {
   platform::Display& display = console.display;
   for (;;) {
-    const std::string name = text::Ask<std::string>(console, {.prompt = "ENTER DATA BASE NAME: "});
+    std::string name = text::Ask<std::string>(console, {.prompt = "ENTER DATA BASE NAME: "});
     if (!platform::FileExists(name + ".NDX") && !platform::FileExists(name + ".LSF"))
       return name;
     console.speaker.Beeps(3);
