@@ -254,6 +254,13 @@ TEST_P(FailingWriteTest, EveryFailedWriteIsReportedAndLosesNothing) {
     ProgramRun run(writer.program, directory, writer.keys, 0);
     clean = Check(writer, run, 0, directory, inputs);
     ASSERT_TRUE(clean.clean);
+    // Without a failure every output is made, so that each of them is tried.
+    for (const auto& [name, entries] : clean.entries)
+      ASSERT_TRUE(entries.has_value()) << name << " was not made\n" << run.Screen();
+    for (const auto& names : {writer.appended, writer.written}) {
+      for (const std::string& name : names)
+        ASSERT_TRUE(fs::exists(directory / name)) << name << " was not made\n" << run.Screen();
+    }
   }
 
   // Runs go in batches, each in its own folder, until one meets no failing write.
@@ -344,6 +351,76 @@ INSTANTIATE_TEST_SUITE_P(
                                    fs::copy_file(directory / "POLYD.REC", directory / "TABLET.REC",
                                                  fs::copy_options::overwrite_existing);
                                  }}),
+    Name);
+
+// A small cartesian exchange file of a line, a symbol and a polygon; imported, it is the
+// input data base of the other operations.
+constexpr std::string_view kExchange =
+    "CARTESIAN       \r\n"
+    "FIELD, 2        \r\n"
+    "     0.000000     10.000000\r\n"
+    "     0.000000      0.000000\r\n"
+    "    10.000000      0.000000\r\n"
+    "    10.000000     10.000000\r\n"
+    "     1    2    5      0      0\r\n"
+    "                    1.000000        2.000000\r\n"
+    "                    3.500000        4.250000\r\n"
+    "     2    1  150      7     45\r\n"
+    "                    6.000000        6.000000\r\n"
+    "     3    4  410      0      0\r\n"
+    "                    1.000000        1.000000\r\n"
+    "                    5.000000        1.000000\r\n"
+    "                    5.000000        5.000000\r\n"
+    "                    1.000000        1.000000\r\n";
+
+void PutToolInputs(const fs::path& directory) {
+  Write(directory / "IN.TXT", kExchange);
+  Write(directory / "BORDER.TXT", "0,0\r\n6,0\r\n6,6\r\n0,6\r\n");
+  Write(directory / "GEO.PRJ", "4\r\n6370\r\n6370\r\n0,0,0,E\r\n");
+  Write(directory / "POST.DAT",
+        "HEADER LINE, WITH A COMMA\r\n"
+        "\"W-12\",3.5,7.25,45,0,0,12.5,3.25\r\n"
+        "\"W-13 AND MORE\",1,2,-10,4,8,1,123456.5\r\n");
+  ProgramRun run("orvtools", directory, "4\nIN.TXT\nIN\n16\n", 0);
+  ASSERT_EQ(run.Wait(std::chrono::seconds(60)), 0) << run.Screen();
+  fs::remove(directory / "keys.in");
+  fs::remove(directory / "screen.out");
+}
+
+Writer Tool(std::string name, std::string keys, std::vector<std::string> dataBases,
+            std::vector<std::string> written = {}) {
+  return {.name = "orvtools_" + std::move(name),
+          .program = "orvtools",
+          .keys = std::move(keys) + "16\n",
+          .dataBases = std::move(dataBases),
+          .written = std::move(written),
+          .prepare = PutToolInputs};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orvtools, FailingWriteTest,
+    ::testing::Values(
+        Tool("import", "4\nIN.TXT\nMAP\n", {"MAP"}),
+        Tool("subset_export_codes", "1\nIN\nLINES\n-1\n2\nIN\nBACK.TXT\n-1\n14\nIN\nCODES.TXT\n",
+             {"LINES"}, {"BACK.TXT", "CODES.TXT"}),
+        Tool("grid_trim_measure",
+             "13\nC\nGRID\nT\n5\n0\n10\n5\n0\n10\n5\n"
+             "5\nBORDER.TXT\nC\nGRID\n\nINNER\nI\n"
+             "3\nGRID\nTRIM\nIN\n"
+             "8\nINNER\nD\nLENGTHS.TXT\n5\n0\n",
+             {"GRID", "INNER", "TRIM"}, {"LENGTHS.TXT"}),
+        Tool("merge",
+             "7\nC\nOUT\nMERGED TITLE\n\n2\n10,20\n30,40\nIN\n0,0\n1,1\n0\nin\n0,0\n1,1\n0\n\n",
+             {"OUT"}),
+        Tool("filter_snap", "9\nIN\nFILT\n0.5\n-1\n10\nIN\nSNAP\n0.5\n", {"FILT", "SNAP"}),
+        Tool("conversions",
+             "12\nIN\nGEOB\nGEO.PRJ\n46,0,0,N,121,0,0,W\n45,0,0,N,121,0,0,W\n"
+             "45,0,0,N,119,0,0,W\n46,0,0,N,119,0,0,W\n"
+             "11\nGEOB\nBACK\nGEO.PRJ\n0,24000\n24000,24000\n1,1\n",
+             {"GEOB", "BACK"}),
+        Tool("coded_text", "6\n\nTEXT.TXT\n1\nFAULT ZONE\n2\nA\n \nB\n\n3\n", {}, {"TEXT.TXT"}),
+        Tool("posting_import", "15\nPOST.DAT\nC\n2,2,1\nPOST\nWELLS\n1\n10,10\n150\nPOST.MTX\n",
+             {"POST"}, {"POST.MTX"})),
     Name);
 
 }  // namespace
