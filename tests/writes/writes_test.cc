@@ -171,6 +171,13 @@ std::size_t CommonStart(const Entries& entries, const Entries& clean) {
   return n;
 }
 
+/// A file's bytes with the date and time of a listing's heading blanked, so that two runs
+/// compare.
+std::string WithoutTimes(const std::string& bytes) {
+  static const std::regex kStamp(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d)");
+  return std::regex_replace(bytes, kStamp, "MM-DD-YYYY HH:MM:SS");
+}
+
 /// What one run with a failing write left.
 struct Outcome {
   std::map<std::string, std::optional<Entries>> entries;
@@ -290,7 +297,7 @@ TEST_P(FailingWriteTest, EveryFailedWriteIsReportedAndLosesNothing) {
       // otherwise a failure was passed over in silence.
       if (finished) {
         for (const auto& [name, bytes] : clean.outputs)
-          EXPECT_EQ(outcome.outputs[name], bytes)
+          EXPECT_EQ(WithoutTimes(outcome.outputs[name]), WithoutTimes(bytes))
               << writer.name << ", write " << n << " fails unreported: " << name << " differs";
         std::cout << writer.name << ": " << n - 1 << " writes\n";
       }
@@ -332,7 +339,14 @@ std::string Name(const ::testing::TestParamInfo<Writer>& info) {
   return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Orvane, FailingWriteTest, ::testing::Values(kSample), Name);
+INSTANTIATE_TEST_SUITE_P(Orvane, FailingWriteTest,
+                         ::testing::Values(kSample,
+                                           Writer{.name = "orvane_listing",
+                                                  .program = "orvane",
+                                                  .keys = "2\nSAGEHEN\n\n7\nP\n-1\n0\n10\n",
+                                                  .written = {"PRINTER.TXT"},
+                                                  .prepare = DigitizeTheSample}),
+                         Name);
 
 INSTANTIATE_TEST_SUITE_P(
     PolygonBuilders, FailingWriteTest,
