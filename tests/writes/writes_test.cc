@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +22,6 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -129,10 +129,14 @@ struct Writer {
 };
 
 /// What a run with a failing write must say: the platform's sentence names the file.
-bool ReportsTheFailure(const std::string& screen) {
-  static const std::regex kReport("cannot write|could not be written|COULD NOT|DISK FULL",
-                                  std::regex::icase);
-  return std::regex_search(screen, kReport);
+bool ReportsTheFailure(std::string screen) {
+  std::transform(screen.begin(), screen.end(), screen.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  for (std::string_view report : {"CANNOT WRITE", "COULD NOT BE WRITTEN", "DISK FULL"}) {
+    if (screen.find(report) != std::string::npos)
+      return true;
+  }
+  return false;
 }
 
 using Entries = std::vector<database::Entry>;
@@ -171,11 +175,22 @@ std::size_t CommonStart(const Entries& entries, const Entries& clean) {
   return n;
 }
 
-/// A file's bytes with the date and time of a listing's heading blanked, so that two runs
-/// compare.
-std::string WithoutTimes(const std::string& bytes) {
-  static const std::regex kStamp(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d)");
-  return std::regex_replace(bytes, kStamp, "MM-DD-YYYY HH:MM:SS");
+/// A file's bytes with the digits of a listing's heading blanked, "(MM-DD-YYYY HH:MM:SS)", so
+/// that two runs compare.
+std::string WithoutTimes(std::string bytes) {
+  constexpr std::string_view kShape = "(99-99-9999 99:99:99)";
+  for (std::size_t at = 0; at + kShape.size() <= bytes.size(); ++at) {
+    if (std::equal(kShape.begin(), kShape.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                   [](char shape, char c) {
+                     return shape == '9' ? std::isdigit(static_cast<unsigned char>(c)) != 0
+                                         : shape == c;
+                   }))
+      std::replace_if(
+          bytes.begin() + static_cast<std::ptrdiff_t>(at),
+          bytes.begin() + static_cast<std::ptrdiff_t>(at + kShape.size()),
+          [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }, '0');
+  }
+  return bytes;
 }
 
 /// What one run with a failing write left.
@@ -310,6 +325,7 @@ TEST_P(FailingWriteTest, EveryFailedWriteIsReportedAndLosesNothing) {
         kept[name] = std::max(kept[name], same);
       }
     }
+    runs.clear();  // the runs past the one that met no failure are ended before their folders go
     for (const fs::path& directory : directories)
       fs::remove_all(directory);
   }
