@@ -26,11 +26,11 @@ void BellSpeaker::Tone(double frequency, double ticks) {
 }
 
 void HostClock::Pause(std::chrono::duration<double> length) {
+  if (beforePause_)
+    beforePause_();
   if (skipPauses_) {
     skipped_ += std::max(length.count(), 0.0);
   } else {
-    if (beforePause_)
-      beforePause_();
     SleepFor(length);
   }
 }

@@ -14,8 +14,9 @@ namespace orv::platform {
 /// so that a program timing an interval sees the pause it asked for (the stream front end).
 class HostClock final : public Clock {
  public:
-  /// `beforePause` runs before a real pause: a front end shows the screen as it stands, so that
-  /// what the program put up to be read is there while it waits.
+  /// `beforePause` runs before every pause, a skipped one too: a front end shows the screen as
+  /// it stands, so that what the program put up to be read is there while it waits, and a
+  /// transcript keeps it although the next message overwrites it.
   explicit HostClock(bool skipPauses, std::function<void()> beforePause = {})
       : skipPauses_(skipPauses), beforePause_(std::move(beforePause)) {}
   void Pause(std::chrono::duration<double> length) override;

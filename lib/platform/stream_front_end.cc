@@ -156,7 +156,9 @@ class StreamKeyboard final : public Keyboard {
 
 class StreamFrontEnd final : public FrontEnd {
  public:
-  explicit StreamFrontEnd(Display& display) : writer_(display), keyboard_(writer_), clock_(true) {
+  // A message put up for a timed pause is written before the next one can overwrite it.
+  explicit StreamFrontEnd(Display& display)
+      : writer_(display), keyboard_(writer_), clock_(true, [this] { writer_.BeforeWait(); }) {
     ArmInterrupts();
   }
 
