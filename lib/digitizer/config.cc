@@ -6,15 +6,10 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "text/letters.h"
 
 namespace orv::digitizer {
 namespace {
-
-std::string UpperCased(std::string word) {
-  for (char& c : word)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return word;
-}
 
 /// The items of one file in order; the end of the file becomes a message naming it.
 class ConfigItems {
@@ -91,7 +86,7 @@ DigitizerConfig ReadDigitizerConfig(text::ItemReader& reader, ModeWord modeWord,
   config.port = items.String();
   std::string mode = items.String();
   if (modeWord == ModeWord::kUpperCased)
-    mode = UpperCased(std::move(mode));
+    mode = text::UpperCased(std::move(mode));
   if (mode == "KEYPAD") {
     config.mode = DigitizerMode::kKeypad;
   } else if (mode == "MENU") {

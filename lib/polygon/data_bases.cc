@@ -7,6 +7,7 @@
 #include "map/console/text_screen.h"
 #include "map/database/units_question.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 
 namespace orv::polygon {
 namespace {
@@ -14,12 +15,6 @@ namespace {
 void PrintLine(platform::Display& display, std::string_view text) {
   display.Print(text);
   display.NewLine();
-}
-
-std::string UpperCased(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 /// `ConfirmOverwrite`: true when the operator answers Y.
@@ -32,7 +27,7 @@ bool ConfirmOverwrite(const platform::Console& console, std::string_view name,
   PrintLine(display, "IF YOU RESPOND Y TO THE QUESTION THAT FOLLOWS, YOU WILL ");
   PrintLine(display, "LOSE ALL DATA STORED IN THE DATA BASE.  SO BE CAREFUL!!!!");
   display.NewLine();
-  return UpperCased(text::Ask<std::string>(console, {.prompt = question.prompt})) == "Y";
+  return text::UpperCased(text::Ask<std::string>(console, {.prompt = question.prompt})) == "Y";
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "digitizer/config.h"
 #include "digitizer/keypad_field.h"
 #include "digitizer/registration.h"
-#include "main/answers.h"
 #include "main/data_base_dialogue.h"
 #include "main/digitize_edit.h"
 #include "main/digitize_run.h"
@@ -21,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/numbers.h"
 #include "text/plain_write.h"
 
@@ -70,8 +70,8 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& co
                                     ? session.dataBase->name + ".PLT"
                                     : session.lastPlotControlFile;
     PrintLine(display, "ENTER PLOT CONTROL FILENAME [" + offered + "]: ");
-    std::string name =
-        UpperCased(text::Ask<std::string>(console, {.prompt = "", .mark = text::kQuestionMark}));
+    std::string name = text::UpperCased(
+        text::Ask<std::string>(console, {.prompt = "", .mark = text::kQuestionMark}));
     if (name == "QUIT")
       return std::nullopt;
     if (name.empty())
@@ -118,7 +118,7 @@ std::optional<digitizer::Digitizer> ConnectDigitizer(platform::Console& console,
 
 /// The registration points: the data base corners, or four points typed.
 database::Corners RegistrationPoints(platform::Console& console, const CurrentDataBase& current) {
-  const std::string answer = UpperCased(
+  const std::string answer = text::UpperCased(
       text::Ask<std::string>(console, {.prompt = digitizer::kRegistrationPointsQuestion.prompt}));
   if (answer.empty() || answer == "Y")
     return current.corners;

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "main/answers.h"
 #include "main/data_base_dialogue.h"
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/plain_write.h"
 
 namespace orv::orvane {
@@ -101,7 +101,7 @@ enum class Field { kCode, kP1, kP2 };
 
 void ChangeByCode(platform::Console& console, MapDataBase& dataBase, std::int32_t count) {
   const auto oldCode = text::Ask<float>(console, {.prompt = "CODE TO BE CHANGED "});
-  const std::string choice = UpperCased(
+  const std::string choice = text::UpperCased(
       text::Ask<std::string>(console, {.prompt = "CHANGE? CODE (CODE), PARA1 (P1), PARA2 (P2): "}));
   Field field = Field::kCode;
   float value = 0;
@@ -194,7 +194,7 @@ void ChangeEntries(platform::Console& console, const CurrentDataBase& current) {
   for (;;) {
     console.display.Clear();
     const std::string global =
-        UpperCased(text::Ask<std::string>(console, {.prompt = "Global Change?(y/N/q): "}));
+        text::UpperCased(text::Ask<std::string>(console, {.prompt = "Global Change?(y/N/q): "}));
     if (global.empty() || global == "N")
       ChangeOneEntry(console, *dataBase, count);
     else if (global == "Y")

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "main/answers.h"
 #include "main/data_base_dialogue.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
@@ -13,6 +12,7 @@
 #include "platform/errors.h"
 #include "projection/geodetic_text.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/numbers.h"
 #include "text/plain_write.h"
 #include "text/using_template.h"
@@ -145,7 +145,7 @@ void ListDatabase(platform::Console& console, platform::Printer& printer,
   if (!dataBase)
     return;
   const database::DataBaseHeader header = dataBase->header();
-  const bool onPrinter = UpperCased(text::Ask<std::string>(
+  const bool onPrinter = text::UpperCased(text::Ask<std::string>(
                              console, {.prompt = "PRINT ON SCREEN OR PRINTER (S/p): "})) == "P";
   display.Locate(25, 1);
   display.Print("FUNCTION KEY 9 TO PAUSE, THEN Q TO QUIT, RETURN TO CONTINUE");

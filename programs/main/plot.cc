@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "main/answers.h"
 #include "main/data_base_dialogue.h"
 #include "main/plot_layout.h"
 #include "main/plot_registered.h"
@@ -34,6 +33,7 @@
 #include "projection/core.h"
 #include "projection/projection.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/numbers.h"
 #include "text/plain_write.h"
 #include "text/using_template.h"
@@ -61,7 +61,7 @@ void PrintLine(platform::Display& display, std::string_view line) {
 
 std::string Answer(const platform::Console& console, std::string_view prompt,
                    text::AfterAnswer after = text::AfterAnswer::kNextLine) {
-  return UpperCased(text::Ask<std::string>(console, {.prompt = prompt, .after = after}));
+  return text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt, .after = after}));
 }
 
 /// A failure that ends the plot: the screen goes back to text, where the message can be read
@@ -133,7 +133,7 @@ std::optional<std::string> AskPlotControlFile(const platform::Console& console, 
     display.Clear();
     ListPlotControlFiles(display);
     console::ClearScreenArea(display, kTextMessageRow, 1, kTextMessageRow, 79);
-    std::string name = UpperCased(
+    std::string name = text::UpperCased(
         text::Ask<std::string>(console, {.prompt = prompt, .mark = text::kQuestionMark}));
     if (name == "QUIT")
       return std::nullopt;

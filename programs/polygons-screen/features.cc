@@ -13,6 +13,7 @@
 #include "polygon/polyline.h"
 #include "polygons-screen/orvpolys.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/numbers.h"
 #include "text/using_template.h"
 
@@ -37,12 +38,6 @@ enum Choice : int {
   kEndPolygon,
   kEndRing,
 };
-
-std::string UpperCased(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 platform::Display& DisplayOf(Session& session) {
   return session.console.display;
@@ -89,7 +84,7 @@ void ZoomOut(Session& session) {
 enum class CodeAnswer : std::uint8_t { kFeature, kWindowChanged, kEnd };
 
 CodeAnswer AskPolygonCode(Session& session, database::EntryValues& values) {
-  const std::string answer = UpperCased(text::Ask<std::string>(
+  const std::string answer = text::UpperCased(text::Ask<std::string>(
       session.console,
       OnMessageRow(session, "ENTER CODE(999 TO EXIT,B=WINDOW,C=ZOOM OUT,D=ORIG.WINDOW): ")));
   if (answer.find('B') != std::string::npos) {

@@ -13,18 +13,13 @@
 #include "pointing/mouse.h"
 #include "polygon/data_bases.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 
 namespace orv::orvpolys {
 namespace {
 
 /// Inches per kilometre: the unit factor of a geodetic map.
 constexpr float kGeodeticUnitFactor = 39370.1F;
-
-std::string UpperCased(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 void PrintLine(platform::Display& display, std::string_view text) {
   display.Print(text);
@@ -52,7 +47,7 @@ std::optional<formats::PlotColours> AskPlotControlFile(const platform::Console& 
   const std::string defaultName = std::string(dataBaseName) + ".PLT";
   const std::string prompt = "ENTER PLOT CONTROL FILENAME (" + defaultName + ")";
   for (;;) {
-    std::string answer = UpperCased(
+    std::string answer = text::UpperCased(
         text::Ask<std::string>(console, {.prompt = prompt, .mark = text::kQuestionMark}));
     if (answer.empty())
       answer = defaultName;

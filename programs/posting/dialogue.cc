@@ -4,14 +4,9 @@
 
 #include "map/console/text_screen.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 
 namespace orv::orvspot {
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string Trim(std::string_view s) {
   const auto first = s.find_first_not_of(' ');
@@ -41,7 +36,7 @@ std::string AskOnRow(const platform::Console& console, int row, std::string_view
 
 namespace {
 bool Yes(const std::string& answer, bool empty) {
-  const std::string upper = Upper(answer);
+  const std::string upper = text::UpperCased(answer);
   return upper.empty() ? empty : upper == "Y";
 }
 }  // namespace

@@ -9,7 +9,6 @@
 
 namespace orv::orvspot {
 
-std::string Upper(std::string s);
 std::string Trim(std::string_view s);
 
 /// Prints `text` and ends the line.

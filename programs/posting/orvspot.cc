@@ -24,6 +24,7 @@
 #include "projection/dms_entry.h"
 #include "projection/parameters_file.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/plain_write.h"
 #include "text/using_template.h"
 
@@ -116,7 +117,7 @@ void ReadPlotRows(RunState& run, Display& display) {
   std::tie(look.xOffset, look.yOffset) =
       ReadRow(run, [](auto& r) { return r.template ReadItems<float, float>(); });
   Show(display, look.xOffset, look.yOffset);
-  const std::string rotate = Upper(ReadRow(run, [](auto& r) { return r.ReadString(); }));
+  const std::string rotate = text::UpperCased(ReadRow(run, [](auto& r) { return r.ReadString(); }));
   Show(display, rotate);
   if (rotate != "Y" && rotate != "N")
     throw ControlFileRefusal("ROTATE INDICATOR NOT EQUAL TO Y OR N");
@@ -144,13 +145,14 @@ void ReadDataRows(RunState& run, Display& display) {
   std::string flag;
   std::tie(flag, look.titleX, look.titleY, look.titleAngle) = ReadRow(
       run, [](auto& r) { return r.template ReadItems<std::string, float, float, std::int16_t>(); });
-  flag = Upper(flag);
+  flag = text::UpperCased(flag);
   look.title = flag.empty() || flag == "Y";
   shape.fileName = ReadRow(run, [](auto& r) { return r.ReadString(); });
   Show(display, shape.fileName);
   shape.layout = formats::PostingLayout::kCartesian;
   if (run.map.geodetic()) {
-    const std::string format = Upper(ReadRow(run, [](auto& r) { return r.ReadString(); }));
+    const std::string format =
+        text::UpperCased(ReadRow(run, [](auto& r) { return r.ReadString(); }));
     Show(display, format);
     if (format == "DD")
       shape.layout = formats::PostingLayout::kDecimalDegrees;
@@ -194,7 +196,7 @@ bool ReadVariableSection(Program& program, RunState& run) {
              option) = ReadRow(run, [](auto& r) {
       return r.template ReadItems<float, float, std::int16_t, std::int16_t, float, std::string>();
     });
-    option = Upper(option);
+    option = text::UpperCased(option);
     Show(display, "CLASS ", static_cast<std::int16_t>(k));
     Show(display, "LOW VALUE=", line.low);
     Show(display, "HIGH VALUE=", line.high);
@@ -344,7 +346,7 @@ bool CheckMapSize(Program& program, RunState& run) {
     throw platform::ProgramExit(1);
   }
   Line(display, text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", width, height));
-  return Upper(AskText(console, "DO YOU WANT TO CONTINUE?(Y/n): ")) != "N";
+  return text::UpperCased(AskText(console, "DO YOU WANT TO CONTINUE?(Y/n): ")) != "N";
 }
 
 // --- the exclusion file and the font ----------------------------------------------------------
@@ -435,7 +437,8 @@ void ConfirmExit(Program& program, RunState& run) {
   while (run.modified) {
     TextMode(program);
     Line(program.console.display, "YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!");
-    if (Upper(AskText(program.console, "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): ")) == "Y")
+    if (text::UpperCased(AskText(program.console, "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): ")) ==
+        "Y")
       return;
     SaveChanges(program, run);
   }
@@ -473,7 +476,8 @@ std::string ShowPostingMenu(Program& program, const RunState& run) {
     at(row++, line);
   }
   display.Locate(21, 3);
-  const std::string choice = Upper(AskText(program.console, "ENTER CHOICE(S,p,d,pr,n,q): "));
+  const std::string choice =
+      text::UpperCased(AskText(program.console, "ENTER CHOICE(S,p,d,pr,n,q): "));
   return choice.empty() ? "S" : choice;
 }
 
@@ -571,8 +575,8 @@ bool AskCoordinateType(Program& program, RunState& run) {
   for (;;) {
     TextMode(program);
     console.display.NewLine();
-    const std::string answer =
-        Upper(AskText(console, "DOES YOUR FILE CONTAIN GEODETIC OR CARTESIAN COORDINATES?(G/c): "));
+    const std::string answer = text::UpperCased(
+        AskText(console, "DOES YOUR FILE CONTAIN GEODETIC OR CARTESIAN COORDINATES?(G/c): "));
     if (answer.empty() || answer == "G" || answer == "C") {
       run.map.type = answer == "C" ? CoordinateType::kCartesian : CoordinateType::kGeodetic;
       run.map.unitFactor = answer == "C" ? kCartesianUnitFactor : kGeodeticUnitFactor;
@@ -592,7 +596,7 @@ bool OpenControlFile(Program& program, RunState& run) {
   for (;;) {
     std::string name;
     while (name.empty())
-      name = Upper(AskText(console, "ENTER PLOT CONTROL FILENAME(QUIT TO EXIT): "));
+      name = text::UpperCased(AskText(console, "ENTER PLOT CONTROL FILENAME(QUIT TO EXIT): "));
     if (name == "QUIT")
       return false;
     try {
@@ -615,7 +619,7 @@ void PostingRun(Program& program) {
   const Console& console = program.console;
   Display& display = console.display;
   const std::string area =
-      Upper(AskText(console, "DO YOU WANT TO SPECIFY PLOT AREA INTERACTIVELY(y/N): "));
+      text::UpperCased(AskText(console, "DO YOU WANT TO SPECIFY PLOT AREA INTERACTIVELY(y/N): "));
   const bool interactive = !area.empty() && area != "N";
   if (!OpenControlFile(program, run))
     return;

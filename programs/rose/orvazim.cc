@@ -26,6 +26,7 @@
 #include "rose/bins.h"
 #include "rose/diagram.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/plain_write.h"
 
 namespace orv::orvazim {
@@ -40,12 +41,6 @@ constexpr float kPlotterForce = 2;
 constexpr float kLargestExtent = 31;
 constexpr int kStatusColumn = 55;
 
-std::string Upper(std::string s) {
-  for (char& c : s)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 void Line(Display& display, std::string_view text) {
   display.Print(text);
   display.NewLine();
@@ -56,7 +51,7 @@ std::string AskText(const Console& console, std::string_view prompt) {
 }
 
 bool AskYes(const Console& console, std::string_view prompt) {
-  return Upper(AskText(console, prompt)) == "Y";
+  return text::UpperCased(AskText(console, prompt)) == "Y";
 }
 
 /// What the run knows of its console.
@@ -232,7 +227,7 @@ OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
   Console& console = s.console;
   Display& display = console.display;
   for (;;) {
-    const std::string answer = Upper(AskText(console, kDevicePrompt));
+    const std::string answer = text::UpperCased(AskText(console, kDevicePrompt));
     const char letter = answer.empty() ? 'S' : (answer.size() == 1 ? answer[0] : '?');
     if (letter != 'S' && letter != 'P' && letter != 'D')
       continue;

@@ -25,6 +25,7 @@
 #include "projection/projection.h"
 #include "text/item_reader.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 
 namespace orv::orvsample {
 namespace {
@@ -40,12 +41,6 @@ constexpr int kLegendColumn = 69;
 constexpr int kIdColumn = 40;
 /// Pixels kept free at the right of the graphics screen for the key legend.
 constexpr int kLegendPixels = 120;
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 void Line(Display& display, std::string_view text) {
   display.Print(text);
@@ -77,7 +72,7 @@ SampleScreen ReadSampleScreen(platform::TextReader& file) {
   std::string word;
   try {
     text::ItemReader items(file);
-    word = Upper(items.ReadString());
+    word = text::UpperCased(items.ReadString());
   } catch (const platform::DeviceError&) {
     // An empty file names no adapter: the CGA row, like any word the table lacks.
   }
@@ -128,7 +123,8 @@ void WriteLine(SampleRun& run, const std::string& line) {
 Units AskUnits(Console& console) {
   console.display.Clear();
   for (;;) {
-    const std::string answer = Upper(text::Ask<std::string>(console, {.prompt = kKindQuestion}));
+    const std::string answer =
+        text::UpperCased(text::Ask<std::string>(console, {.prompt = kKindQuestion}));
     if (answer == "G")
       return Units::kGeodetic;
     if (answer == "C")
@@ -163,8 +159,8 @@ void OpenOutput(SampleRun& run) {
     auto mode = platform::TextWriter::Mode::kCreate;
     if (platform::FileExists(run.outputName)) {
       Line(display, "A FILE OF THE SAME NAME ALREADY EXISTS");
-      const std::string answer =
-          Upper(text::Ask<std::string>(console, {.prompt = "DO YOU WANT TO APPEND TO IT?(Y/n): "}));
+      const std::string answer = text::UpperCased(
+          text::Ask<std::string>(console, {.prompt = "DO YOU WANT TO APPEND TO IT?(Y/n): "}));
       if (answer != "N")
         mode = platform::TextWriter::Mode::kAppend;
     }
@@ -390,10 +386,10 @@ bool WorkOneMap(SampleRun& run) {
   display.Locate(1, 1);
   Line(display, kMapNamePrompt);
   std::string name = text::Ask<std::string>(console, {.prompt = {}, .mark = text::kQuestionMark});
-  if (Upper(name) == "QUIT")
+  if (text::UpperCased(name) == "QUIT")
     return false;
   const std::string change =
-      Upper(text::Ask<std::string>(console, {.prompt = kChangeMaskQuestion}));
+      text::UpperCased(text::Ask<std::string>(console, {.prompt = kChangeMaskQuestion}));
   if (change == "Y") {
     Line(display, kMaskHeading);
     run.mask = AskSampleIdMask(console, run.units, run.format, 25);

@@ -8,14 +8,9 @@
 
 #include "platform/host.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 
 namespace orv::sections {
-
-inline std::string Upper(std::string s) {
-  for (char& c : s)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 inline void Line(platform::Display& display, std::string_view text) {
   display.Print(text);
@@ -25,7 +20,7 @@ inline void Line(platform::Display& display, std::string_view text) {
 /// A typed answer, upper-cased; `empty` stands for an empty one.
 inline std::string AskLetter(const platform::Console& console, std::string_view prompt,
                              std::string_view empty) {
-  std::string answer = Upper(text::Ask<std::string>(console, {.prompt = prompt}));
+  std::string answer = text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt}));
   return answer.empty() ? std::string(empty) : answer;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ports.h"
 #include "text/item_reader.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 
 namespace orv::orvspool {
 namespace {
@@ -26,13 +27,6 @@ namespace {
 void PrintLine(platform::Display& display, std::string_view line) {
   display.Print(line);
   display.NewLine();
-}
-
-std::string Upper(std::string_view s) {
-  std::string upper(s);
-  for (char& c : upper)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
 }
 
 /// The plotter's channel at a fixed line width: a character that would stand past the width
@@ -69,7 +63,7 @@ class WidthLimitedChannel {
 std::unique_ptr<platform::TextReader> AskQueuedPlotFile(platform::Console& console) {
   for (;;) {
     const auto name = text::Ask<std::string>(console, {.prompt = kQueuedFilePrompt});
-    if (Upper(name) == kQuitAnswer)
+    if (text::UpperCased(name) == kQuitAnswer)
       return nullptr;
     try {
       return std::make_unique<platform::TextReader>(name);

@@ -9,6 +9,7 @@
 #include "map/database/units_question.h"
 #include "platform/errors.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/numbers.h"
 #include "text/plain_write.h"
 
@@ -66,15 +67,8 @@ void PrintLine(platform::Display& display, std::string_view line) {
   display.NewLine();
 }
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 std::string AskLetter(platform::Console& console, std::string_view prompt, std::string_view empty) {
-  std::string answer = UpperCase(text::Ask<std::string>(console, {.prompt = prompt}));
+  std::string answer = text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt}));
   return answer.empty() ? std::string(empty) : answer;
 }
 
@@ -289,7 +283,7 @@ std::optional<std::string> AskOutputFileName(platform::Console& console, std::st
 namespace {
 
 std::string FileKey(std::string_view name) {
-  return UpperCase(platform::HostPath(name).lexically_normal().generic_string());
+  return text::UpperCased(platform::HostPath(name).lexically_normal().generic_string());
 }
 
 bool SameFile(std::string_view a, std::string_view b) {

@@ -65,8 +65,6 @@ inline constexpr std::string_view kAsciiRetry = "RETURING TO ALLOW RE-ENTRY.";
 
 /// Prints a line and ends it.
 void PrintLine(platform::Display& display, std::string_view line);
-/// An answer upper-cased, for the letter questions.
-std::string UpperCase(std::string_view text);
 
 /// Opens an existing data base, read only, its units from its header or asked for this
 /// opening only. When it does not open (no NAME.NDX, a damaged header) the refusal is shown:

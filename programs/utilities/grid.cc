@@ -11,6 +11,7 @@
 #include "map/database/map_data_base.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "utilities/data_bases.h"
 #include "utilities/operations.h"
 
@@ -162,7 +163,7 @@ std::int64_t AskBound(platform::Console& console, std::string_view prompt, char 
   for (;;) {
     const auto [d, m, s, letter] =
         text::Ask<double, double, double, std::string>(console, {.prompt = prompt});
-    const std::string upper = UpperCase(letter);
+    const std::string upper = text::UpperCased(letter);
     if (upper.size() == 1 && (upper[0] == positive || upper[0] == negative)) {
       const std::int64_t value = Seconds(d, m, s);
       return upper[0] == negative ? -value : value;

@@ -9,6 +9,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "text/letters.h"
 #include "text/plain_write.h"
 
 namespace orv::console {
@@ -17,12 +18,6 @@ namespace {
 constexpr int kBlankedColumns = 78;
 constexpr int kMessageRow = 25;
 constexpr int kRefusalKeyColumn = 78;
-
-std::string UpperCase(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 void BlankRow(platform::Display& display, int row) {
   display.Locate(row, 1);
@@ -54,7 +49,7 @@ void ShowRefusal(const platform::Console& console, const DataBaseNamePrompt& pro
 }
 
 std::string NameKey(std::string_view name) {
-  return UpperCase(
+  return text::UpperCased(
       platform::HostPath(std::string(name) + ".NDX").lexically_normal().generic_string());
 }
 
@@ -173,9 +168,9 @@ std::optional<projection::ProjectionParameters> AskProjectionFile(
     const std::string question = std::string(prompt.before) + offered + std::string(prompt.after);
     std::string answer = text::Ask<std::string>(console, {.prompt = question, .mark = prompt.mark});
     if (answer.empty())
-      answer = prompt.upperCaseDefault ? UpperCase(offered) : offered;
+      answer = prompt.upperCaseDefault ? text::UpperCased(offered) : offered;
     else
-      answer = UpperCase(std::move(answer));
+      answer = text::UpperCased(std::move(answer));
     lastAnswer = answer;
     if (!prompt.quitAnswer.empty() && answer == prompt.quitAnswer)
       return std::nullopt;

@@ -6,20 +6,13 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "text/letters.h"
 
 namespace orv::formats {
 namespace {
 
 using database::CodeClass;
 using database::Units;
-
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 bool IsYesOrNo(const std::string& flag) {
   return flag == "Y" || flag == "N";
@@ -88,7 +81,7 @@ PlotControlHeader ReadCheckedHeader(text::ItemReader& reader, Units units, text:
   PlotControlHeader header;
   const std::string cornerFlag = reader.ReadString();
   text::PrintLine(echo, cornerFlag);
-  const std::string corners = Upper(cornerFlag);
+  const std::string corners = text::UpperCased(cornerFlag);
   if (!IsYesOrNo(corners)) {
     Refuse({"FIRST LINE OF PLOT FILE MUST CONTAIN A Y OR N",
             "TO INDICATE WHETHER YOU WANT THE DATA BASE CORNERS",
@@ -114,19 +107,19 @@ PlotControlHeader ReadCheckedHeader(text::ItemReader& reader, Units units, text:
 
   const std::string draft = reader.ReadString();
   text::PrintLine(echo, draft);
-  if (!IsYesOrNo(Upper(draft))) {
+  if (!IsYesOrNo(text::UpperCased(draft))) {
     Refuse({"DRAFT MODE MUST BE SPECIFIED AS A Y OR N",
             "TO INDICATE WHETHER YOU WANT DRAFT MODE OR NOT "});
   }
-  header.draft = Upper(draft) == "Y";
+  header.draft = text::UpperCased(draft) == "Y";
 
   const std::string rotate = reader.ReadString();
   text::PrintLine(echo, rotate);
-  if (!IsYesOrNo(Upper(rotate))) {
+  if (!IsYesOrNo(text::UpperCased(rotate))) {
     Refuse({"ROTATION MUST BE SPECIFIED AS A Y OR N",
             "TO INDICATE WHETHER YOU WANT THE PLOT ROTATED", "ON THE PAPER OR NOT "});
   }
-  header.rotate = Upper(rotate) == "Y";
+  header.rotate = text::UpperCased(rotate) == "Y";
 
   std::tie(header.speed, header.force) = reader.ReadItems<float, float>();
   text::PrintLine(echo, header.speed, header.force);
@@ -166,7 +159,7 @@ void ReadContinuation(text::ItemReader& reader, CodeClass codeClass, PlotControl
     case CodeClass::kSymbolSet: {
       const std::string random = reader.ReadString();
       text::PrintLine(echo, random);
-      row.text = Upper(random);
+      row.text = text::UpperCased(random);
       return;
     }
     case CodeClass::kArea:
@@ -182,7 +175,7 @@ void ReadContinuation(text::ItemReader& reader, CodeClass codeClass, PlotControl
         std::string random;
         std::tie(row.C(8), row.C(9), random) = reader.ReadItems<float, float, std::string>();
         text::PrintLine(echo, row.C(8), row.C(9), random);
-        row.text = Upper(random);
+        row.text = text::UpperCased(random);
       }
       return;
     }
@@ -284,7 +277,7 @@ PlotControlError PlotControlReadError(const platform::DeviceError& error) {
 
 PlotControlHeader ReadPlotControlHeader(text::ItemReader& reader, Units units) {
   PlotControlHeader header;
-  header.cornersGiven = Upper(reader.ReadString()) == "N";
+  header.cornersGiven = text::UpperCased(reader.ReadString()) == "N";
   if (header.cornersGiven) {
     for (std::string& line : header.cornerLines)
       line = reader.ReadWholeLine();
@@ -292,8 +285,8 @@ PlotControlHeader ReadPlotControlHeader(text::ItemReader& reader, Units units) {
   const auto [xScale, yScale] = reader.ReadItems<float, float>();
   StoreScales(header, xScale, yScale, units);
   std::tie(header.xOffset, header.yOffset) = reader.ReadItems<float, float>();
-  header.draft = Upper(reader.ReadString()) == "Y";
-  header.rotate = Upper(reader.ReadString()) == "Y";
+  header.draft = text::UpperCased(reader.ReadString()) == "Y";
+  header.rotate = text::UpperCased(reader.ReadString()) == "Y";
   std::tie(header.speed, header.force) = reader.ReadItems<float, float>();
   return header;
 }

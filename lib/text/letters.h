@@ -1,0 +1,14 @@
+#pragma once
+
+// Letter answers are tested upper-cased. Only the letters a to z change: an answer's other
+// bytes (code page 437) stay as typed, whatever the host's locale.
+
+#include <string>
+#include <string_view>
+
+namespace orv::text {
+
+/// `text` with its letters a to z made A to Z.
+std::string UpperCased(std::string_view text);
+
+}  // namespace orv::text
