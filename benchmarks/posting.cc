@@ -5,48 +5,30 @@
 //
 //   build/release/bin/bench_posting
 
-#include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
-#include <vector>
+
+#include "whole_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
+using namespace orv::bench;
 constexpr int kRows = 5000;
-
-fs::path Executable() {
-  return fs::read_symlink("/proc/self/exe").parent_path() / "orvspot";
-}
-
-void Write(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
 
 /// A configuration of its own: a circle, a square, the tick and brace symbols, and a font whose
 /// digits and point are drawn with a few strokes each.
 void WriteConfiguration() {
   fs::create_directories("config");
-  Write("config/CONFIG8.SCR", "VGAC\r\n");
-  Write("config/CONFIG8.PLT", "\"COM2:9600,N,8,1\"\r\n");
-  Write("config/CONFIG8.SYM",
-        "1,1,0,0,0\r\nCI,1,0\r\n2,5,0,0,0\r\nPU,-.5,-.5\r\nPD,1,0\r\nPD,0,1\r\nPD,-1,0\r\n"
-        "PD,0,-1\r\n9,2,0,0,0\r\nPU,0,-.1\r\nPD,0,.2\r\n50,2,0,0,0\r\nPU,0,0\r\nPD,1,0\r\n");
+  WriteFile("config/CONFIG8.SCR", "VGAC\r\n");
+  WriteFile("config/CONFIG8.PLT", "\"COM2:9600,N,8,1\"\r\n");
+  WriteFile("config/CONFIG8.SYM",
+            "1,1,0,0,0\r\nCI,1,0\r\n2,5,0,0,0\r\nPU,-.5,-.5\r\nPD,1,0\r\nPD,0,1\r\nPD,-1,0\r\n"
+            "PD,0,-1\r\n9,2,0,0,0\r\nPU,0,-.1\r\nPD,0,.2\r\n50,2,0,0,0\r\nPU,0,0\r\nPD,1,0\r\n");
   std::string font;
   for (int c = '0'; c <= '9'; ++c)
     font += std::to_string(c) + ",6\r\n0,0\r\n20,0\r\n20,32\r\n-64,-64\r\n0,16\r\n20,16\r\n";
   font += "46,2\r\n8,0\r\n10,2\r\n";
-  Write("config/0.FNT", font);
+  WriteFile("config/0.FNT", font);
 }
 
 /// The control file and its table: 5000 cartesian points over a 20-inch map, five classes of
@@ -59,7 +41,7 @@ void WriteTable() {
     control += std::to_string(k * 20) + "," + std::to_string(k * 20 + 20) + "," +
                std::to_string(k + 1) + "," + std::to_string(1 + k % 2) + ",80,Y\r\n";
   }
-  Write("BIG.CTL", control);
+  WriteFile("BIG.CTL", control);
   std::string table = "ID,X,Y,ANGLE,ALTX,ALTY,VALUE\r\n";
   for (int n = 0; n < kRows; ++n) {
     const double x = 0.2 + (n % 100) * 0.196;
@@ -68,7 +50,7 @@ void WriteTable() {
              std::to_string((n * 37) % 360) + ",0,0," + std::to_string((n * 7919) % 1000 / 10.0) +
              "\r\n";
   }
-  Write("BIG.DAT", table);
+  WriteFile("BIG.DAT", table);
 }
 
 void PrepareOnce() {
@@ -76,43 +58,17 @@ void PrepareOnce() {
   if (prepared)
     return;
   prepared = true;
-  const fs::path directory =
-      fs::temp_directory_path() / ("orv-bench-posting-" + std::to_string(getpid()));
-  fs::create_directories(directory);
-  fs::current_path(directory);
-  std::atexit([] {
-    const fs::path here = fs::current_path();
-    fs::current_path(here.parent_path());
-    fs::remove_all(here);
-  });
+  EnterScratchFolder("orv-bench-posting");
   WriteConfiguration();
   WriteTable();
-  // Cartesian, the area from the file, the map size accepted, no exclusion; a new plot file on a
-  // 24 x 36 inch sheet, no braces or ticks; leave.
-  Write("KEYS.IN", "C\n\nBIG.CTL\n\n\nD\nBIG.HPG\n0,0,24384,36576\n\n\nQ\n\n");
 }
 
+// Cartesian, the area from the file, the map size accepted, no exclusion; a new plot file on a
+// 24 x 36 inch sheet, no braces or ticks; leave.
+constexpr const char* kKeys = "C\n\nBIG.CTL\n\n\nD\nBIG.HPG\n0,0,24384,36576\n\n\nQ\n\n";
+
 void RunPosting() {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "KEYS.IN", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  const std::string program = Executable().string();
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  std::vector<std::string> environment = {"ORV_DISPLAY=stream",
-                                          "ORVFILES=" + (fs::current_path() / "config").string()};
-  std::vector<char*> envp;
-  for (std::string& variable : environment)
-    envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
-    throw std::runtime_error("cannot start " + program);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("orvspot failed on its keys");
+  RunProgram("orvspot", kKeys, {"ORVFILES=" + (fs::current_path() / "config").string()});
 }
 
 /// The whole table to a plot file; the issue asks for it within 0.25 s.
@@ -127,6 +83,15 @@ void PostFullTable(benchmark::State& state) {
   state.counters["plot_MB"] = static_cast<double>(fs::file_size("BIG.HPG")) / 1e6;
 }
 
+/// The floor: the table's bytes and the plot's, copied.
+void CopyTableAndPlot(benchmark::State& state) {
+  PrepareOnce();
+  if (!fs::exists("BIG.HPG"))
+    RunPosting();
+  TimeCopy(state, {"BIG.DAT", "BIG.HPG"});
+}
+
 }  // namespace
 
 BENCHMARK(PostFullTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CopyTableAndPlot)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -249,6 +252,59 @@ SmallDecimal SmallShortest(T value) {
 
 SmallDecimal SmallShortestDecimal(double value) {
   return SmallShortest(value);
+}
+
+namespace {
+
+/// ShortestRoundedToPlaces where the exact value decides it: none when a rounding boundary lies
+/// too near, or the value or the places lie outside the range worked out below.
+std::optional<SmallDecimal> ExactlyRoundedToPlaces(double value, int places) {
+  constexpr std::array<std::uint64_t, 10> kFives = {1,    5,     25,    125,    625,
+                                                    3125, 15625, 78125, 390625, 1953125};
+  const double size = std::fabs(value);
+  // Within these bounds |value| x 10^places, on the grid of its lowest bit, fits 128 bits.
+  if (places < 0 || places >= static_cast<int>(kFives.size()) || !(size >= 1e-6) || !(size < 1e9))
+    return std::nullopt;
+  // |value| = mantissa x 2^(exponent - 1075), and |value| x 10^places = n x 2^-shift; the
+  // bounds above leave out zero, subnormals, infinities and NaN.
+  const auto bits = std::bit_cast<std::uint64_t>(size);
+  const auto exponent = static_cast<int>(bits >> 52);
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - exponent - places;
+  if (shift <= 0)
+    return std::nullopt;
+  const std::uint64_t five = kFives[static_cast<std::size_t>(places)];
+  using Wide = unsigned __int128;
+  const Wide n = static_cast<Wide>(mantissa) * five;
+  const Wide one = static_cast<Wide>(1) << shift;
+  const Wide rest = n & (one - 1);
+  const Wide half = one >> 1;
+  // The shortest decimal lies within half a unit in the last place of the value, which is
+  // five^places / 2 on this grid: a boundary farther than that rounds both alike.
+  const Wide reach = five / 2 + 1;
+  const Wide distance = rest > half ? rest - half : half - rest;
+  if (distance <= reach)
+    return std::nullopt;
+  const auto rounded = static_cast<std::uint64_t>((n >> shift) + (rest > half ? 1 : 0));
+  SmallDecimal result;
+  result.negative = value < 0;
+  if (rounded == 0)
+    return result;
+  const auto [end, error] =
+      std::to_chars(result.digits.data(), result.digits.data() + result.digits.size(), rounded);
+  (void)error;
+  result.count = static_cast<int>(end - result.digits.data());
+  result.exponent = -places;
+  DropTrailingZeros(result);
+  return result;
+}
+
+}  // namespace
+
+SmallDecimal ShortestRoundedToPlaces(double value, int places) {
+  if (const std::optional<SmallDecimal> exact = ExactlyRoundedToPlaces(value, places))
+    return *exact;
+  return RoundPlaces(SmallShortestDecimal(value), places);
 }
 
 SmallDecimal SmallShortestDecimal(float value) {

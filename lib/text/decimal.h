@@ -71,5 +71,10 @@ SmallDecimal SmallShortestDecimal(float value);
 SmallDecimal SmallIntegerDecimal(int value);
 /// As RoundPlaces.
 SmallDecimal RoundPlaces(SmallDecimal value, int places);
+/// RoundPlaces(SmallShortestDecimal(value), places) for a finite double, faster: where no
+/// rounding boundary of the places lies within half a unit in the last place of the value,
+/// the shortest digits and the exact value round alike, and the exact value is rounded in
+/// integer arithmetic.
+SmallDecimal ShortestRoundedToPlaces(double value, int places);
 
 }  // namespace orv::text

@@ -108,27 +108,26 @@ UsingTemplate::UsingTemplate(std::string_view pattern) : pattern_(pattern) {
 
 void UsingTemplate::WriteNumber(std::string& out, const NumberField& field,
                                 const TemplateValue& value) {
-  auto shortest = [](auto v) {
+  auto finite = [](auto v) {
     if (!std::isfinite(v)) {
       throw platform::DeviceError(platform::ErrorNumber::kOverflow,
                                   "Overflow: a number that is not finite cannot be written");
     }
-    return SmallShortestDecimal(v);
+    return v;
   };
-  const SmallDecimal digits =
-      std::visit(Overloaded{
-                     [](std::int16_t v) { return SmallIntegerDecimal(v); },
-                     [&](float v) { return shortest(v); },
-                     [&](double v) { return shortest(v); },
-                     [](std::string_view v) -> SmallDecimal {
-                       throw std::invalid_argument("the string \"" + std::string(v) +
-                                                   "\" was given for a number field");
-                     },
-                 },
-                 value);
+  const SmallDecimal rounded = std::visit(
+      Overloaded{
+          [&](std::int16_t v) { return RoundPlaces(SmallIntegerDecimal(v), field.places); },
+          [&](float v) { return RoundPlaces(SmallShortestDecimal(finite(v)), field.places); },
+          [&](double v) { return ShortestRoundedToPlaces(finite(v), field.places); },
+          [](std::string_view v) -> SmallDecimal {
+            throw std::invalid_argument("the string \"" + std::string(v) +
+                                        "\" was given for a number field");
+          },
+      },
+      value);
   // The sign is the value's, even when it rounds to zero.
-  const bool negative = digits.negative;
-  const SmallDecimal rounded = RoundPlaces(digits, field.places);
+  const bool negative = rounded.negative;
   const int magnitude = rounded.magnitude();
   const std::size_t integerDigits = magnitude > 0 ? static_cast<std::size_t>(magnitude) : 0;
   const std::size_t commas = field.grouped && integerDigits > 0 ? (integerDigits - 1) / 3 : 0;
@@ -186,7 +185,12 @@ void UsingTemplate::WriteNumber(std::string& out, const NumberField& field,
 
 std::string UsingTemplate::Format(std::span<const TemplateValue> values) const {
   std::string out;
-  out.reserve(pattern_.size());
+  AppendFormatted(out, values);
+  return out;
+}
+
+void UsingTemplate::AppendFormatted(std::string& out, std::span<const TemplateValue> values) const {
+  out.reserve(out.size() + pattern_.size());
   std::size_t next = 0;
   std::size_t segment = 0;
   for (;;) {
@@ -229,7 +233,6 @@ std::string UsingTemplate::Format(std::span<const TemplateValue> values) const {
       segment = 0;
     }
   }
-  return out;
 }
 
 }  // namespace orv::text

@@ -58,15 +58,26 @@ class UsingTemplate {
   /// The text of the values written through the template (no line end).
   std::string Format(std::span<const TemplateValue> values) const;
 
+  /// Format, appended to `out`: for writers of many lines, which keep one buffer.
+  void AppendFormatted(std::string& out, std::span<const TemplateValue> values) const;
+
   /// Format of any numbers and strings: floats are singles, other integral numbers than
   /// std::int16_t are written as doubles (exactly), a char is a one-character string.
   template <typename... Values>
   std::string operator()(const Values&... values) const {
+    std::string out;
+    Append(out, values...);
+    return out;
+  }
+
+  /// operator(), appended to `out`.
+  template <typename... Values>
+  void Append(std::string& out, const Values&... values) const {
     if constexpr (sizeof...(Values) == 0) {
-      return Format({});
+      AppendFormatted(out, {});
     } else {
       const TemplateValue list[] = {ToValue(values)...};
-      return Format(list);
+      AppendFormatted(out, list);
     }
   }
 

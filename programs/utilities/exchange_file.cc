@@ -60,9 +60,14 @@ std::string ExchangeHeaderText(Units units, const database::DataBaseHeader& head
 
 std::string ExchangeEntryText(std::int32_t number, const database::IndexEntryRecord& record,
                               std::span<const Point> points) {
-  std::string text = HeadLine()(number, points.size(), record.code, record.p1, record.p2) + "\r\n";
-  for (const Point& point : points)
-    text += PointLine()(point.first, point.second) + "\r\n";
+  std::string text;
+  text.reserve(48 * (points.size() + 1));
+  HeadLine().Append(text, number, points.size(), record.code, record.p1, record.p2);
+  text += "\r\n";
+  for (const Point& point : points) {
+    PointLine().Append(text, point.first, point.second);
+    text += "\r\n";
+  }
   return text;
 }
 
