@@ -157,7 +157,33 @@ std::int16_t ItemReader::ReadInt16() {
 }
 
 template <typename T>
+std::optional<T> ItemReader::ReadPlainDecimalInPlace() {
+  const std::string_view ready = source_.Buffered();
+  std::size_t i = 0;
+  while (i < ready.size() && ready[i] == ' ')
+    ++i;
+  const std::size_t start = i;
+  for (; i < ready.size(); ++i) {
+    const char c = ready[i];
+    if (c == ' ' || c == ',' || c == '\r')
+      break;
+    if (c == '\0' || c == '\n')  // dropped from an item: the slow way knows how
+      return std::nullopt;
+  }
+  if (i == ready.size())  // the item may go on past the bytes held ready
+    return std::nullopt;
+  const std::optional<T> value = PlainDecimal<T>(ready.substr(start, i - start));
+  if (!value)
+    return std::nullopt;
+  source_.Skip(i);
+  EndItem();
+  return value;
+}
+
+template <typename T>
 T ItemReader::ReadFloating(std::string_view kind) {
+  if (const std::optional<T> plain = ReadPlainDecimalInPlace<T>())
+    return *plain;
   ScanNumberItem(numberText_);
   if (const std::optional<T> plain = PlainDecimal<T>(numberText_))
     return *plain;

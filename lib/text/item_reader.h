@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -148,6 +149,10 @@ class ItemReader {
   void SkipBlanks();
   /// Reads a number item's characters into `text` (emptied first), separator included.
   void ScanNumberItem(std::string& text);
+  /// The next item, when it is a plain decimal that the bytes held ready hold whole: read and
+  /// its separator taken, without copying it out.
+  template <typename T>
+  std::optional<T> ReadPlainDecimalInPlace();
   template <typename T>
   T ReadFloating(std::string_view kind);
   void BeginItem();
