@@ -77,6 +77,10 @@ void CopyDataBase(benchmark::State& state) {
   PrepareOnce();
   TimeCopy(state, {"BIG.NDX", "BIG.LSF"});
 }
+void CopyDataBaseTwice(benchmark::State& state) {  // what a merge of BIG with itself moves
+  PrepareOnce();
+  TimeCopy(state, {"BIG.NDX", "BIG.LSF", "BIG.NDX", "BIG.LSF"});
+}
 void CopyExchangeFile(benchmark::State& state) {
   PrepareOnce();
   TimeCopy(state, {"BIG.TXT"});
@@ -124,6 +128,7 @@ void ToCartesianTenTimes(benchmark::State& state) {
 }
 
 BENCHMARK(CopyDataBase)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CopyDataBaseTwice)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CopyExchangeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Subset)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(Merge)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

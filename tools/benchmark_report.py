@@ -38,7 +38,7 @@ PEAK_MB = 64
 
 # Which copy of the same bytes stands beside which run.
 FLOORS = {
-    "Subset": "CopyDataBase", "Merge": "CopyDataBase", "Trim": "CopyDataBase",
+    "Subset": "CopyDataBase", "Merge": "CopyDataBaseTwice", "Trim": "CopyDataBase",
     "Filter": "CopyDataBase", "Snap": "CopyDataBase", "ToCartesian": "CopyDataBase",
     "Export": "CopyExchangeFile", "Import": "CopyExchangeFile",
     "PostFullTable": "CopyTableAndPlot", "PlotMillionPointMap": "CopyPlot",
