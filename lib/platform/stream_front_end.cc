@@ -167,6 +167,13 @@ class StreamFrontEnd final : public FrontEnd {
   Speaker& speaker() override { return speaker_; }
   Clock& clock() override { return clock_; }
 
+  /// A program waiting on a tablet or a plotter waits as it does for a key: what it has put up
+  /// (a prompt for the tablet, a retry message) must be readable meanwhile.
+  void WhileDeviceWaits() override {
+    writer_.BeforeWait();
+    writer_.Flush();
+  }
+
   void ShowFinalMessage(std::string_view message) override {
     writer_.Flush();
     std::string line(message);

@@ -137,6 +137,8 @@ class TerminalFrontEnd final : public FrontEnd, public DisplayListener {
   void ShowFinalMessage(std::string_view message) override { finalMessage_ = message; }
 
   void RowFinished(int) override { PresentNowAndThen(); }
+  /// A program waiting on a tablet or a plotter shows what it has put up meanwhile.
+  void WhileDeviceWaits() override { PresentNowAndThen(); }
 
   /// Brings the terminal up to date if the display changed.
   void Present();

@@ -117,6 +117,26 @@ TEST_F(EndToEnd, APlotterPortThatCannotBeOpenedEndsTheSpoolerNonZeroSayingWhy) {
   EXPECT_THAT(run.err, HasSubstr(missing));
 }
 
+TEST_F(EndToEnd, APlotterThatNeverAnswersIsReportedWhileTheSpoolerWaits) {
+  // Standard output is no terminal, yet the retry message must be readable while the program
+  // waits on the plotter, not only once it ends.
+  PseudoTerminal plotter;
+  Put("cfg/CONFIG8.PLT", "\"COM2:9600,N,8,1\"\r\n");
+  Put("QUAD.HPG", "SP 1;\r\n");
+  RunningProgram program(ORV_ORVSPOOL, root(), "QUAD.HPG\r\nx",
+                         {"ORVFILES=" + (root() / "cfg").string(), "ORV_COM2=" + plotter.path()});
+  ASSERT_TRUE(program.started());
+  bool reported = false;
+  for (const auto deadline = Clock::now() + std::chrono::seconds(30);
+       !reported && Clock::now() < deadline;) {
+    plotter.Read(std::chrono::milliseconds(200));  // whatever comes goes unanswered
+    reported =
+        program.Result().out.find("DEVICE I/O ERROR ON PLOTTER - RETRYING") != std::string::npos;
+  }
+  EXPECT_TRUE(reported) << program.Result().out;
+  EXPECT_FALSE(program.Ended()) << "the spooler goes on trying";
+}
+
 TEST_F(EndToEnd, SetupSendsExactlyItsTwoBytesToTheFirstSerialPort) {
   PseudoTerminal tablet;
   RunningProgram program(ORV_SETUP, root(), "", {"ORV_COM1=" + tablet.path()});
