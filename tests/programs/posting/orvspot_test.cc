@@ -236,6 +236,20 @@ TEST_F(OrvspotTest, ASaveThatFailsKeepsTheChangesAndTheRunModified) {
   EXPECT_FALSE(std::filesystem::exists("NO"));
 }
 
+TEST_F(OrvspotTest, AFoundPointOffersItsKeysInTheKeyColour) {
+  fake.mouse.SetPresent(false);
+  ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "S\nF50\nA\r"), std::nullopt);
+  constexpr int kMessageRow = 30;  // VGAC
+  constexpr std::string_view kOffer = "A=MODIFY, SPACE BAR TO CONTINUE SEARCH, X=EXIT";
+  EXPECT_EQ(fake.display.RowText(kMessageRow).substr(0, kOffer.size()), kOffer);
+  std::string colours;
+  for (std::size_t i = 0; i < kOffer.size(); ++i) {
+    const int foreground = fake.display.CellAt(kMessageRow, static_cast<int>(i) + 1).foreground;
+    colours += foreground == 15 ? 'K' : foreground == 9 ? '.' : '?';
+  }
+  EXPECT_EQ(colours, "K.........KKKKKKKKK.....................K.....");
+}
+
 TEST_F(OrvspotTest, ARowMissingFromTheDataFileIsNamedAndTheMenuComesBack) {
   Put("CTL2.CTL", CartesianControl("PTS.DAT", "4,1,1", kAgeClasses));
   EXPECT_EQ(Run(OpenCartesian("CTL2.CTL") + "D\n"), std::nullopt);
@@ -285,7 +299,11 @@ TEST_F(OrvspotTest, ARefusedControlFileEndsTheProgramWithItsMessage) {
     while (fake.keys.remaining() > 0)
       fake.keys.ReadKey();  // what a refusal left unread
     EXPECT_EQ(Run(OpenCartesian("CTL.CTL")), 1) << refusal.message;
-    EXPECT_THAT(Screen(), HasSubstr(refusal.message));
+    const std::string screen = Screen();
+    const std::size_t first = screen.find(refusal.message);
+    EXPECT_NE(first, std::string::npos) << screen;
+    EXPECT_EQ(screen.find(refusal.message, first + 1), std::string::npos)
+        << "shown more than once: " << screen;
   }
 }
 
