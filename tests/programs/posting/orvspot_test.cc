@@ -236,6 +236,21 @@ TEST_F(OrvspotTest, ASaveThatFailsKeepsTheChangesAndTheRunModified) {
   EXPECT_FALSE(std::filesystem::exists("NO"));
 }
 
+TEST_F(OrvspotTest, OnlyYesLeavesUnsavedChangesBehind) {
+  fake.mouse.SetPresent(false);
+  // A label turned on the screen, then Q at the posting menu.
+  const std::string changed = OpenCartesian("CTL.CTL") + "S\nF50\nA\rAA45\nXXX" + "Q\n";
+  for (const std::string_view answer : {"N", "", "NO", "Y"}) {
+    fake.display.Clear();
+    EXPECT_EQ(Run(changed + std::string(answer) + "\n"), std::nullopt) << answer;
+    const std::string screen = Screen();
+    if (answer == "Y")
+      EXPECT_TRUE(screen.ends_with("DO YOU WANT TO PROCESS ANOTHER FILE(y/N):")) << screen;
+    else
+      EXPECT_TRUE(screen.ends_with("ENTER FILENAME FOR OUTPUT:")) << answer << screen;
+  }
+}
+
 TEST_F(OrvspotTest, AFoundPointOffersItsKeysInTheKeyColour) {
   fake.mouse.SetPresent(false);
   ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "S\nF50\nA\r"), std::nullopt);
