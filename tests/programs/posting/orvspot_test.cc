@@ -265,6 +265,16 @@ TEST_F(OrvspotTest, AFoundPointOffersItsKeysInTheKeyColour) {
   EXPECT_EQ(colours, "K.........KKKKKKKKK.....................K.....");
 }
 
+TEST_F(OrvspotTest, APlotterWithoutItsConfigurationReturnsToTheMenu) {
+  std::filesystem::remove(root() / "config" / "CONFIG8.PLT");
+  EXPECT_EQ(Run(OpenCartesian("CTL.CTL") + "P\n"), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("CONFIG8.PLT FILE\nHIT ANY KEY TO RETURN TO THE MENU"))
+      << Screen();
+  fake.display.Clear();
+  EXPECT_EQ(Run(OpenCartesian("CTL.CTL") + "P\n "), std::nullopt);
+  EXPECT_TRUE(Screen().ends_with("ENTER CHOICE(S,p,d,pr,n,q):")) << Screen();
+}
+
 TEST_F(OrvspotTest, ARowMissingFromTheDataFileIsNamedAndTheMenuComesBack) {
   Put("CTL2.CTL", CartesianControl("PTS.DAT", "4,1,1", kAgeClasses));
   EXPECT_EQ(Run(OpenCartesian("CTL2.CTL") + "D\n"), std::nullopt);
