@@ -219,28 +219,10 @@ console::MapFrame AskFrame(Session& session, const std::string& name, database::
   }
 }
 
-/// Opens, frames and checks one data base; std::nullopt when it cannot be edited.
-std::optional<OpenDataBase> PrepareDataBase(Session& session, const std::string& name,
-                                            database::MapDataBase files) {
+/// Refuses a map larger than the editor takes and asks whether to go on with one it takes;
+/// either ends the program when the answer is no.
+void ConfirmMapSize(Session& session, Point size) {
   platform::Display& display = session.console.display;
-  const database::Units units = files.units();
-  std::optional<formats::PlotControlFile> plot = AskPlotControlFile(session, name, units);
-  if (!plot)
-    throw platform::ProgramExit(0);
-
-  EditorFrame frame;
-  frame.units = units;
-  frame.unitFactor = units == database::Units::kGeodetic ? drawing::kGeodeticUnitFactor
-                                                         : drawing::kCartesianUnitFactor;
-  frame.xScale = plot->header.xScale;
-  frame.yScale = plot->header.yScale;
-  frame.corners = files.header().corners;
-  std::optional<Geodetic> geodetic;
-  const console::MapFrame mapFrame = AskFrame(session, name, units, frame.corners, geodetic);
-  frame.plotLimits = mapFrame.frame;
-  frame.frameClipLimits = mapFrame.cornerExtent;
-
-  const Point size = pointing::FullFrameSize(frame.extent());
   display.SetMode(platform::ScreenMode::kText);
   display.Clear();
   if (size.x > kLargestMap || size.y > kLargestMap) {
@@ -259,10 +241,33 @@ std::optional<OpenDataBase> PrepareDataBase(Session& session, const std::string&
   }
   display.Print(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", size.x, size.y));
   display.NewLine();
-  std::string answer =
+  const std::string answer =
       text::Ask<std::string>(session.console, {.prompt = "DO YOU WANT TO CONTINUE?(Y/n): "});
   if (answer == "N" || answer == "n")
     throw platform::ProgramExit(0);
+}
+
+/// Opens, frames and checks one data base; std::nullopt when it cannot be edited.
+std::optional<OpenDataBase> PrepareDataBase(Session& session, const std::string& name,
+                                            database::MapDataBase files) {
+  const database::Units units = files.units();
+  std::optional<formats::PlotControlFile> plot = AskPlotControlFile(session, name, units);
+  if (!plot)
+    throw platform::ProgramExit(0);
+
+  EditorFrame frame;
+  frame.units = units;
+  frame.unitFactor = units == database::Units::kGeodetic ? drawing::kGeodeticUnitFactor
+                                                         : drawing::kCartesianUnitFactor;
+  frame.xScale = plot->header.xScale;
+  frame.yScale = plot->header.yScale;
+  frame.corners = files.header().corners;
+  std::optional<Geodetic> geodetic;
+  const console::MapFrame mapFrame = AskFrame(session, name, units, frame.corners, geodetic);
+  frame.plotLimits = mapFrame.frame;
+  frame.frameClipLimits = mapFrame.cornerExtent;
+
+  ConfirmMapSize(session, pointing::FullFrameSize(frame.extent()));
 
   OpenDataBase db{.name = name,
                   .files = std::move(files),

@@ -8,7 +8,6 @@
 #include "map/drawing/posting_plotter.h"
 #include "map/drawing/registered.h"
 #include "map/formats/config_files.h"
-#include "map/formats/plotter_config.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "pointing/keys.h"
@@ -30,13 +29,14 @@ void WaitForKey(const Console& console, std::string_view message) {
   pointing::WaitKey(console.keyboard);
 }
 
+/// The plotter's device string; std::nullopt, after the message and a key, when CONFIG8.PLT
+/// cannot give it.
 std::optional<std::string> ReadDeviceString(Program& program) {
-  const std::string path =
-      program.configDirectory + std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter));
   try {
-    return formats::ReadPlotterDevice(path);
-  } catch (const std::exception&) {
-    Line(program.console.display, "AN ERROR HAS OCCURRED OPENING " + path + " FILE");
+    return drawing::ReadPostingPlotterDevice(program.configDirectory);
+  } catch (const formats::ConfigFileError& error) {
+    for (const std::string& line : error.lines())
+      Line(program.console.display, line);
     WaitForKey(program.console, "HIT ANY KEY TO RETURN TO THE MENU");
     return std::nullopt;
   }

@@ -209,8 +209,10 @@ bool ReadVariableSection(Program& program, RunState& run) {
     if (line.pen < 1 || line.pen > 15)
       throw ControlFileRefusal("INVALID PEN(COLOR) NUMBER <=0 OR >15");
     if (!program.symbols.Find(line.symbol)) {
+      // The lookup shows its own message; the program ends after it with one beep.
       drawing::FindSymbol(program.console, program.symbols, line.symbol, 1);
-      throw ControlFileRefusal(drawing::SymbolNotFoundMessage(line.symbol));
+      program.console.speaker.Beep();
+      throw platform::ProgramExit(1);
     }
     if (option != "Y" && option != "N")
       throw ControlFileRefusal("POSTING OPTION FOR A CLASS MUST BE Y OR N");

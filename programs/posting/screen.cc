@@ -1,6 +1,7 @@
 // The screen device of the posting menu, its functions, and the save of the changes.
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 #include "map/console/error_handlers.h"
@@ -158,28 +159,27 @@ class ScreenFunctions {
     return program_.pointer.device == pointing::PointingDevice::kMouse ? words.mouse : words.keys;
   }
 
-  /// Shows `text` on the message row; the parts in brackets are keys, in the key colour.
-  void ShowKeyed(std::string_view text) {
+  /// Shows `text` on the message row with each of `keys`, found in turn from the left, in the
+  /// key colour.
+  void ShowKeyed(std::string_view text, std::initializer_list<std::string_view> keys = {}) {
     pointing::BlankMessageRow(display_);
     const int foreground = display_.foreground();
     const int background = display_.background();
-    std::string part;
-    bool key = false;
-    const auto flush = [&] {
+    const auto print = [&](std::string_view part, bool key) {
       if (colour_)
         display_.SetColours(key ? 15 : 9, background);
       display_.Print(part);
-      part.clear();
     };
-    for (const char c : text) {
-      if (c == '[' || c == ']') {
-        flush();
-        key = c == '[';
-      } else {
-        part += c;
-      }
+    std::size_t from = 0;
+    for (const std::string_view key : keys) {
+      const std::size_t at = text.find(key, from);
+      if (at == std::string_view::npos)
+        break;
+      print(text.substr(from, at - from), false);
+      print(key, true);
+      from = at + key.size();
     }
-    flush();
+    print(text.substr(from), false);
     display_.SetColours(foreground, background);
   }
 
@@ -241,13 +241,13 @@ class ScreenFunctions {
     DrawPostedRow(screen_.device, context_, row, 15);
     const std::optional<std::string> label = LabelText(row, run_.section);
     if (!label) {
-      ShowKeyed("[SPACE BAR] TO CONTINUE SEARCH, [X]=EXIT");
+      ShowKeyed("SPACE BAR TO CONTINUE SEARCH, X=EXIT", {"SPACE BAR", "X"});
       const Key key = pointing::WaitKey(console.keyboard);
       DrawPostedRow(screen_.device, context_, row);
       return key != Key::Character('X');
     }
     for (;;) {
-      ShowKeyed("[A]=MODIFY, [SPACE BAR] TO CONTINUE SEARCH, [X]=EXIT");
+      ShowKeyed("A=MODIFY, SPACE BAR TO CONTINUE SEARCH, X=EXIT", {"A", "SPACE BAR", "X"});
       const Key key = pointing::WaitKey(console.keyboard);
       if (key == Key::Character('A')) {
         Modify(row, *label);
@@ -266,7 +266,7 @@ class ScreenFunctions {
   void Modify(PointRow& row, const std::string& label) {
     const platform::Console& console = program_.console;
     for (;;) {
-      ShowKeyed("[A]=CHANGE ANGLE, [B]=CHANGE LOCATION, [X]=EXIT");
+      ShowKeyed("A=CHANGE ANGLE, B=CHANGE LOCATION, X=EXIT", {"A", "B", "X"});
       const Key key = pointing::WaitKey(console.keyboard);
       if (key == Key::Character('A')) {
         run_.modified = true;

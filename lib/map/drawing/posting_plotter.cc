@@ -1,15 +1,12 @@
 #include "map/drawing/posting_plotter.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
-#include "map/console/error_handlers.h"
 #include "map/formats/plotter_config.h"
 #include "map/geometry/scan_fill.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "text/keyboard_answer.h"
 #include "text/numbers.h"
 
 namespace orv::drawing {
@@ -207,50 +204,6 @@ std::string ReadPostingPlotterDevice(std::string_view directory) {
     return formats::ReadPlotterDevice(path);
   } catch (const platform::DeviceError&) {
     throw formats::ConfigFileError({"AN ERROR HAS OCCURRED OPENING " + path + " FILE"});
-  }
-}
-
-namespace {
-
-std::string UpperAnswer(const platform::Console& console, std::string_view prompt) {
-  std::string answer = text::Ask<std::string>(console, {.prompt = prompt});
-  for (char& c : answer)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return answer;
-}
-
-SheetCorners AskSheet(const platform::Console& console) {
-  const auto [p1x, p1y, p2x, p2y] =
-      text::Ask<float, float, float, float>(console, {.prompt = "P1X,P1Y,P2X,P2Y: "});
-  return {{p1x, p1y}, {p2x, p2y}};
-}
-
-}  // namespace
-
-PostingPlotFile AskPostingPlotFile(platform::Console& console, const SheetCorners& knownSheet) {
-  using Mode = platform::TextWriter::Mode;
-  for (;;) {
-    const std::string name = text::Ask<std::string>(console, {.prompt = "ENTER DISK FILENAME: "});
-    const console::ProbeResult probe = console::ProbeFileExists(console, name);
-    if (probe == console::ProbeResult::kFailed)
-      continue;
-    if (probe == console::ProbeResult::kMissing) {
-      auto file = std::make_unique<platform::TextWriter>(name, Mode::kCreate);
-      return {std::move(file), AskSheet(console)};
-    }
-    console.display.NewLine();
-    console.display.Print("A FILE WITH THE NAME OF " + name + " ALREADY EXISTS");
-    console.display.NewLine();
-    if (UpperAnswer(console, "DO YOU WANT TO APPEND TO IT?(y/N): ") == "Y") {
-      auto file = std::make_unique<platform::TextWriter>(name, Mode::kAppend);
-      const bool noSheet = knownSheet == SheetCorners{};
-      return {std::move(file), noSheet ? AskSheet(console) : knownSheet};
-    }
-    if (UpperAnswer(console, "DO YOU WANT TO OVERWRITE THE FILE(y/N): ") == "Y") {
-      platform::DeleteFile(name);
-      auto file = std::make_unique<platform::TextWriter>(name, Mode::kCreate);
-      return {std::move(file), AskSheet(console)};
-    }
   }
 }
 

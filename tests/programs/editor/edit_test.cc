@@ -52,6 +52,35 @@ TEST_F(EditorTest, F9AndQDuringTheRedrawLeaveTheLaterEntriesUndrawn) {
   EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION"));
 }
 
+TEST_F(EditorTest, AMapOfSixtyInchesIsTakenAndALargerOneEndsTheProgram) {
+  MakeMap({});
+  // The 10 x 5 map drawn at 6 inches a unit across, or 12 up, is 60 inches in that direction;
+  // a hair more is too large.
+  const struct {
+    std::string_view scales;
+    std::optional<int> status;  ///< std::nullopt: the main menu waits
+    std::string_view keys;      ///< after the plot control file: continue, or the key to end
+  } cases[] = {{"6,1", std::nullopt, "\r"},
+               {"1,12", std::nullopt, "\r"},
+               {"6.001,1", 1, " "},
+               {"1,12.01", 1, " "}};
+  for (const auto& c : cases) {
+    std::string control(kPlotControl);
+    control.replace(control.find("1,1"), 3, c.scales);
+    Put("MAP.PLT", control);
+    fake.display.Clear();
+    fake.keys.Type(" \r").Type(c.keys);
+    EXPECT_EQ(RunEditor(), c.status) << c.scales;
+    const std::string screen = testing::ScreenString(fake.display);
+    if (c.status) {
+      EXPECT_THAT(screen, ::testing::HasSubstr("SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES"));
+      EXPECT_EQ(fake.keys.remaining(), 0U);
+    } else {
+      EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION")) << screen;
+    }
+  }
+}
+
 TEST_F(EditorTest, CommandLineNameWithABlankIsRefusedAndAskedFor) {
   MakeMap({});
   fake.keys.Type(" ");  // the key after the refusal

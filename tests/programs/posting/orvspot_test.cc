@@ -236,6 +236,45 @@ TEST_F(OrvspotTest, ASaveThatFailsKeepsTheChangesAndTheRunModified) {
   EXPECT_FALSE(std::filesystem::exists("NO"));
 }
 
+TEST_F(OrvspotTest, OnlyYesLeavesUnsavedChangesBehind) {
+  fake.mouse.SetPresent(false);
+  // A label turned on the screen, then Q at the posting menu.
+  const std::string changed = OpenCartesian("CTL.CTL") + "S\nF50\nA\rAA45\nXXX" + "Q\n";
+  for (const std::string_view answer : {"N", "", "NO", "Y"}) {
+    fake.display.Clear();
+    EXPECT_EQ(Run(changed + std::string(answer) + "\n"), std::nullopt) << answer;
+    const std::string screen = Screen();
+    if (answer == "Y")
+      EXPECT_TRUE(screen.ends_with("DO YOU WANT TO PROCESS ANOTHER FILE(y/N):")) << screen;
+    else
+      EXPECT_TRUE(screen.ends_with("ENTER FILENAME FOR OUTPUT:")) << answer << screen;
+  }
+}
+
+TEST_F(OrvspotTest, AFoundPointOffersItsKeysInTheKeyColour) {
+  fake.mouse.SetPresent(false);
+  ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "S\nF50\nA\r"), std::nullopt);
+  constexpr int kMessageRow = 30;  // VGAC
+  constexpr std::string_view kOffer = "A=MODIFY, SPACE BAR TO CONTINUE SEARCH, X=EXIT";
+  EXPECT_EQ(fake.display.RowText(kMessageRow).substr(0, kOffer.size()), kOffer);
+  std::string colours;
+  for (std::size_t i = 0; i < kOffer.size(); ++i) {
+    const int foreground = fake.display.CellAt(kMessageRow, static_cast<int>(i) + 1).foreground;
+    colours += foreground == 15 ? 'K' : foreground == 9 ? '.' : '?';
+  }
+  EXPECT_EQ(colours, "K.........KKKKKKKKK.....................K.....");
+}
+
+TEST_F(OrvspotTest, APlotterWithoutItsConfigurationReturnsToTheMenu) {
+  std::filesystem::remove(root() / "config" / "CONFIG8.PLT");
+  EXPECT_EQ(Run(OpenCartesian("CTL.CTL") + "P\n"), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("CONFIG8.PLT FILE\nHIT ANY KEY TO RETURN TO THE MENU"))
+      << Screen();
+  fake.display.Clear();
+  EXPECT_EQ(Run(OpenCartesian("CTL.CTL") + "P\n "), std::nullopt);
+  EXPECT_TRUE(Screen().ends_with("ENTER CHOICE(S,p,d,pr,n,q):")) << Screen();
+}
+
 TEST_F(OrvspotTest, ARowMissingFromTheDataFileIsNamedAndTheMenuComesBack) {
   Put("CTL2.CTL", CartesianControl("PTS.DAT", "4,1,1", kAgeClasses));
   EXPECT_EQ(Run(OpenCartesian("CTL2.CTL") + "D\n"), std::nullopt);
@@ -285,7 +324,11 @@ TEST_F(OrvspotTest, ARefusedControlFileEndsTheProgramWithItsMessage) {
     while (fake.keys.remaining() > 0)
       fake.keys.ReadKey();  // what a refusal left unread
     EXPECT_EQ(Run(OpenCartesian("CTL.CTL")), 1) << refusal.message;
-    EXPECT_THAT(Screen(), HasSubstr(refusal.message));
+    const std::string screen = Screen();
+    const std::size_t first = screen.find(refusal.message);
+    EXPECT_NE(first, std::string::npos) << screen;
+    EXPECT_EQ(screen.find(refusal.message, first + 1), std::string::npos)
+        << "shown more than once: " << screen;
   }
 }
 
