@@ -474,6 +474,7 @@ struct TabletPosition {
   ::ino_t inode = 0;
   ::off_t offset = 0;
   std::string unread;
+  char previous = '\0';  ///< the byte taken last, which tells a bare LF from that of a CR LF
 };
 using TabletPositions = std::map<fs::path, TabletPosition>;
 
@@ -493,8 +494,8 @@ class FileTablet final : public Device {
     const bool sameFile = saved.device == status.st_dev && saved.inode == status.st_ino &&
                           !(seekable_ && status.st_size < saved.offset);
     if (!sameFile)
-      saved = TabletPosition{
-          .device = status.st_dev, .inode = status.st_ino, .offset = 0, .unread = {}};
+      saved = TabletPosition{.device = status.st_dev, .inode = status.st_ino};
+    previous_ = saved.previous;
     if (seekable_) {
       offset_ = saved.offset;
       ::lseek(fd_, offset_, SEEK_SET);
@@ -506,18 +507,23 @@ class FileTablet final : public Device {
     TabletPosition& saved = (*positions_)[path_];
     saved.offset = offset_;
     saved.unread = input_.substr(position_);
+    saved.previous = previous_;
     ::close(fd_);
   }
   FileTablet(const FileTablet&) = delete;
   FileTablet& operator=(const FileTablet&) = delete;
 
+  /// A recording written on this host may end its records with a bare LF: that LF is read as
+  /// the CR a tablet ends them with. The LF of a CR LF stays what it is.
   int Peek() override {
     if (position_ == input_.size())
       Receive();
-    return static_cast<unsigned char>(input_[position_]);
+    const int c = static_cast<unsigned char>(input_[position_]);
+    return c == '\n' && previous_ != '\r' ? '\r' : c;
   }
   int Get() override {
     const int c = Peek();
+    previous_ = input_[position_];
     ++position_;
     if (seekable_)
       ++offset_;
@@ -556,6 +562,7 @@ class FileTablet final : public Device {
   ::off_t offset_ = 0;
   std::string input_;
   std::size_t position_ = 0;
+  char previous_ = '\0';
 };
 
 // --- a file standing in for a plotter ------------------------------------------------------

@@ -231,6 +231,17 @@ TEST_F(FileDeviceTest, AFileTabletGoesOnWhereReadingStoppedWhenReopened) {
   EXPECT_EQ(Take(*OpenHostPorts()->OpenTablet("COM1:"), 3), "A1\r");  // other ports start afresh
 }
 
+TEST_F(FileDeviceTest, ARecordingEndedByBareLineFeedsReadsAsATabletSendsIt) {
+  // Written on this host, the records end in LF; recorded from a tablet, in CR or CR LF. A CR LF
+  // split by closing the port between its two bytes keeps its LF.
+  Put("LF.REC", "A1\nB2\n");
+  Put("CRLF.REC", "A1\r\nB2\r\n");
+  const std::unique_ptr<Ports> ports = OpenHostPorts();
+  EXPECT_EQ(Take(*ports->OpenTablet("LF.REC"), 6), "A1\rB2\r");
+  EXPECT_EQ(Take(*ports->OpenTablet("CRLF.REC"), 3), "A1\r");
+  EXPECT_EQ(Take(*ports->OpenTablet("CRLF.REC"), 5), "\nB2\r\n");
+}
+
 TEST_F(FileDeviceTest, ATabletFileRecordedAfreshIsReadFromItsStart) {
   Put("REC.TXT", "A1\rB2\r");
   const std::unique_ptr<Ports> ports = OpenHostPorts();
