@@ -104,12 +104,15 @@ int RunJoin(platform::Platform& platform) {
     }
   }
   const JoinedText text = JoinedSectionLines(joined);
-  for (int i = 0; i < text.duplicates; ++i) {
-    Line(display, "WARNING!! DUPLICATE X COORDINATES");
-    Line(display, "DELETING SECOND POINT");
-  }
+  bool warned = false;
   for (;;) {
     const std::string output = text::Ask<std::string>(console, {.prompt = kJoinOutputPrompt});
+    // The points dropped are reported as the output is written, once for the run.
+    for (int i = 0; !warned && i < text.duplicates; ++i) {
+      Line(display, "WARNING!! DUPLICATE X COORDINATES");
+      Line(display, "DELETING SECOND POINT");
+    }
+    warned = true;
     try {
       WriteJoinedFile(output, text.lines);
       return 0;
