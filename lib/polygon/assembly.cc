@@ -121,13 +121,7 @@ FeatureResult BuildFeature(const database::EntryValues& values, const SelectionL
                                   " has no points to assemble");
     }
   }
-  if (lines.size() > kMaxSelectedLines) {
-    return Refusal{RefusalReason::kTooManyLines, std::string(kTooManyLinesMessage)};
-  }
-  if (auto refusal = CheckPolygonClosureKey(values.code, lines.back().key)) {
-    return *refusal;
-  }
-  if (auto refusal = CheckDuplicateLines(values.code, lines)) {
+  if (auto refusal = CheckSelectionList(values.code, lines)) {
     return *refusal;
   }
 

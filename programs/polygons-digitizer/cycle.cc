@@ -197,6 +197,11 @@ bool ConfirmPolygonByDigitizer(Session& session) {
 /// The engine, the drawing, the confirmation and the writing of one feature.
 void AssembleAndWrite(Session& session, const database::EntryValues& values,
                       const polygon::SelectionList& lines) {
+  if (const std::optional<polygon::Refusal> refusal =
+          polygon::CheckSelectionList(values.code, lines)) {
+    Refuse(session, refusal->message);
+    return;
+  }
   Show(session, polygon::kAssemblingLinesMessage);
   const polygon::FeatureResult result =
       polygon::BuildFeature(values, lines, session.Plane(), session.endPoint);

@@ -122,7 +122,7 @@ bool AskPolygonParameters(Session& session, database::EntryValues& values) {
 
 void EditPointingDistance(Session& session) {
   const std::string prompt =
-      "ENTER POINTING DISTANCE(" + text::NumberText(session.editDistance) + "):";
+      "ENTER POINTING DISTANCE(" + text::PrintedNumber(session.editDistance) + "):";
   const float distance = text::Ask<float>(session.console, OnMessageRow(session, prompt));
   if (distance != 0)
     session.editDistance = distance;
@@ -134,11 +134,21 @@ void RedrawSelectedLines(Session& session, const polygon::SelectionList& lines) 
   BlankStatusPanel(session);
 }
 
+/// The engine's result; the message row says that the lines are being joined once the list
+/// has passed its checks.
+polygon::FeatureResult Assemble(Session& session, const database::EntryValues& values,
+                                const polygon::SelectionList& lines) {
+  if (std::optional<polygon::Refusal> refusal = polygon::CheckSelectionList(values.code, lines))
+    return *std::move(refusal);
+  pointing::BlankMessageRow(DisplayOf(session));
+  pointing::ShowMessage(DisplayOf(session), polygon::kAssemblingLinesMessage);
+  return polygon::BuildFeature(values, lines, session.Plane(), session.endPoint);
+}
+
 /// Runs the engine on the picked lines and confirms the result.
 void BuildAndConfirm(Session& session, const database::EntryValues& values,
                      const polygon::SelectionList& lines) {
-  const polygon::FeatureResult result =
-      polygon::BuildFeature(values, lines, session.Plane(), session.endPoint);
+  const polygon::FeatureResult result = Assemble(session, values, lines);
   if (const auto* refusal = std::get_if<polygon::Refusal>(&result)) {
     Refuse(session, refusal->message, 0, 4s);
     BlankStatusPanel(session);

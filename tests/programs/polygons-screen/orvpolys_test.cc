@@ -230,6 +230,13 @@ TEST_F(OrvpolysTest, GeodeticPolygonWithAnIsland) {
   EXPECT_NEAR(AreaOfRings(points), 0.01 - 0.0002, 1e-12);
 }
 
+TEST_F(OrvpolysTest, PointingDistanceShownAsAPlainNumberAndKeptOnZero) {
+  MakeInput(Units::kCartesian, kSquareCorners, SquareWithIsland(0, 0, 10), 1.0F);
+  fake.keys.Type("LINES\r\rAREAS\r5\r0\r0\rF.25\rF0\rF");
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(testing::ScreenText(fake.display)[29], "ENTER POINTING DISTANCE( .25 ):?");
+}
+
 TEST_F(OrvpolysTest, AnOutputNamedLikeTheInputIsRefusedAndTheInputKept) {
   const MapLines map = SquareWithIsland(0, 0, 10);
   MakeInput(Units::kCartesian, kSquareCorners, map, 1.0F);
