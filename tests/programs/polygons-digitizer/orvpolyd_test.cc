@@ -86,17 +86,19 @@ class OrvpolydTest : public platform::ScratchDirectory {
   /// A cell of the menu, which lies at (20, 0) to (22, 2): column and row from 1, row 1 lowest.
   void ReadCell(int column, int row) { Read(20 + (column - 0.5) * 0.5, (row - 0.5) * 0.5); }
 
-  std::optional<int> Run() {
+  std::optional<int> Run(std::vector<std::string> environment = {}) {
     platform::Platform platform{.console = fake.console(),
                                 .ports = ports,
                                 .printer = printer,
                                 .shell = shell,
                                 .arguments = {},
-                                .environment = {}};
+                                .environment = std::move(environment)};
     try {
       return orvpolyd::Run(platform);
     } catch (const platform::InputEnded&) {
       return std::nullopt;
+    } catch (const platform::ProgramExit& exit) {
+      return exit.status();
     }
   }
 
@@ -173,6 +175,15 @@ TEST_F(OrvpolydTest, MenuMergedLineAndARejectedOne) {
   EXPECT_EQ(entries[0].record.firstRecord, 6);
   EXPECT_EQ(entries[0].record.code, 1);
   EXPECT_EQ(entries[0].points, (std::vector<Point>{{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}}));
+}
+
+TEST_F(OrvpolydTest, AConfigurationDirectoryThatIsNotThereEndsNamingBothFiles) {
+  EXPECT_EQ(Run({"ORVFILES=NOWHERE"}), 1);
+  EXPECT_EQ(testing::ScreenString(fake.display),
+            "AN ERROR HAS OCCURRED OPENING DIGITIZER CONFIGURATION FILE\n"
+            "NOWHERE\\(CONFIG8.DIG)\n"
+            "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE\n"
+            "NOWHERE\\(CONFIG8.SCR)");
 }
 
 }  // namespace
