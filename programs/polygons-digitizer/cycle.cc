@@ -11,6 +11,7 @@
 #include "map/console/text_screen.h"
 #include "pointing/hot_key_menu.h"
 #include "polygon/polyline.h"
+#include "polygon/status_panel.h"
 #include "polygons-digitizer/orvpolyd.h"
 #include "text/using_template.h"
 
@@ -123,16 +124,6 @@ KeyedCode EnterCodeByDigitizer(Session& session) {
   }
   session.tablet.Feedback(FeedbackEvent::kCodeComplete);
   return code;
-}
-
-void ShowStatusPanel(Session& session, const database::EntryValues& values) {
-  platform::Display& display = DisplayOf(session);
-  display.Locate(18, kPanelColumn);
-  display.Print(text::FormatUsing("CODE  ###", values.code));
-  display.Locate(19, kPanelColumn);
-  display.Print(text::FormatUsing("P1 ######", values.p1));
-  display.Locate(20, kPanelColumn);
-  display.Print(text::FormatUsing("P2 ######", values.p2));
 }
 
 /// The digitized points of one feature, or nothing when it is restarted.
@@ -250,7 +241,7 @@ CycleEnd RunCycle(Session& session) {
       break;
   }
   console::ClearScreenArea(DisplayOf(session), PromptRow(session), 1, PromptRow(session), 80);
-  ShowStatusPanel(session, values);
+  polygon::ShowStatusPanel(DisplayOf(session), values);
 
   const std::optional<std::vector<LinePoint>> points = DigitizeLinePoints(session);
   if (!points)

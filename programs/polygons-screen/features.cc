@@ -11,6 +11,7 @@
 #include "pointing/keys.h"
 #include "pointing/window_commands.h"
 #include "polygon/polyline.h"
+#include "polygon/status_panel.h"
 #include "polygons-screen/orvpolys.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
@@ -45,16 +46,6 @@ platform::Display& DisplayOf(Session& session) {
 
 void BlankStatusPanel(Session& session) {
   console::ClearScreenArea(DisplayOf(session), 18, kPanelColumn, 20, kPanelColumn + 9);
-}
-
-void ShowStatusPanel(Session& session, const database::EntryValues& values) {
-  platform::Display& display = DisplayOf(session);
-  display.Locate(18, kPanelColumn);
-  display.Print(text::FormatUsing("CODE  ###", values.code));
-  display.Locate(19, kPanelColumn);
-  display.Print(text::FormatUsing("P1 ######", values.p1));
-  display.Locate(20, kPanelColumn);
-  display.Print(text::FormatUsing("P2 ######", values.p2));
 }
 
 /// A question on the cleared message row, answered after "? " on the same row.
@@ -116,7 +107,7 @@ bool AskPolygonParameters(Session& session, database::EntryValues& values) {
     return false;
   }
   pointing::BlankMessageRow(DisplayOf(session));
-  ShowStatusPanel(session, values);
+  polygon::ShowStatusPanel(DisplayOf(session), values);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
 #include "platform/scratch_directory.h"
+#include "polygon/lines_fixture.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
 
@@ -102,14 +103,7 @@ class OrvpolydTest : public platform::ScratchDirectory {
     }
   }
 
-  std::vector<database::Entry> Output() {
-    MapDataBase output =
-        MapDataBase::OpenDataBaseFiles("AREAS", {}, MapDataBase::Access::kReadOnly);
-    std::vector<database::Entry> entries;
-    for (std::int32_t n = 1; n <= output.header().index.entryCount; ++n)
-      entries.push_back(output.ReadEntry(n));
-    return entries;
-  }
+  static std::vector<database::Entry> Output() { return polygon::ReadEntries("AREAS"); }
 
   testing::FakeConsole fake;
   testing::FakePorts ports;

@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "platform/scratch_directory.h"
 #include "pointing/frame.h"
+#include "polygon/lines_fixture.h"
 #include "projection/parameters_file.h"
 #include "projection/projection.h"
 #include "support/console_fakes.h"
@@ -109,14 +110,7 @@ class OrvpolysTest : public platform::ScratchDirectory {
                                            (plane.y - frame.frame.yMin) * factor / scale});
   }
 
-  std::vector<database::Entry> Output() {
-    MapDataBase output =
-        MapDataBase::OpenDataBaseFiles("AREAS", {}, MapDataBase::Access::kReadOnly);
-    std::vector<database::Entry> entries;
-    for (std::int32_t n = 1; n <= output.header().index.entryCount; ++n)
-      entries.push_back(output.ReadEntry(n));
-    return entries;
-  }
+  static std::vector<database::Entry> Output() { return polygon::ReadEntries("AREAS"); }
 
   testing::FakeConsole fake;
   testing::FakePorts ports;
