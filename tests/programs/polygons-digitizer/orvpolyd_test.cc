@@ -171,6 +171,24 @@ TEST_F(OrvpolydTest, MenuMergedLineAndARejectedOne) {
   EXPECT_EQ(entries[0].points, (std::vector<Point>{{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}}));
 }
 
+TEST_F(OrvpolydTest, APointBeyondTheEndOfALineFindsItByItsLastVertex) {
+  UseKeypad();
+  fake.keys.Type("LINES\rAREAS\r\r\r");
+  Read(0, 0);  // synchronise
+  RegisterCorners();
+  // Code 5 of one line: a point 0.07 beyond the end (3, 3) of the diagonal, farther from its
+  // other end than the line is long, so that only the vertex test can find it.
+  Read(0, 0, 5), Read(0, 0, 10);
+  ReadMap(3.05, 3.05, 1);
+  Read(0, 0, 12);  // C confirms
+  Read(0, 0, 9), Read(0, 0, 9), Read(0, 0, 9);
+  ASSERT_EQ(Run(), 0) << testing::ScreenString(fake.display);
+
+  const std::vector<database::Entry> entries = Output();
+  ASSERT_EQ(entries.size(), 1U);
+  EXPECT_EQ(entries[0].points, kLines[4]);
+}
+
 TEST_F(OrvpolydTest, AConfigurationDirectoryThatIsNotThereEndsNamingBothFiles) {
   EXPECT_EQ(Run({"ORVFILES=NOWHERE"}), 1);
   EXPECT_EQ(testing::ScreenString(fake.display),

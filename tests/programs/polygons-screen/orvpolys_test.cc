@@ -224,6 +224,29 @@ TEST_F(OrvpolysTest, GeodeticPolygonWithAnIsland) {
   EXPECT_NEAR(AreaOfRings(points), 0.01 - 0.0002, 1e-12);
 }
 
+TEST(LineHitTest, NearAVertexOrBesideASegmentStrictlyWithinTheDistance) {
+  const std::vector<std::optional<PointD>> segment{PointD{0, 0}, PointD{10, 0}};
+  const std::vector<std::optional<PointD>> brokenAtItsMiddle{PointD{0, 0}, std::nullopt,
+                                                             PointD{10, 0}};
+  const std::vector<std::optional<PointD>> onePointTwice{PointD{0, 0}, PointD{0, 0}};
+  struct Case {
+    const char* what;
+    const std::vector<std::optional<PointD>>& line;
+    PointD at;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"beside the segment", segment, {5, 0.99}, true},
+      {"at exactly the distance", segment, {5, 1}, false},
+      {"beyond the end, near its vertex", segment, {10.6, 0.6}, true},
+      {"near the extension, beyond the end", segment, {12, 0.1}, false},
+      {"across a point that cannot be projected", brokenAtItsMiddle, {5, 0}, false},
+      {"near a segment of no length", onePointTwice, {0, 0.5}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LineHit(c.line, c.at, 1.0), c.hit) << c.what;
+}
+
 TEST_F(OrvpolysTest, PointingDistanceShownAsAPlainNumberAndKeptOnZero) {
   MakeInput(Units::kCartesian, kSquareCorners, SquareWithIsland(0, 0, 10), 1.0F);
   fake.keys.Type("LINES\r\rAREAS\r5\r0\r0\rF.25\rF0\rF");
