@@ -39,7 +39,10 @@ std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& c
     if (name.empty())
       return std::nullopt;
     if (console::ProbeFileExists(io, name + ".NDX") != console::ProbeResult::kExists) {
-      console::OpenDatabaseErrorHandler(io, name);
+      // At the cursor, so that the name is asked again below the message.
+      PrintLine(console.display, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+      PrintLine(console.display, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+      console.keyboard.ReadKey();
       continue;
     }
     try {

@@ -247,6 +247,16 @@ TEST(LineHitTest, NearAVertexOrBesideASegmentStrictlyWithinTheDistance) {
     EXPECT_EQ(LineHit(c.line, c.at, 1.0), c.hit) << c.what;
 }
 
+TEST_F(OrvpolysTest, AnInputThatDoesNotOpenIsAskedForAgainBelowTheMessage) {
+  fake.keys.Type("NOPE\rx");
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(testing::ScreenString(fake.display),
+            "ENTER INPUT DATA BASE NAME: NOPE\n"
+            "AN ERROR HAS OCCURRED OPENING DATA BASE NOPE\n"
+            "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY\n"
+            "ENTER INPUT DATA BASE NAME:");
+}
+
 TEST_F(OrvpolysTest, PointingDistanceShownAsAPlainNumberAndKeptOnZero) {
   MakeInput(Units::kCartesian, kSquareCorners, SquareWithIsland(0, 0, 10), 1.0F);
   fake.keys.Type("LINES\r\rAREAS\r5\r0\r0\rF.25\rF0\rF");
