@@ -1,11 +1,9 @@
 // Identifying the line that each digitized point designates, in one pass over the data base.
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "map/console/text_screen.h"
-#include "map/database/records.h"
 #include "map/geometry/clip.h"
 #include "polygon/picking.h"
 #include "polygons-digitizer/orvpolyd.h"
@@ -13,8 +11,6 @@
 
 namespace orv::orvpolyd {
 namespace {
-
-using database::CodeClass;
 
 /// The distance a candidate starts from: 1E23 as a single.
 constexpr double kNoCandidate = static_cast<double>(1e23F);

@@ -1,7 +1,6 @@
 // Drawing the input data base in the polygon builder's window, and picking its lines.
 
 #include <algorithm>
-#include <cmath>
 
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
