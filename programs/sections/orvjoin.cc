@@ -83,6 +83,7 @@ JoinedText JoinedSectionLines(const Section& joined) {
 int RunJoin(platform::Platform& platform) {
   Console& console = platform.console;
   Display& display = console.display;
+  // The joining program carries the title of the cross-section programs, ORVPROFILE's.
   console::ShowTitleScreen(console, console::kOrvprofileTitle);
   display.Clear();
   Section joined;
