@@ -72,8 +72,10 @@ std::optional<database::MapDataBase> AskOutputDataBase(const platform::Console& 
       return std::nullopt;
     const std::string index = name + ".NDX";
     const console::ProbeResult probe = console::ProbeFileExists(io, index);
-    if (probe == console::ProbeResult::kFailed)
+    if (probe == console::ProbeResult::kFailed) {
+      console.display.NewLine();  // the name is asked again below the message
       continue;
+    }
     if (probe == console::ProbeResult::kExists && !ConfirmOverwrite(console, name, question))
       continue;
     const database::DataBaseHeader& inputHeader = input.header();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,17 @@ TEST_F(OrvpolysTest, AnInputThatDoesNotOpenIsAskedForAgainBelowTheMessage) {
             "AN ERROR HAS OCCURRED OPENING DATA BASE NOPE\n"
             "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY\n"
             "ENTER INPUT DATA BASE NAME:");
+}
+
+TEST_F(OrvpolysTest, AnOutputThatCannotBeProbedIsAskedForAgainBelowTheMessage) {
+  MakeInput(Units::kCartesian, kSquareCorners, SquareWithIsland(0, 0, 10), 1.0F);
+  std::filesystem::create_directory("AREAS.NDX");
+  fake.keys.Type("LINES\r\rAREAS\rx");
+  EXPECT_EQ(Run(), std::nullopt);
+  const std::vector<std::string> rows = testing::ScreenText(fake.display);
+  EXPECT_THAT(rows[21], ::testing::StartsWith("AN ERROR "));
+  EXPECT_EQ(rows[22], "HIT ANY KEY TO RETRY");
+  EXPECT_EQ(rows[23], "ENTER OUTPUT DATA BASE NAME:");
 }
 
 TEST_F(OrvpolysTest, PointingDistanceShownAsAPlainNumberAndKeptOnZero) {
