@@ -249,11 +249,15 @@ TEST(LineHitTest, NearAVertexOrBesideASegmentStrictlyWithinTheDistance) {
 }
 
 TEST_F(OrvpolysTest, AnInputThatDoesNotOpenIsAskedForAgainBelowTheMessage) {
-  fake.keys.Type("NOPE\rx");
+  std::filesystem::create_directory("DIR.NDX");
+  fake.keys.Type("NOPE\rxDIR\rx");
   EXPECT_EQ(Run(), std::nullopt);
   EXPECT_EQ(testing::ScreenString(fake.display),
             "ENTER INPUT DATA BASE NAME: NOPE\n"
             "AN ERROR HAS OCCURRED OPENING DATA BASE NOPE\n"
+            "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY\n"
+            "ENTER INPUT DATA BASE NAME: DIR\n"
+            "AN ERROR HAS OCCURRED OPENING DATA BASE DIR\n"
             "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY\n"
             "ENTER INPUT DATA BASE NAME:");
 }
