@@ -83,68 +83,39 @@ bool IsCut(const SelectedLine& line) {
          line.entry.points.size();
 }
 
-}  // namespace
-
-ComparisonPlane CartesianPlane() {
-  return [](const Point& point) -> std::optional<PointD> {
-    return PointD{point.first, point.second};
-  };
-}
-
-ComparisonPlane GeodeticPlane(projection::Projector& projector,
-                              const projection::ProjectionParameters& parameters) {
-  return [&projector, &parameters](const Point& point) -> std::optional<PointD> {
-    try {
-      const std::array<double, 2> plane = projection::TransformCoordinates(
-          projector, parameters, projection::JobCode::kForward, {point.second, point.first});
-      return PointD{plane[0], plane[1]};
-    } catch (const projection::ProjectionError&) {
-      return std::nullopt;
-    }
-  };
-}
-
-ComparisonPlane PlaneFor(database::Units units, projection::Projector& projector,
-                         const projection::ProjectionParameters& parameters) {
-  return units == database::Units::kGeodetic ? GeodeticPlane(projector, parameters)
-                                             : CartesianPlane();
-}
-
-FeatureResult BuildFeature(const database::EntryValues& values, const SelectionList& lines,
-                           const ComparisonPlane& plane, PointD currentEnd) {
-  if (lines.empty()) {
-    throw std::invalid_argument("a feature needs at least one line");
-  }
-  for (const SelectedLine& line : lines) {
-    if (line.entry.points.empty()) {
-      throw std::invalid_argument("entry " + std::to_string(line.entry.number) +
-                                  " has no points to assemble");
-    }
-  }
-  if (lines.size() > kMaxSelectedLines) {
-    return Refusal{RefusalReason::kTooManyLines, std::string(kTooManyLinesMessage)};
-  }
-  if (auto refusal = CheckPolygonClosureKey(values.code, lines.back().key)) {
-    return *refusal;
-  }
-  if (auto refusal = CheckDuplicateLines(values.code, lines)) {
-    return *refusal;
-  }
-
-  // A single line is copied without a comparison, so only lists of two or more need ends.
+/// The ends of every line in the comparison plane, or the refusal of the first line with an
+/// end that cannot be placed there.
+std::variant<std::vector<Ends>, Refusal> EndsInPlane(const SelectionList& lines,
+                                                     const ComparisonPlane& plane) {
   std::vector<Ends> ends;
-  if (lines.size() > 1) {
-    ends.reserve(lines.size());
-    for (const SelectedLine& line : lines) {
-      const std::optional<PointD> first = plane(line.entry.points.front());
-      const std::optional<PointD> last = plane(line.entry.points.back());
-      if (!first || !last) {
-        return Refusal{RefusalReason::kUnprojectable, UnprojectableMessage(line.entry.number)};
-      }
-      ends.push_back({*first, *last});
+  ends.reserve(lines.size());
+  for (const SelectedLine& line : lines) {
+    const std::optional<PointD> first = plane(line.entry.points.front());
+    const std::optional<PointD> last = plane(line.entry.points.back());
+    if (!first || !last) {
+      return Refusal{RefusalReason::kUnprojectable, UnprojectableMessage(line.entry.number)};
     }
+    ends.push_back({*first, *last});
   }
+  return ends;
+}
 
+/// The last ring of a polygon: a last point within kClosureTolerance of the ring's start is
+/// moved onto it, else the start is appended.
+void CloseWithinTolerance(std::vector<Point>& points, std::size_t ringStart) {
+  const Point start = points[ringStart];
+  if (std::fabs(points.back().first - start.first) > kClosureTolerance ||
+      std::fabs(points.back().second - start.second) > kClosureTolerance) {
+    points.push_back(start);
+  } else {
+    points.back() = start;
+  }
+}
+
+/// Joins the lines in the order picked (see the head of assembly.h). `ends` holds the ends of
+/// every line in the comparison plane; a single line needs none.
+AssembledPolygon JoinLines(const database::EntryValues& values, const SelectionList& lines,
+                           const std::vector<Ends>& ends, PointD currentEnd) {
   AssembledPolygon feature{.values = values, .points = {}, .ringStarts = {0}, .endPoint = {}};
   std::vector<Point>& points = feature.points;
   std::size_t ringStart = 0;
@@ -186,25 +157,67 @@ FeatureResult BuildFeature(const database::EntryValues& values, const SelectionL
   }
   const std::size_t last = lines.size() - 1;
   append(last, last == 0 ? Direction::kStored : OrientFrom(ends[last], end).direction);
-
   if (lines.back().key == SelectionKey::kEndPolygon) {
-    const Point start = points[ringStart];
-    if (std::fabs(points.back().first - start.first) > kClosureTolerance ||
-        std::fabs(points.back().second - start.second) > kClosureTolerance) {
-      points.push_back(start);
-    } else {
-      points.back() = start;
-    }
-  }
-
-  bool cut = false;
-  for (const SelectedLine& line : lines) {
-    cut = cut || IsCut(line);
-  }
-  if (cut || points.size() > kMaxFeaturePoints) {
-    return Refusal{RefusalReason::kTooManyPoints, std::string(kTooManyPointsMessage)};
+    CloseWithinTolerance(points, ringStart);
   }
   feature.endPoint = end;
+  return feature;
+}
+
+}  // namespace
+
+ComparisonPlane CartesianPlane() {
+  return [](const Point& point) -> std::optional<PointD> {
+    return PointD{point.first, point.second};
+  };
+}
+
+ComparisonPlane GeodeticPlane(projection::Projector& projector,
+                              const projection::ProjectionParameters& parameters) {
+  return [&projector, &parameters](const Point& point) -> std::optional<PointD> {
+    try {
+      const std::array<double, 2> plane = projection::TransformCoordinates(
+          projector, parameters, projection::JobCode::kForward, {point.second, point.first});
+      return PointD{plane[0], plane[1]};
+    } catch (const projection::ProjectionError&) {
+      return std::nullopt;
+    }
+  };
+}
+
+ComparisonPlane PlaneFor(database::Units units, projection::Projector& projector,
+                         const projection::ProjectionParameters& parameters) {
+  return units == database::Units::kGeodetic ? GeodeticPlane(projector, parameters)
+                                             : CartesianPlane();
+}
+
+FeatureResult BuildFeature(const database::EntryValues& values, const SelectionList& lines,
+                           const ComparisonPlane& plane, PointD currentEnd) {
+  if (lines.empty()) {
+    throw std::invalid_argument("a feature needs at least one line");
+  }
+  for (const SelectedLine& line : lines) {
+    if (line.entry.points.empty()) {
+      throw std::invalid_argument("entry " + std::to_string(line.entry.number) +
+                                  " has no points to assemble");
+    }
+  }
+  if (auto refusal = CheckSelectionList(values.code, lines)) {
+    return *refusal;
+  }
+  // A single line is copied without a comparison, so only lists of two or more need ends.
+  std::vector<Ends> ends;
+  if (lines.size() > 1) {
+    auto inPlane = EndsInPlane(lines, plane);
+    if (auto* refusal = std::get_if<Refusal>(&inPlane)) {
+      return *refusal;
+    }
+    ends = std::get<std::vector<Ends>>(std::move(inPlane));
+  }
+  AssembledPolygon feature = JoinLines(values, lines, ends, currentEnd);
+  if (std::ranges::any_of(lines, IsCut) || feature.points.size() > kMaxFeaturePoints) {
+    return Refusal{RefusalReason::kTooManyPoints, std::string(kTooManyPointsMessage)};
+  }
   return feature;
 }
 

@@ -40,7 +40,8 @@
 
 namespace orv::polygon {
 
-/// What the dialogues show while the lines are joined.
+/// What the dialogues show while the lines are joined, once the list has passed
+/// CheckSelectionList.
 constexpr std::string_view kAssemblingLinesMessage = "ASSEMBLING LINES";
 
 /// How near, in data base units (degrees for a geodetic data base) and in each coordinate, the

@@ -6,6 +6,7 @@
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
 #include "map/database/units_question.h"
+#include "platform/files.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
 
@@ -15,6 +16,16 @@ namespace {
 void PrintLine(platform::Display& display, std::string_view text) {
   display.Print(text);
   display.NewLine();
+}
+
+/// Whether the file opens for reading.
+bool Opens(const std::string& name) {
+  try {
+    platform::TextReader file(name);
+    return true;
+  } catch (const platform::DeviceError&) {
+    return false;
+  }
 }
 
 /// `ConfirmOverwrite`: true when the operator answers Y.
@@ -33,13 +44,15 @@ bool ConfirmOverwrite(const platform::Console& console, std::string_view name,
 }  // namespace
 
 std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& console) {
-  platform::Console io = console;
   for (;;) {
     const std::string name = console::EnterDataBaseName(console, console::kPolygonInputNamePrompt);
     if (name.empty())
       return std::nullopt;
-    if (console::ProbeFileExists(io, name + ".NDX") != console::ProbeResult::kExists) {
-      console::OpenDatabaseErrorHandler(io, name);
+    if (!Opens(name + ".NDX")) {
+      // At the cursor, so that the name is asked again below the message.
+      PrintLine(console.display, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+      PrintLine(console.display, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+      console.keyboard.ReadKey();
       continue;
     }
     try {
@@ -69,8 +82,10 @@ std::optional<database::MapDataBase> AskOutputDataBase(const platform::Console& 
       return std::nullopt;
     const std::string index = name + ".NDX";
     const console::ProbeResult probe = console::ProbeFileExists(io, index);
-    if (probe == console::ProbeResult::kFailed)
+    if (probe == console::ProbeResult::kFailed) {
+      console.display.NewLine();  // the name is asked again below the message
       continue;
+    }
     if (probe == console::ProbeResult::kExists && !ConfirmOverwrite(console, name, question))
       continue;
     const database::DataBaseHeader& inputHeader = input.header();

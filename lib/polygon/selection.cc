@@ -60,4 +60,16 @@ std::optional<Refusal> CheckDuplicateLines(float code, const SelectionList& line
   return std::nullopt;
 }
 
+std::optional<Refusal> CheckSelectionList(float code, const SelectionList& lines) {
+  if (lines.size() > kMaxSelectedLines) {
+    return Refuse(RefusalReason::kTooManyLines, kTooManyLinesMessage);
+  }
+  if (!lines.empty()) {
+    if (auto refusal = CheckPolygonClosureKey(code, lines.back().key)) {
+      return refusal;
+    }
+  }
+  return CheckDuplicateLines(code, lines);
+}
+
 }  // namespace orv::polygon

@@ -93,4 +93,8 @@ std::optional<Refusal> CheckPolygonClosureKey(float code, SelectionKey lastKey);
 /// merged line is one group (ended by END LN or END POL) and uses no line twice.
 std::optional<Refusal> CheckDuplicateLines(float code, const SelectionList& lines);
 
+/// The checks of a whole list, in this order: more than kMaxSelectedLines lines, the closure
+/// key of its last line, an entry twice in one group. A list that passes them is assembled.
+std::optional<Refusal> CheckSelectionList(float code, const SelectionList& lines);
+
 }  // namespace orv::polygon

@@ -11,6 +11,7 @@
 #include "map/console/text_screen.h"
 #include "pointing/hot_key_menu.h"
 #include "polygon/polyline.h"
+#include "polygon/status_panel.h"
 #include "polygons-digitizer/orvpolyd.h"
 #include "text/using_template.h"
 
@@ -125,16 +126,6 @@ KeyedCode EnterCodeByDigitizer(Session& session) {
   return code;
 }
 
-void ShowStatusPanel(Session& session, const database::EntryValues& values) {
-  platform::Display& display = DisplayOf(session);
-  display.Locate(18, kPanelColumn);
-  display.Print(text::FormatUsing("CODE  ###", values.code));
-  display.Locate(19, kPanelColumn);
-  display.Print(text::FormatUsing("P1 ######", values.p1));
-  display.Locate(20, kPanelColumn);
-  display.Print(text::FormatUsing("P2 ######", values.p2));
-}
-
 /// The digitized points of one feature, or nothing when it is restarted.
 std::optional<std::vector<LinePoint>> DigitizeLinePoints(Session& session) {
   std::vector<LinePoint> points;
@@ -197,6 +188,11 @@ bool ConfirmPolygonByDigitizer(Session& session) {
 /// The engine, the drawing, the confirmation and the writing of one feature.
 void AssembleAndWrite(Session& session, const database::EntryValues& values,
                       const polygon::SelectionList& lines) {
+  if (const std::optional<polygon::Refusal> refusal =
+          polygon::CheckSelectionList(values.code, lines)) {
+    Refuse(session, refusal->message);
+    return;
+  }
   Show(session, polygon::kAssemblingLinesMessage);
   const polygon::FeatureResult result =
       polygon::BuildFeature(values, lines, session.Plane(), session.endPoint);
@@ -245,7 +241,7 @@ CycleEnd RunCycle(Session& session) {
       break;
   }
   console::ClearScreenArea(DisplayOf(session), PromptRow(session), 1, PromptRow(session), 80);
-  ShowStatusPanel(session, values);
+  polygon::ShowStatusPanel(DisplayOf(session), values);
 
   const std::optional<std::vector<LinePoint>> points = DigitizeLinePoints(session);
   if (!points)

@@ -28,33 +28,42 @@ void AddOpenFailure(std::vector<std::string>& lines, formats::ConfigFile file,
                   ")");
 }
 
+/// Opens a configuration file; any failure to open it is the open message of its name.
+std::unique_ptr<platform::TextReader> OpenConfigFile(std::vector<std::string>& failures,
+                                                     formats::ConfigFile file,
+                                                     std::string_view configDirectory) {
+  try {
+    return std::make_unique<platform::TextReader>(std::string(configDirectory) +
+                                                  std::string(formats::ConfigFileName(file)));
+  } catch (const platform::DeviceError&) {
+    AddOpenFailure(failures, file, configDirectory);
+    return nullptr;
+  }
+}
+
 /// CONFIG8.DIG, then CONFIG8.SCR; the program ends after both were tried when either failed.
 Configuration ReadConfiguration(platform::Display& display, std::string_view configDirectory) {
   Configuration configuration;
   std::vector<std::string> failures;
   try {
-    configuration.digitizer =
-        digitizer::LoadDigitizerConfig(configDirectory, digitizer::ModeWord::kExact);
+    if (const std::unique_ptr<platform::TextReader> file =
+            OpenConfigFile(failures, formats::ConfigFile::kDigitizer, configDirectory)) {
+      text::ItemReader items(*file);
+      configuration.digitizer = digitizer::ReadDigitizerConfig(items, digitizer::ModeWord::kExact);
+    }
   } catch (const formats::ConfigFileError& error) {
     failures.insert(failures.end(), error.lines().begin(), error.lines().end());
   } catch (const platform::DeviceError& error) {
-    if (error.number() == platform::ErrorNumber::kFileNotFound)
-      AddOpenFailure(failures, formats::ConfigFile::kDigitizer, configDirectory);
-    else
-      failures.emplace_back(error.what());
+    failures.emplace_back(error.what());
   }
-  const std::string screenName = std::string(configDirectory) +
-                                 std::string(formats::ConfigFileName(formats::ConfigFile::kScreen));
   try {
-    platform::TextReader file(screenName);
-    configuration.screen = formats::ReadScreenType(file, formats::kAllScreenTypes);
+    if (const std::unique_ptr<platform::TextReader> file =
+            OpenConfigFile(failures, formats::ConfigFile::kScreen, configDirectory))
+      configuration.screen = formats::ReadScreenType(*file, formats::kAllScreenTypes);
   } catch (const formats::ConfigFileError& error) {
     failures.insert(failures.end(), error.lines().begin(), error.lines().end());
   } catch (const platform::DeviceError& error) {
-    if (error.number() == platform::ErrorNumber::kFileNotFound)
-      AddOpenFailure(failures, formats::ConfigFile::kScreen, configDirectory);
-    else
-      failures.emplace_back(error.what());
+    failures.emplace_back(error.what());
   }
   if (!failures.empty())
     console::EndWithMessages(display, failures);

@@ -1,19 +1,16 @@
 // Identifying the line that each digitized point designates, in one pass over the data base.
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "map/console/text_screen.h"
-#include "map/database/records.h"
 #include "map/geometry/clip.h"
+#include "polygon/picking.h"
 #include "polygons-digitizer/orvpolyd.h"
 #include "text/using_template.h"
 
 namespace orv::orvpolyd {
 namespace {
-
-using database::CodeClass;
 
 /// The distance a candidate starts from: 1E23 as a single.
 constexpr double kNoCandidate = static_cast<double>(1e23F);
@@ -28,26 +25,6 @@ struct PointCandidates {
   Candidate vertex;
 };
 
-double Distance(PointD a, PointD b) {
-  return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-/// Whether the search looks at an entry: live, of two points or more, and not a symbol, an
-/// oriented symbol, a symbol set or a text.
-bool Searched(const database::IndexEntry& entry) {
-  if (!entry.record.isLive() || entry.count <= 1)
-    return false;
-  switch (database::ClassOfCode(entry.record.code)) {
-    case CodeClass::kSymbol:
-    case CodeClass::kOrientedSymbol:
-    case CodeClass::kSymbolSet:
-    case CodeClass::kText:
-      return false;
-    default:
-      return true;
-  }
-}
-
 /// `MatchPointToSegments`: a candidate is replaced only by a strictly nearer one, so that of
 /// equal distances the first found stands.
 void MatchPointToSegments(PointD p, std::span<const std::optional<PointD>> line, std::int32_t entry,
@@ -55,21 +32,13 @@ void MatchPointToSegments(PointD p, std::span<const std::optional<PointD>> line,
   for (std::size_t j = 0; j + 1 < line.size(); ++j) {
     if (!line[j] || !line[j + 1] || *line[j] == *line[j + 1])
       continue;
-    const PointD a = *line[j];
-    const PointD b = *line[j + 1];
-    const double length = Distance(a, b);
-    const double ca = b.y - a.y;
-    const double cb = -1.0 * (b.x - a.x);
-    const double cc = (b.x - a.x) * a.y - a.x * (b.y - a.y);
-    const double d = std::abs(ca * p.x + cb * p.y + cc) / std::sqrt(ca * ca + cb * cb);
-    const double d1 = Distance(p, a);
-    const double d2 = Distance(p, b);
-    if (d1 < best.vertex.distance && d1 <= editDistance)
-      best.vertex = {d1, entry};
-    if (d2 < best.vertex.distance && d2 <= editDistance)
-      best.vertex = {d2, entry};
-    if (d < best.perpendicular.distance && d <= editDistance && d1 <= length && d2 <= length)
-      best.perpendicular = {d, entry};
+    const polygon::SegmentDistances d = polygon::MeasureSegment(p, *line[j], *line[j + 1]);
+    if (d.toFirst < best.vertex.distance && d.toFirst <= editDistance)
+      best.vertex = {d.toFirst, entry};
+    if (d.toSecond < best.vertex.distance && d.toSecond <= editDistance)
+      best.vertex = {d.toSecond, entry};
+    if (d.toLine < best.perpendicular.distance && d.toLine <= editDistance && d.beside())
+      best.perpendicular = {d.toLine, entry};
   }
 }
 
@@ -91,7 +60,7 @@ Identification IdentifyLines(Session& session, std::span<const LinePoint> points
     display.Locate(row, 1);
     display.Print(number(static_cast<double>(n)));
     const database::IndexEntry entry = session.input.ReadIndexEntry(n);
-    if (!Searched(entry))
+    if (!polygon::IsPickable(entry))
       continue;
     std::vector<database::Point> stored =
         session.input.ReadPoints(entry.record.firstRecord, entry.count);

@@ -11,6 +11,7 @@
 #include "pointing/keys.h"
 #include "pointing/window_commands.h"
 #include "polygon/polyline.h"
+#include "polygon/status_panel.h"
 #include "polygons-screen/orvpolys.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
@@ -45,16 +46,6 @@ platform::Display& DisplayOf(Session& session) {
 
 void BlankStatusPanel(Session& session) {
   console::ClearScreenArea(DisplayOf(session), 18, kPanelColumn, 20, kPanelColumn + 9);
-}
-
-void ShowStatusPanel(Session& session, const database::EntryValues& values) {
-  platform::Display& display = DisplayOf(session);
-  display.Locate(18, kPanelColumn);
-  display.Print(text::FormatUsing("CODE  ###", values.code));
-  display.Locate(19, kPanelColumn);
-  display.Print(text::FormatUsing("P1 ######", values.p1));
-  display.Locate(20, kPanelColumn);
-  display.Print(text::FormatUsing("P2 ######", values.p2));
 }
 
 /// A question on the cleared message row, answered after "? " on the same row.
@@ -116,13 +107,13 @@ bool AskPolygonParameters(Session& session, database::EntryValues& values) {
     return false;
   }
   pointing::BlankMessageRow(DisplayOf(session));
-  ShowStatusPanel(session, values);
+  polygon::ShowStatusPanel(DisplayOf(session), values);
   return true;
 }
 
 void EditPointingDistance(Session& session) {
   const std::string prompt =
-      "ENTER POINTING DISTANCE(" + text::NumberText(session.editDistance) + "):";
+      "ENTER POINTING DISTANCE(" + text::PrintedNumber(session.editDistance) + "):";
   const float distance = text::Ask<float>(session.console, OnMessageRow(session, prompt));
   if (distance != 0)
     session.editDistance = distance;
@@ -134,11 +125,21 @@ void RedrawSelectedLines(Session& session, const polygon::SelectionList& lines) 
   BlankStatusPanel(session);
 }
 
+/// The engine's result; the message row says that the lines are being joined once the list
+/// has passed its checks.
+polygon::FeatureResult Assemble(Session& session, const database::EntryValues& values,
+                                const polygon::SelectionList& lines) {
+  if (std::optional<polygon::Refusal> refusal = polygon::CheckSelectionList(values.code, lines))
+    return *std::move(refusal);
+  pointing::BlankMessageRow(DisplayOf(session));
+  pointing::ShowMessage(DisplayOf(session), polygon::kAssemblingLinesMessage);
+  return polygon::BuildFeature(values, lines, session.Plane(), session.endPoint);
+}
+
 /// Runs the engine on the picked lines and confirms the result.
 void BuildAndConfirm(Session& session, const database::EntryValues& values,
                      const polygon::SelectionList& lines) {
-  const polygon::FeatureResult result =
-      polygon::BuildFeature(values, lines, session.Plane(), session.endPoint);
+  const polygon::FeatureResult result = Assemble(session, values, lines);
   if (const auto* refusal = std::get_if<polygon::Refusal>(&result)) {
     Refuse(session, refusal->message, 0, 4s);
     BlankStatusPanel(session);

@@ -28,7 +28,6 @@ using geometry::Point;
 using geometry::PointD;
 
 inline constexpr int kDrawColour = 14;
-inline constexpr int kEraseColour = 0;
 inline constexpr int kSelectedColour = 15;
 inline constexpr int kEndMarkerColour = 4;
 inline constexpr int kHighlightColour = 5;

@@ -1,7 +1,6 @@
 // Drawing the input data base in the polygon builder's window, and picking its lines.
 
 #include <algorithm>
-#include <cmath>
 
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
@@ -9,6 +8,7 @@
 #include "map/drawing/device.h"
 #include "map/geometry/clip.h"
 #include "pointing/keys.h"
+#include "polygon/picking.h"
 #include "polygon/polyline.h"
 #include "polygons-screen/orvpolys.h"
 #include "text/using_template.h"
@@ -76,24 +76,10 @@ void ShowOnMessageRow(platform::Display& display, int column, std::string_view t
   display.Print(text);
 }
 
-/// Whether the search may look at an entry at all.
+/// Whether the search may look at an entry at all; smoothed texts are not lines here.
 bool Searchable(const database::IndexEntry& entry) {
-  if (!entry.record.isLive() || entry.count <= 1)
-    return false;
-  switch (database::ClassOfCode(entry.record.code)) {
-    case CodeClass::kSymbol:
-    case CodeClass::kOrientedSymbol:
-    case CodeClass::kSymbolSet:
-    case CodeClass::kText:
-    case CodeClass::kSmoothedText:
-      return false;
-    default:
-      return true;
-  }
-}
-
-double Distance(PointD a, PointD b) {
-  return std::hypot(b.x - a.x, b.y - a.y);
+  return polygon::IsPickable(entry) &&
+         database::ClassOfCode(entry.record.code) != CodeClass::kSmoothedText;
 }
 
 enum class Answer : std::uint8_t { kConfirm, kContinue, kExit };
@@ -194,17 +180,8 @@ bool LineHit(std::span<const std::optional<PointD>> line, PointD at, double dist
   for (std::size_t j = 0; j + 1 < line.size(); ++j) {
     if (!line[j] || !line[j + 1] || *line[j] == *line[j + 1])
       continue;
-    const PointD a = *line[j];
-    const PointD b = *line[j + 1];
-    const double length = Distance(a, b);
-    const double fromA = Distance(at, a);
-    const double fromB = Distance(at, b);
-    const double ca = b.y - a.y;
-    const double cb = -(b.x - a.x);
-    const double cc = (b.x - a.x) * a.y - a.x * (b.y - a.y);
-    const double toLine = std::abs(ca * at.x + cb * at.y + cc) / std::sqrt(ca * ca + cb * cb);
-    if (distance > fromA || distance > fromB ||
-        (distance > toLine && fromA <= length && fromB <= length))
+    const polygon::SegmentDistances d = polygon::MeasureSegment(at, *line[j], *line[j + 1]);
+    if (distance > d.toFirst || distance > d.toSecond || (distance > d.toLine && d.beside()))
       return true;
   }
   return false;

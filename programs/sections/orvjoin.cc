@@ -83,6 +83,7 @@ JoinedText JoinedSectionLines(const Section& joined) {
 int RunJoin(platform::Platform& platform) {
   Console& console = platform.console;
   Display& display = console.display;
+  // The joining program carries the title of the cross-section programs, ORVPROFILE's.
   console::ShowTitleScreen(console, console::kOrvprofileTitle);
   display.Clear();
   Section joined;
@@ -104,12 +105,15 @@ int RunJoin(platform::Platform& platform) {
     }
   }
   const JoinedText text = JoinedSectionLines(joined);
-  for (int i = 0; i < text.duplicates; ++i) {
-    Line(display, "WARNING!! DUPLICATE X COORDINATES");
-    Line(display, "DELETING SECOND POINT");
-  }
+  bool warned = false;
   for (;;) {
     const std::string output = text::Ask<std::string>(console, {.prompt = kJoinOutputPrompt});
+    // The points dropped are reported as the output is written, once for the run.
+    for (int i = 0; !warned && i < text.duplicates; ++i) {
+      Line(display, "WARNING!! DUPLICATE X COORDINATES");
+      Line(display, "DELETING SECOND POINT");
+    }
+    warned = true;
     try {
       WriteJoinedFile(output, text.lines);
       return 0;

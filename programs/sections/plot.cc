@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "map/console/config_check.h"
 #include "map/drawing/hpgl.h"
@@ -72,6 +73,38 @@ std::unique_ptr<platform::Device> OpenPlotterPort(platform::Platform& platform,
       console.keyboard.ReadKey();
     }
   }
+}
+
+/// What a plot is asked for, in the order of its questions.
+struct PlotRequest {
+  SectionLayout layout;
+  bool rotate = false;
+  std::int16_t pen = 1;
+  float speed = 0;
+  float force = 0;
+  bool onPlotter = true;  ///< P; D is a plot file
+  float labelWidth = 0;
+  float labelHeight = 0;
+};
+
+PlotRequest AskPlotRequest(Console& console) {
+  PlotRequest request;
+  request.layout = AskSectionLayout(console);
+  request.rotate = AskLetter(console, "ROTATE?(y/N) ", "N") == "Y";
+  std::tie(request.pen, request.speed, request.force) =
+      text::Ask<std::int16_t, float, float>(console, {.prompt = "ENTER PEN,SPEED,FORCE: "});
+  for (;;) {
+    const std::string device = AskLetter(console, "ONLINE PLOTTER OR DISK(P,d)?: ", "P");
+    if (device == "P" || device == "D") {
+      request.onPlotter = device == "P";
+      break;
+    }
+    Line(console.display, "INVALID RESPONSE -TRY P OR D");
+  }
+  request.layout.gradients = AskGradients(console);
+  std::tie(request.labelWidth, request.labelHeight) = text::Ask<float, float>(
+      console, {.prompt = "ENTER WIDTH AND HEIGHT OF POSTING CHARACTERS: "});
+  return request;
 }
 
 }  // namespace
@@ -216,26 +249,14 @@ void PlotSection(platform::Platform& platform, SectionState& state) {
     Refuse(console, kNoProfile);
     return;
   }
-  SectionLayout layout = AskSectionLayout(console);
-  const bool rotate = AskLetter(console, "ROTATE?(y/N) ", "N") == "Y";
-  const auto [pen, speed, force] =
-      text::Ask<std::int16_t, float, float>(console, {.prompt = "ENTER PEN,SPEED,FORCE: "});
-  std::string device;
-  for (;;) {
-    device = AskLetter(console, "ONLINE PLOTTER OR DISK(P,d)?: ", "P");
-    if (device == "P" || device == "D")
-      break;
-    Line(display, "INVALID RESPONSE -TRY P OR D");
-  }
-  layout.gradients = AskGradients(console);
-  const auto [width, height] = text::Ask<float, float>(
-      console, {.prompt = "ENTER WIDTH AND HEIGHT OF POSTING CHARACTERS: "});
-
-  drawing::PlotterSettings settings{.rotate = rotate, .speed = speed, .force = force};
+  const PlotRequest request = AskPlotRequest(console);
+  const SectionLayout& layout = request.layout;
+  drawing::PlotterSettings settings{
+      .rotate = request.rotate, .speed = request.speed, .force = request.force};
   std::unique_ptr<platform::Device> port;
   std::optional<platform::TextWriter> file;
   std::optional<SectionPlotter> plotter;
-  if (device == "P") {
+  if (request.onPlotter) {
     const std::optional<std::string> deviceString =
         ReadPlotterDevice(display, state.configDirectory);
     if (!deviceString) {
@@ -268,9 +289,10 @@ void PlotSection(platform::Platform& platform, SectionState& state) {
   try {
     const drawing::PlotterSetup setup = drawing::InitPlotter(
         plotter->device(), settings, {}, console.clock, drawing::kSectionPlotterSetup);
-    plotter->SelectPen(pen);
-    plotter->SetCharacterSize(width, height);
-    DrawSection(*plotter, state.section, layout, setup.centreOffset, width, height);
+    plotter->SelectPen(request.pen);
+    plotter->SetCharacterSize(request.labelWidth, request.labelHeight);
+    DrawSection(*plotter, state.section, layout, setup.centreOffset, request.labelWidth,
+                request.labelHeight);
     if (file)
       file->Close();
     else

@@ -98,6 +98,114 @@ void ShowLegend(Display& display) {
   console::ClearScreenArea(display, 1, 1, 13, 80);
 }
 
+/// The starting elevation and contour interval of a run, and the contour at or below the start.
+struct RunStart {
+  float start = 0;
+  float interval = 0;
+  float firstLevel = 0;
+};
+
+RunStart AskRunStart(const Console& console) {
+  for (;;) {
+    RunStart run;
+    run.start = text::Ask<float>(console, {.prompt = "ENTER ELEVATION OF STARTING POINT: "});
+    run.interval = AskNonZero(
+        console, "ENTER CONTOUR INTERVAL: ", "INVALID CONTOUR INTERVAL - IT MUST NOT BE 0");
+    if (const std::optional<float> level = FirstContourLevel(run.start, run.interval)) {
+      run.firstLevel = *level;
+      return run;
+    }
+    Line(console.display, "INVALID CONTOUR INTERVAL - TOO SMALL FOR THIS ELEVATION");
+  }
+}
+
+/// The display line of a row as it stands: the first with the starting elevation, an
+/// inflection point with the level in force and its keyed elevation.
+void ShowRow(Display& display, const ProfileRow& row, bool first, float level,
+             const RunStart& run) {
+  const std::string keyText(1, row.key);
+  if (first) {
+    Line(display, text::FormatUsing("KEY= !  CONTOUR LEVEL= ######  ST ELEV= ######", keyText,
+                                    run.firstLevel, run.start));
+  } else if (row.key == '4') {
+    Line(display, text::FormatUsing("KEY= !  CONTOUR LEVEL= ######  INF PT= ######", keyText, level,
+                                    row.elevation));
+  } else {
+    Line(display, text::FormatUsing("KEY= !  CONTOUR LEVEL= ######", keyText, row.elevation));
+  }
+}
+
+/// The readings of one run, each by its key, until key 6 ends the section: its rows, the last
+/// keyed 6. std::nullopt when the run is left with E, or with B before the first point.
+std::optional<std::vector<ProfileRow>> DigitizeRows(const Console& console, Digitizer& tablet,
+                                                    const RunStart& run) {
+  Display& display = console.display;
+  std::vector<ProfileRow> rows;  // the rows stored; the next reading is the next row
+  float level = run.firstLevel;
+  for (;;) {
+    const digitizer::DigitizerReading reading = tablet.Read();
+    tablet.Feedback(FeedbackEvent::kAccepted);
+    if (reading.key == 'E')
+      return std::nullopt;
+    RowMessage(display, "");
+    const bool full = rows.size() + 1 >= kMaxSectionPoints;
+    if (full && reading.key != '6' && reading.key != 'B') {
+      tablet.Sound(digitizer::kUnknownKeyTone);
+      RowMessage(display, "TABLE FULL - END SECTION(6) OR BACKUP(B)");
+      continue;
+    }
+    ProfileRow row{reading.position, reading.key, level, level};
+    switch (reading.key) {
+      case '0':
+        row.elevation = rows.empty() ? run.start : level;
+        break;
+      case '1':
+      case '3':
+        level += reading.key == '1' ? run.interval : -run.interval;
+        row.elevation = row.level = level;
+        ContourTone(tablet, level);
+        break;
+      case '2':
+        ContourTone(tablet, level);
+        break;
+      case '4': {
+        const auto [value, position] = ReadNumberFromPuck(tablet, kInflectionDigits, row.position);
+        row.elevation = value;
+        row.position = position;
+        break;
+      }
+      case '5':
+        break;
+      case '6':
+        console::ClearScreenArea(display, 1, 1, 13, 80);
+        display.NewLine();
+        row.elevation =
+            text::Ask<float>(console, {.prompt = "ENTER ENDING ELEVATION ON KEYBOARD: "});
+        break;
+      case 'B':
+        if (rows.empty())
+          return std::nullopt;
+        // The level in force when the removed row was stored: an inflection point keyed
+        // elevation changes no contour, so backing over one leaves the level as it was.
+        row = rows.back();
+        rows.pop_back();
+        level = rows.empty() ? run.firstLevel : row.level;
+        ContourTone(tablet, level);
+        break;
+      default:
+        tablet.Sound(digitizer::kUnknownKeyTone);
+        RowMessage(display, "INVALID KEY - RE-ENTER POINT");
+        continue;
+    }
+    ShowRow(display, row, rows.empty(), level, run);
+    if (reading.key == 'B')
+      continue;
+    rows.push_back(row);
+    if (reading.key == '6')
+      return rows;
+  }
+}
+
 }  // namespace
 
 std::optional<float> FirstContourLevel(float start, float interval) {
@@ -163,119 +271,22 @@ void DigitizeProfile(platform::Platform& platform, SectionState& state) {
     return;
   }
   display.Clear();
-  float start = 0;
-  float interval = 0;
-  float firstLevel = 0;
-  for (;;) {
-    start = text::Ask<float>(console, {.prompt = "ENTER ELEVATION OF STARTING POINT: "});
-    interval = AskNonZero(
-        console, "ENTER CONTOUR INTERVAL: ", "INVALID CONTOUR INTERVAL - IT MUST NOT BE 0");
-    if (const std::optional<float> level = FirstContourLevel(start, interval)) {
-      firstLevel = *level;
-      break;
-    }
-    Line(display, "INVALID CONTOUR INTERVAL - TOO SMALL FOR THIS ELEVATION");
-  }
+  const RunStart run = AskRunStart(console);
   Digitizer tablet = digitizer::OpenDigitizer(console, platform.ports, *state.digitizerConfig,
                                               digitizer::kOrvprofileReader, kMessageRow);
-  for (;;) {
-    Line(display, "ENTER 0(ZERO) KEY ON CURSOR KEYPAD TO SYNCHRONIZE DIGITIZER INPUT");
-    const char key = tablet.Read().key;
-    tablet.Feedback(FeedbackEvent::kAccepted);
-    if (key == '0')
-      break;
-  }
-  float level = firstLevel;
+  digitizer::SynchronizeKeypad(tablet);
   ShowLegend(display);
-
-  std::vector<ProfileRow> rows;  // rows[0 .. n-2] stored; the next reading is row n
-  bool ended = false;
-  bool written = false;
-  while (!ended) {
-    const digitizer::DigitizerReading reading = tablet.Read();
-    tablet.Feedback(FeedbackEvent::kAccepted);
-    if (reading.key == 'E')
-      break;
-    RowMessage(display, "");
-    const bool full = rows.size() + 1 >= kMaxSectionPoints;
-    if (full && reading.key != '6' && reading.key != 'B') {
-      tablet.Sound(digitizer::kUnknownKeyTone);
-      RowMessage(display, "TABLE FULL - END SECTION(6) OR BACKUP(B)");
-      continue;
-    }
-    ProfileRow row{reading.position, reading.key, level, level};
-    switch (reading.key) {
-      case '0':
-        row.elevation = rows.empty() ? start : level;
-        break;
-      case '1':
-      case '3':
-        level += reading.key == '1' ? interval : -interval;
-        row.elevation = row.level = level;
-        ContourTone(tablet, level);
-        break;
-      case '2':
-        ContourTone(tablet, level);
-        break;
-      case '4': {
-        const auto [value, position] = ReadNumberFromPuck(tablet, kInflectionDigits, row.position);
-        row.elevation = value;
-        row.position = position;
-        break;
-      }
-      case '5':
-        break;
-      case '6':
-        ended = true;
-        console::ClearScreenArea(display, 1, 1, 13, 80);
-        display.NewLine();
-        row.elevation =
-            text::Ask<float>(console, {.prompt = "ENTER ENDING ELEVATION ON KEYBOARD: "});
-        break;
-      case 'B': {
-        if (rows.empty()) {
-          ended = true;
-          continue;
-        }
-        // The level in force when the removed row was stored: an inflection point keyed
-        // elevation changes no contour, so backing over one leaves the level as it was.
-        row = rows.back();
-        rows.pop_back();
-        level = rows.empty() ? firstLevel : row.level;
-        ContourTone(tablet, level);
-        break;
-      }
-      default:
-        tablet.Sound(digitizer::kUnknownKeyTone);
-        RowMessage(display, "INVALID KEY - RE-ENTER POINT");
-        continue;
-    }
-    const std::string keyText(1, row.key);
-    if (rows.empty()) {
-      Line(display, text::FormatUsing("KEY= !  CONTOUR LEVEL= ######  ST ELEV= ######", keyText,
-                                      firstLevel, start));
-    } else if (row.key == '4') {
-      Line(display, text::FormatUsing("KEY= !  CONTOUR LEVEL= ######  INF PT= ######", keyText,
-                                      level, row.elevation));
-    } else {
-      Line(display, text::FormatUsing("KEY= !  CONTOUR LEVEL= ######", keyText, row.elevation));
-    }
-    if (reading.key != 'B')
-      rows.push_back(row);
-    if (ended)
-      written = true;
-  }
+  const std::optional<std::vector<ProfileRow>> rows = DigitizeRows(console, tablet, run);
   display.SetScrollArea(std::nullopt);
 
-  if (!written) {
+  if (!rows) {
     // The file keeps its scale line alone; the profile in memory stays as it was.
     state.pendingFile.reset();
     return;
   }
-  Section section = SectionOfRun(rows, state.section.scale);
-  state.section = section;
+  state.section = SectionOfRun(*rows, state.section.scale);
   try {
-    WriteSectionFile(*state.pendingFile, section);
+    WriteSectionFile(*state.pendingFile, state.section);
   } catch (const platform::DeviceError& error) {
     display.Clear();
     Refuse(console, std::string("AN ERROR HAS OCCURRED WRITING SECTION FILE ") + error.what());

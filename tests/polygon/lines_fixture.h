@@ -1,13 +1,15 @@
 #pragma once
 
-// Hand-made picked lines for the polygon engine tests.
+// Hand-made picked lines for the polygon engine tests, and what the builders' tests read back.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <variant>
 #include <vector>
 
+#include "map/database/map_data_base.h"
 #include "polygon/assembly.h"
 #include "polygon/selection.h"
 
@@ -33,6 +35,16 @@ inline AssembledPolygon Assembled(const FeatureResult& result) {
     return {};
   }
   return std::get<AssembledPolygon>(result);
+}
+
+/// The entries of the data base `name` on disk, in order: what a builder wrote.
+inline std::vector<database::Entry> ReadEntries(const std::string& name) {
+  database::MapDataBase dataBase =
+      database::MapDataBase::OpenDataBaseFiles(name, {}, database::MapDataBase::Access::kReadOnly);
+  std::vector<database::Entry> entries;
+  for (std::int32_t n = 1; n <= dataBase.header().index.entryCount; ++n)
+    entries.push_back(dataBase.ReadEntry(n));
+  return entries;
 }
 
 }  // namespace orv::polygon

@@ -13,6 +13,7 @@
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
 #include "platform/scratch_directory.h"
+#include "polygon/lines_fixture.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
 
@@ -86,28 +87,23 @@ class OrvpolydTest : public platform::ScratchDirectory {
   /// A cell of the menu, which lies at (20, 0) to (22, 2): column and row from 1, row 1 lowest.
   void ReadCell(int column, int row) { Read(20 + (column - 0.5) * 0.5, (row - 0.5) * 0.5); }
 
-  std::optional<int> Run() {
+  std::optional<int> Run(std::vector<std::string> environment = {}) {
     platform::Platform platform{.console = fake.console(),
                                 .ports = ports,
                                 .printer = printer,
                                 .shell = shell,
                                 .arguments = {},
-                                .environment = {}};
+                                .environment = std::move(environment)};
     try {
       return orvpolyd::Run(platform);
     } catch (const platform::InputEnded&) {
       return std::nullopt;
+    } catch (const platform::ProgramExit& exit) {
+      return exit.status();
     }
   }
 
-  std::vector<database::Entry> Output() {
-    MapDataBase output =
-        MapDataBase::OpenDataBaseFiles("AREAS", {}, MapDataBase::Access::kReadOnly);
-    std::vector<database::Entry> entries;
-    for (std::int32_t n = 1; n <= output.header().index.entryCount; ++n)
-      entries.push_back(output.ReadEntry(n));
-    return entries;
-  }
+  static std::vector<database::Entry> Output() { return polygon::ReadEntries("AREAS"); }
 
   testing::FakeConsole fake;
   testing::FakePorts ports;
@@ -173,6 +169,33 @@ TEST_F(OrvpolydTest, MenuMergedLineAndARejectedOne) {
   EXPECT_EQ(entries[0].record.firstRecord, 6);
   EXPECT_EQ(entries[0].record.code, 1);
   EXPECT_EQ(entries[0].points, (std::vector<Point>{{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}}));
+}
+
+TEST_F(OrvpolydTest, APointBeyondTheEndOfALineFindsItByItsLastVertex) {
+  UseKeypad();
+  fake.keys.Type("LINES\rAREAS\r\r\r");
+  Read(0, 0);  // synchronise
+  RegisterCorners();
+  // Code 5 of one line: a point 0.07 beyond the end (3, 3) of the diagonal, farther from its
+  // other end than the line is long, so that only the vertex test can find it.
+  Read(0, 0, 5), Read(0, 0, 10);
+  ReadMap(3.05, 3.05, 1);
+  Read(0, 0, 12);  // C confirms
+  Read(0, 0, 9), Read(0, 0, 9), Read(0, 0, 9);
+  ASSERT_EQ(Run(), 0) << testing::ScreenString(fake.display);
+
+  const std::vector<database::Entry> entries = Output();
+  ASSERT_EQ(entries.size(), 1U);
+  EXPECT_EQ(entries[0].points, kLines[4]);
+}
+
+TEST_F(OrvpolydTest, AConfigurationDirectoryThatIsNotThereEndsNamingBothFiles) {
+  EXPECT_EQ(Run({"ORVFILES=NOWHERE"}), 1);
+  EXPECT_EQ(testing::ScreenString(fake.display),
+            "AN ERROR HAS OCCURRED OPENING DIGITIZER CONFIGURATION FILE\n"
+            "NOWHERE\\(CONFIG8.DIG)\n"
+            "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE\n"
+            "NOWHERE\\(CONFIG8.SCR)");
 }
 
 }  // namespace

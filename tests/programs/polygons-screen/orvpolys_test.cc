@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/scratch_directory.h"
 #include "pointing/frame.h"
+#include "polygon/lines_fixture.h"
 #include "projection/parameters_file.h"
 #include "projection/projection.h"
 #include "support/console_fakes.h"
@@ -109,14 +111,7 @@ class OrvpolysTest : public platform::ScratchDirectory {
                                            (plane.y - frame.frame.yMin) * factor / scale});
   }
 
-  std::vector<database::Entry> Output() {
-    MapDataBase output =
-        MapDataBase::OpenDataBaseFiles("AREAS", {}, MapDataBase::Access::kReadOnly);
-    std::vector<database::Entry> entries;
-    for (std::int32_t n = 1; n <= output.header().index.entryCount; ++n)
-      entries.push_back(output.ReadEntry(n));
-    return entries;
-  }
+  static std::vector<database::Entry> Output() { return polygon::ReadEntries("AREAS"); }
 
   testing::FakeConsole fake;
   testing::FakePorts ports;
@@ -228,6 +223,61 @@ TEST_F(OrvpolysTest, GeodeticPolygonWithAnIsland) {
   EXPECT_EQ(points[6], points[0]);        // the outline closed exactly
   EXPECT_EQ(points[10], points[7]);       // the island closed
   EXPECT_NEAR(AreaOfRings(points), 0.01 - 0.0002, 1e-12);
+}
+
+TEST(LineHitTest, NearAVertexOrBesideASegmentStrictlyWithinTheDistance) {
+  const std::vector<std::optional<PointD>> segment{PointD{0, 0}, PointD{10, 0}};
+  const std::vector<std::optional<PointD>> brokenAtItsMiddle{PointD{0, 0}, std::nullopt,
+                                                             PointD{10, 0}};
+  const std::vector<std::optional<PointD>> onePointTwice{PointD{0, 0}, PointD{0, 0}};
+  struct Case {
+    const char* what;
+    const std::vector<std::optional<PointD>>& line;
+    PointD at;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"beside the segment", segment, {5, 0.99}, true},
+      {"at exactly the distance", segment, {5, 1}, false},
+      {"beyond the end, near its vertex", segment, {10.6, 0.6}, true},
+      {"near the extension, beyond the end", segment, {12, 0.1}, false},
+      {"across a point that cannot be projected", brokenAtItsMiddle, {5, 0}, false},
+      {"near a segment of no length", onePointTwice, {0, 0.5}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LineHit(c.line, c.at, 1.0), c.hit) << c.what;
+}
+
+TEST_F(OrvpolysTest, AnInputThatDoesNotOpenIsAskedForAgainBelowTheMessage) {
+  std::filesystem::create_directory("DIR.NDX");
+  fake.keys.Type("NOPE\rxDIR\rx");
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(testing::ScreenString(fake.display),
+            "ENTER INPUT DATA BASE NAME: NOPE\n"
+            "AN ERROR HAS OCCURRED OPENING DATA BASE NOPE\n"
+            "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY\n"
+            "ENTER INPUT DATA BASE NAME: DIR\n"
+            "AN ERROR HAS OCCURRED OPENING DATA BASE DIR\n"
+            "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY\n"
+            "ENTER INPUT DATA BASE NAME:");
+}
+
+TEST_F(OrvpolysTest, AnOutputThatCannotBeProbedIsAskedForAgainBelowTheMessage) {
+  MakeInput(Units::kCartesian, kSquareCorners, SquareWithIsland(0, 0, 10), 1.0F);
+  std::filesystem::create_directory("AREAS.NDX");
+  fake.keys.Type("LINES\r\rAREAS\rx");
+  EXPECT_EQ(Run(), std::nullopt);
+  const std::vector<std::string> rows = testing::ScreenText(fake.display);
+  EXPECT_THAT(rows[21], ::testing::StartsWith("AN ERROR "));
+  EXPECT_EQ(rows[22], "HIT ANY KEY TO RETRY");
+  EXPECT_EQ(rows[23], "ENTER OUTPUT DATA BASE NAME:");
+}
+
+TEST_F(OrvpolysTest, PointingDistanceShownAsAPlainNumberAndKeptOnZero) {
+  MakeInput(Units::kCartesian, kSquareCorners, SquareWithIsland(0, 0, 10), 1.0F);
+  fake.keys.Type("LINES\r\rAREAS\r5\r0\r0\rF.25\rF0\rF");
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(testing::ScreenText(fake.display)[29], "ENTER POINTING DISTANCE( .25 ):?");
 }
 
 TEST_F(OrvpolysTest, AnOutputNamedLikeTheInputIsRefusedAndTheInputKept) {

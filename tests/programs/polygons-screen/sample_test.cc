@@ -13,12 +13,12 @@
 
 #include "map/database/map_data_base.h"
 #include "platform/scratch_directory.h"
+#include "polygon/lines_fixture.h"
 
 namespace orv::orvpolys {
 namespace {
 
 namespace fs = std::filesystem;
-using database::MapDataBase;
 
 class SampleTest : public platform::ScratchDirectory {
  protected:
@@ -48,14 +48,6 @@ class SampleTest : public platform::ScratchDirectory {
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-
-  static std::vector<database::Entry> Entries(const std::string& name) {
-    MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(name, {}, MapDataBase::Access::kReadOnly);
-    std::vector<database::Entry> entries;
-    for (std::int32_t n = 1; n <= dataBase.header().index.entryCount; ++n)
-      entries.push_back(dataBase.ReadEntry(n));
-    return entries;
-  }
 };
 
 /// The point indices at which rings close: each ring ends on its first point.
@@ -79,9 +71,9 @@ TEST_F(SampleTest, BothBuildersMakeTheBasaltPolygonAndTheMergedContact) {
   ASSERT_EQ(Play("orvpolyd", "POLYD.KEYS", "POLYD.REC"), 0) << Contents("OUT.LOG");
   ASSERT_EQ(Play("orvpolys", "POLYS.KEYS"), 0) << Contents("OUT.LOG");
 
-  const std::vector<database::Entry> input = Entries("SAGEHEN");
-  const std::vector<database::Entry> polyd = Entries("TBPOLYD");
-  const std::vector<database::Entry> polys = Entries("TBPOLYS");
+  const std::vector<database::Entry> input = polygon::ReadEntries("SAGEHEN");
+  const std::vector<database::Entry> polyd = polygon::ReadEntries("TBPOLYD");
+  const std::vector<database::Entry> polys = polygon::ReadEntries("TBPOLYS");
   ASSERT_EQ(polyd.size(), 2U);
   ASSERT_EQ(polys.size(), 2U);
   for (std::size_t i = 0; i < 2; ++i)

@@ -230,6 +230,26 @@ TEST_F(ExecutableTest, OrvjoinAsksAgainAndLeavesAnOutputIntactWhenWritingFails) 
             "EOP,     5.000     110\r\nEOC,     0.000       0\r\n");
 }
 
+TEST_F(ExecutableTest, OrvjoinWarnsOfTheDroppedMeetingPointAsItWritesTheOutput) {
+  {
+    std::ofstream("A.SEC", std::ios::binary)
+        << "24000\r\nPT, 0 100\r\nPT, 5 110\r\nEOP, 5 110\r\nEOC, 0 0\r\n";
+    std::ofstream("keys.txt", std::ios::binary) << "A.SEC\nA.SEC\n\nOUT.SEC\n";
+  }
+  const std::string output =
+      RunCommand("ORV_DISPLAY=stream '" ORVJOIN_EXECUTABLE "' <keys.txt 2>&1");
+  const std::size_t prompt = output.find("ENTER FILENAME FOR OUTPUT FILE: OUT.SEC");
+  const std::size_t warning =
+      output.find("WARNING!! DUPLICATE X COORDINATES\nDELETING SECOND POINT");
+  ASSERT_NE(prompt, std::string::npos) << output;
+  ASSERT_NE(warning, std::string::npos) << output;
+  EXPECT_LT(prompt, warning) << output;
+  EXPECT_EQ(output.find("WARNING!!", warning + 1), std::string::npos) << output;
+  EXPECT_EQ(ReadFile("OUT.SEC"),
+            " 24000 \r\nPT,      0.000     100\r\nPT,      5.000     110\r\n"
+            "PT,     10.000     110\r\nEOP,    10.000     110\r\nEOC,     0.000       0\r\n");
+}
+
 TEST_F(ExecutableTest, OrvprofileInStreamMode) {
   std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
   std::ofstream("keys.txt", std::ios::binary) << "4\n\nx7\n";
