@@ -105,6 +105,7 @@ void Display::SetMode(ScreenMode mode, int textRows) {
   scrollBottom_ = geometry_.rows;
   cursorRow_ = 1;
   cursorColumn_ = 1;
+  wrapPending_ = false;
   viewport_.reset();
   window_.reset();
   graphicsCursor_ = {};
@@ -126,6 +127,7 @@ void Display::Locate(int row, int column) {
     LeaveRow();
   cursorRow_ = row;
   cursorColumn_ = column;
+  wrapPending_ = false;
   Touch();
 }
 
@@ -140,6 +142,7 @@ void Display::Print(std::string_view text) {
       AdvanceRow();
     } else if (c == '\r') {
       cursorColumn_ = 1;
+      wrapPending_ = false;
     } else {
       PutCell(static_cast<std::uint8_t>(c));
     }
@@ -148,22 +151,28 @@ void Display::Print(std::string_view text) {
 }
 
 void Display::PutCell(std::uint8_t character) {
+  if (wrapPending_)
+    AdvanceRow();
   Cell& cell = CellRef(cursorRow_, cursorColumn_);
   cell = Cell{character, static_cast<std::uint8_t>(foreground_),
               static_cast<std::uint8_t>(background_)};
   covering_[CellIndex(cursorRow_, cursorColumn_)] = true;
   ClearCellPixels(cursorRow_, cursorColumn_);
   rowPending_ = true;
+  // A character in the last column leaves the cursor there until the next one comes: a line of
+  // exactly the screen's width ends with its own line end, and filling the last column of the
+  // bottom row does not scroll the screen.
   if (cursorColumn_ < geometry_.columns) {
     ++cursorColumn_;
   } else {
-    AdvanceRow();
+    wrapPending_ = true;
   }
 }
 
 void Display::AdvanceRow() {
   LeaveRow();
   cursorColumn_ = 1;
+  wrapPending_ = false;
   if (cursorRow_ == scrollBottom_) {
     ScrollUp();
   } else if (cursorRow_ < geometry_.rows) {
@@ -242,6 +251,7 @@ void Display::Clear() {
   std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
   cursorRow_ = scrollTop_;
   cursorColumn_ = 1;
+  wrapPending_ = false;
   Touch();
 }
 

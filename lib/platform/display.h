@@ -210,6 +210,7 @@ class Display {
   int background_ = 0;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
+  bool wrapPending_ = false;  ///< the last column was written: the next character goes below
   bool cursorVisible_ = true;
   int scrollTop_ = 1;
   int scrollBottom_ = 25;

@@ -30,6 +30,19 @@ TEST(DisplayText, PrintWrapsAtColumn80AndNewLineGoesToColumn1) {
   EXPECT_EQ(d.cursorColumn(), 2);
 }
 
+TEST(DisplayText, TheLastColumnWrapsOnlyWhenTheNextCharacterComes) {
+  Display d;
+  d.Print(std::string(80, 'a') + "\nb");  // a line of the full width ends with its own line end
+  EXPECT_EQ(d.RowText(2), "b");
+  d.Locate(d.geometry().rows, 61);
+  d.Print(std::string(20, '-'));  // filling the bottom row's last column scrolls nothing
+  EXPECT_EQ(d.RowText(1), std::string(80, 'a'));
+  EXPECT_EQ(d.cursorRow(), d.geometry().rows);
+  d.Print("c");  // the next character does
+  EXPECT_EQ(d.RowText(1), "b");
+  EXPECT_EQ(d.RowText(d.geometry().rows), "c");
+}
+
 TEST(DisplayText, ScrollAreaScrollsOnlyItsRows) {
   Display d;
   for (int row = 1; row <= 5; ++row) {
