@@ -53,6 +53,17 @@ TEST_F(UtilitiesTest, TrimOnADataBaseBorderByClass) {
   EXPECT_THAT(out[4].points, ElementsAre(Point{1, 1}, Point{2, 2}));
 }
 
+TEST_F(UtilitiesTest, TrimProgressNamesThePieceThatLeavesTheBorder) {
+  const TestEntry border = Entry(410, kSquareRing);
+  MakeDataBase("BORDER", Units::kCartesian, "B", kSquareCorners, std::span(&border, 1));
+  const TestEntry entries[] = {Entry(5, {{5, 5}, {6, 5}}), Entry(5, {{5, 5}, {15, 5}})};
+  MakeDataBase("IN", Units::kCartesian, "T", kSquareCorners, entries);
+  // The whole row is cleared for each input entry; the piece of the second line ends where
+  // the line leaves, not at its end.
+  RunMenu("3\rIN\rOUT\rBORDER\r16\r");
+  EXPECT_THAT(transcript(), HasSubstr("\nINPUT ENTRY =  2                       NEW ENTRY =  2\n"));
+}
+
 TEST_F(UtilitiesTest, TrimKeepingWhatIsOutsideABorderFile) {
   Put("BORDER.TXT", "0,0\r\n10,0\r\n10,10\r\n0,10\r\n");
   const TestEntry line = Entry(5, {{5, 5}, {15, 5}});
