@@ -19,10 +19,6 @@ using database::Units;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-TestEntry Entry(float code, std::vector<Point> points = {{1, 1}}, bool deleted = false) {
-  return {.values = {.code = code}, .points = std::move(points), .deleted = deleted};
-}
-
 // --- code table -----------------------------------------------------------------------------
 
 TEST_F(UtilitiesTest, CodeTableRowsInTheOrderOfFirstAppearance) {

@@ -19,10 +19,6 @@ using database::Units;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-TestEntry Entry(float code, std::vector<Point> points) {
-  return {.values = {.code = code, .p1 = 3, .p2 = 4}, .points = std::move(points)};
-}
-
 const std::vector<Point> kSquareRing{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
 
 // --- trimming -------------------------------------------------------------------------------
