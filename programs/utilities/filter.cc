@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "map/console/prompts.h"
 #include "map/database/map_data_base.h"
 #include "projection/core.h"
 #include "text/numbers.h"
@@ -152,22 +151,19 @@ std::vector<std::size_t> FilteredPoints(float code, std::span<const database::Po
 
 void FilterDataBase(platform::Console& console) {
   console.display.Clear();
-  std::optional<DataBasePair> pair = OpenDataBasePair(console);
-  if (!pair)
+  std::optional<PlaneOperation> opened = OpenPlaneOperation(
+      console, "ENTER TOLERANCE(inchs): ", "THE TOLERANCE MUST BE GREATER THAN 0");
+  if (!opened)
     return;
-  const database::Units units = pair->input.units();
-  std::optional<MapPlane> plane =
-      AskMapPlane(console, units, console::kUtilitiesProjectionPrompt, pair->input.name());
-  if (!plane)
-    return;
-  const double tolerance = AskPlaneDistance(
-      console, units, "ENTER TOLERANCE(inchs): ", "THE TOLERANCE MUST BE GREATER THAN 0");
+  DataBasePair& pair = opened->pair;
+  MapPlane& plane = opened->plane;
+  const double tolerance = opened->distance;
   console.display.Locate(24, 1);
   std::vector<PointD> planePoints;
   std::vector<database::Point> kept;
   for (float code = AskCode(console); code != 0; code = AskCode(console)) {
     ForEachSelectedEntry(
-        pair->input,
+        pair.input,
         [code](const database::IndexEntryRecord& record) {
           return (code == -1 || record.code == code) && record.lastRecord > 0;
         },
@@ -175,14 +171,14 @@ void FilterDataBase(platform::Console& console) {
           planePoints.clear();
           try {
             for (const database::Point& p : entry.points)
-              planePoints.push_back(plane->ToPlane(p));
+              planePoints.push_back(plane.ToPlane(p));
           } catch (const projection::ProjectionError& error) {
             // An entry that cannot be projected is copied as it stands: nothing is lost.
             console.display.NewLine();
             PrintLine(console.display, error.what());
             PrintLine(console.display,
                       "ENTRY " + text::NumberText(double(entry.number)) + " COPIED UNFILTERED");
-            pair->output.Append(entry);
+            pair.output.Append(entry);
             return;
           }
           // The points kept are written as they were stored, not turned back from the plane.
@@ -190,14 +186,14 @@ void FilterDataBase(platform::Console& console) {
           for (const std::size_t i :
                FilteredPoints(entry.record.code, entry.points, planePoints, tolerance))
             kept.push_back(entry.points[i]);
-          pair->output.Append({entry.record.code, entry.record.p1, entry.record.p2}, kept);
+          pair.output.Append({entry.record.code, entry.record.p1, entry.record.p2}, kept);
           ShowProgress(console.display, 1, text::PrintedNumber(double(entry.number)));
         });
     console.display.NewLine();
     if (code == -1)
       break;
   }
-  ShowEntryCount(console.display, pair->output.Finish());
+  ShowEntryCount(console.display, pair.output.Finish());
 }
 
 }  // namespace orv::orvtools

@@ -29,4 +29,19 @@ double AskPlaneDistance(platform::Console& console, database::Units units, std::
   return AskPositiveNumber(console, prompt, refusal) * scale / kInchesPerKilometre;
 }
 
+std::optional<PlaneOperation> OpenPlaneOperation(platform::Console& console,
+                                                 std::string_view prompt,
+                                                 std::string_view refusal) {
+  std::optional<DataBasePair> pair = OpenDataBasePair(console);
+  if (!pair)
+    return std::nullopt;
+  const database::Units units = pair->input.units();
+  std::optional<MapPlane> plane =
+      AskMapPlane(console, units, console::kUtilitiesProjectionPrompt, pair->input.name());
+  if (!plane)
+    return std::nullopt;
+  const double distance = AskPlaneDistance(console, units, prompt, refusal);
+  return PlaneOperation{std::move(*pair), std::move(*plane), distance};
+}
+
 }  // namespace orv::orvtools

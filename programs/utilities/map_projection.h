@@ -12,6 +12,7 @@
 #include "platform/host.h"
 #include "projection/core.h"
 #include "projection/projection.h"
+#include "utilities/data_bases.h"
 
 namespace orv::orvtools {
 
@@ -56,5 +57,16 @@ std::optional<MapPlane> AskMapPlane(platform::Console& console, database::Units 
 /// with `refusal` and asked again.
 double AskPlaneDistance(platform::Console& console, database::Units units, std::string_view prompt,
                         std::string_view refusal);
+
+/// What the operations that work on distances in the plane open first: the input and output
+/// data bases, the input's plane and the distance asked by `prompt` (see AskPlaneDistance).
+struct PlaneOperation {
+  DataBasePair pair;
+  MapPlane plane;
+  double distance = 0;
+};
+/// std::nullopt when a data base name is left empty or the user quits the projection prompt.
+std::optional<PlaneOperation> OpenPlaneOperation(platform::Console& console,
+                                                 std::string_view prompt, std::string_view refusal);
 
 }  // namespace orv::orvtools

@@ -65,12 +65,15 @@ database::Corners AskOutputCorners(platform::Console& console, Units units,
       return *console::SpecifyDatabaseCorners(console, units, console::kUtilitiesCornerMenu);
     if (answer != "Y")
       continue;
-    // An empty name is no data base: the name is asked again, as for any that does not open.
+    // An empty name names no data base: it is refused as any name that does not open.
     for (;;) {
       if (std::optional<MapDataBase> source =
               AskDataBaseOfUnits(console, "ENTER DATA BASE NAME: ", units, output)) {
         return source->header().corners;
       }
+      PrintLine(console.display, kInputOpenFailure);
+      PrintLine(console.display, kInputRetry);
+      console.keyboard.ReadKey();
     }
   }
 }

@@ -7,7 +7,6 @@
 #include <limits>
 #include <string>
 
-#include "map/console/prompts.h"
 #include "map/database/map_data_base.h"
 #include "projection/core.h"
 #include "text/using_template.h"
@@ -89,19 +88,16 @@ bool SnapEnds(std::vector<database::Point>& points, float code, NodeIndex& nodes
 void SnapNodes(platform::Console& console) {
   platform::Display& display = console.display;
   display.Clear();
-  std::optional<DataBasePair> pair = OpenDataBasePair(console);
-  if (!pair)
+  std::optional<PlaneOperation> opened = OpenPlaneOperation(
+      console, "ENTER SNAP DISTANCE(inchs): ", "THE SNAP DISTANCE MUST BE GREATER THAN 0");
+  if (!opened)
     return;
-  const database::Units units = pair->input.units();
-  std::optional<MapPlane> plane =
-      AskMapPlane(console, units, console::kUtilitiesProjectionPrompt, pair->input.name());
-  if (!plane)
-    return;
-  NodeIndex nodes(AskPlaneDistance(
-      console, units, "ENTER SNAP DISTANCE(inchs): ", "THE SNAP DISTANCE MUST BE GREATER THAN 0"));
+  DataBasePair& pair = opened->pair;
+  MapPlane& plane = opened->plane;
+  NodeIndex nodes(opened->distance);
   const PlanePosition position = [&](database::Point p) -> std::optional<PointD> {
     try {
-      return plane->ToPlane(p);
+      return plane.ToPlane(p);
     } catch (const projection::ProjectionError& error) {
       // An end the projection cannot take is left where it is.
       display.Locate(24, 1);
@@ -110,19 +106,19 @@ void SnapNodes(platform::Console& console) {
     }
   };
   const text::UsingTemplate progress("PROCESSING ###### OF ###### ENTRIES");
-  const std::int32_t entries = pair->input.header().index.entryCount;
+  const std::int32_t entries = pair.input.header().index.entryCount;
   std::vector<database::Point> points;
   for (std::int32_t n = 1; n <= entries; ++n) {
     ShowProgress(display, 1, progress(n, entries));
-    const database::IndexEntry index = pair->input.ReadIndexEntry(n);
+    const database::IndexEntry index = pair.input.ReadIndexEntry(n);
     if (!index.record.isLive())
       continue;
-    points = pair->input.ReadPoints(index.record.firstRecord, index.count);
+    points = pair.input.ReadPoints(index.record.firstRecord, index.count);
     SnapEnds(points, index.record.code, nodes, position);
-    pair->output.Append({index.record.code, index.record.p1, index.record.p2}, points);
+    pair.output.Append({index.record.code, index.record.p1, index.record.p2}, points);
   }
   display.NewLine();
-  ShowEntryCount(display, pair->output.Finish());
+  ShowEntryCount(display, pair.output.Finish());
 }
 
 }  // namespace orv::orvtools

@@ -150,14 +150,32 @@ namespace {
 constexpr std::string_view kCannotTrim = "CANNOT TRIM 400 (OR 800) POLYGONS";
 constexpr std::string_view kWrongUnits = "INVALID INPUT FILE - WRONG UNITS";
 
+/// How a choice shows its progress on row 25: the columns cleared before each input entry,
+/// and the label, before the output's entry count, of the piece that runs to a cut line's end.
+/// A piece that the line leaves the border by is labelled kLeavingPieceLabel in both.
+struct TrimProgress {
+  int clearedColumns;
+  std::string_view lastPieceLabel;
+};
+constexpr TrimProgress kDataBaseBorderProgress{.clearedColumns = 78,
+                                               .lastPieceLabel = "NEW LINE= "};
+constexpr TrimProgress kAsciiBorderProgress{.clearedColumns = 39, .lastPieceLabel = "NEW ENTRY = "};
+constexpr std::string_view kLeavingPieceLabel = "NEW ENTRY = ";
+
+bool IsCut(float code) {
+  const CodeClass kind = database::ClassOfCode(code);
+  return kind == CodeClass::kLine || kind == CodeClass::kSmoothedLine ||
+         kind == CodeClass::kSmoothedText;
+}
+
 /// Trims every live entry of `input` on `border` into `output`, showing the progress.
 void TrimDataBase(platform::Display& display, database::MapDataBase& input, const Border& border,
-                  const TrimRule& rule, OutputDataBase& output, std::string_view newEntryLabel) {
+                  const TrimRule& rule, OutputDataBase& output, const TrimProgress& progress) {
   ForEachSelectedEntry(
       input, [](const database::IndexEntryRecord&) { return true; },
       [&](const database::Entry& entry) {
         display.Locate(25, 1);
-        display.Print(std::string(39, ' '));
+        display.Print(std::string(static_cast<std::size_t>(progress.clearedColumns), ' '));
         ShowProgress(display, 1, "INPUT ENTRY = " + text::PrintedNumber(double(entry.number)));
         const auto pieces = TrimEntry(border, rule, input.units(), entry);
         if (!pieces) {
@@ -165,11 +183,18 @@ void TrimDataBase(platform::Display& display, database::MapDataBase& input, cons
           display.Print(kCannotTrim);
           return;
         }
-        for (const std::vector<database::Point>& piece : *pieces) {
-          output.Append({entry.record.code, entry.record.p1, entry.record.p2}, piece);
-          ShowProgress(
-              display, 40,
-              std::string(newEntryLabel) + text::PrintedNumber(double(output.entryCount())));
+        const bool cut = IsCut(entry.record.code);
+        const bool endsKept =
+            cut && !entry.points.empty() &&
+            IsKept(border, rule, TrimPlanePoint(input.units(), entry.points.back()));
+        for (std::size_t k = 0; k < pieces->size(); ++k) {
+          output.Append({entry.record.code, entry.record.p1, entry.record.p2}, (*pieces)[k]);
+          if (!cut)
+            continue;  // a point-like entry or a symbol set is kept or thinned without a label
+          const std::string_view label =
+              k + 1 == pieces->size() && endsKept ? progress.lastPieceLabel : kLeavingPieceLabel;
+          ShowProgress(display, 40,
+                       std::string(label) + text::PrintedNumber(double(output.entryCount())));
         }
       });
 }
@@ -317,7 +342,7 @@ void TrimOnDataBaseBorder(platform::Console& console) {
   const std::vector<Border> borders = ReadBorders(*borderBase);
   const TrimRule rule{.kept = KeptSide::kInside, .tolerance = kDataBaseBorderTolerance};
   for (const Border& border : borders)
-    TrimDataBase(console.display, pair->input, border, rule, pair->output, "NEW LINE= ");
+    TrimDataBase(console.display, pair->input, border, rule, pair->output, kDataBaseBorderProgress);
   pair->output.Finish();
 }
 
@@ -344,7 +369,7 @@ void TrimOnAsciiBorder(platform::Console& console) {
     return;
   const TrimRule rule{.kept = AskKeptSide(console), .tolerance = kFileBorderTolerance};
   console.display.Clear();
-  TrimDataBase(console.display, *input, border, rule, *output, "NEW ENTRY = ");
+  TrimDataBase(console.display, *input, border, rule, *output, kAsciiBorderProgress);
   output->Finish();
 }
 

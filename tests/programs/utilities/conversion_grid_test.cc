@@ -20,10 +20,6 @@ using database::Units;
 using geometry::PointD;
 using ::testing::HasSubstr;
 
-TestEntry Entry(float code, std::vector<Point> points) {
-  return {.values = {.code = code, .p1 = 3, .p2 = 4}, .points = std::move(points)};
-}
-
 /// A Mercator projection on a sphere of radius 6370 km, central meridian 0: x = R lon,
 /// y = R ln tan(45 + lat / 2).
 constexpr std::string_view kMercatorFile = "4\r\n6370\r\n6370\r\n0,0,0,E\r\n";

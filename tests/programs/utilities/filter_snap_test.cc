@@ -21,10 +21,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
-TestEntry Entry(float code, std::vector<Point> points) {
-  return {.values = {.code = code, .p1 = 3, .p2 = 4}, .points = std::move(points)};
-}
-
 /// A Mercator projection on a sphere, central meridian 0.
 constexpr std::string_view kMercatorFile = "4\r\n6370\r\n6370\r\n0,0,0,E\r\n";
 const database::Corners kGeodeticCorners{{{46, -121}, {45, -121}, {45, -119}, {46, -119}}};

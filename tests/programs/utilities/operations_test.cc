@@ -19,10 +19,6 @@ using database::Units;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-TestEntry Entry(float code, std::vector<Point> points = {{1, 1}}, bool deleted = false) {
-  return {.values = {.code = code}, .points = std::move(points), .deleted = deleted};
-}
-
 // --- code table -----------------------------------------------------------------------------
 
 TEST_F(UtilitiesTest, CodeTableRowsInTheOrderOfFirstAppearance) {
@@ -97,9 +93,12 @@ TEST_F(UtilitiesTest, AGeodeticMergeAsksNoTransformAndRefusesOtherUnits) {
   const TestEntry line = Entry(5, {{45.5, -120.5}, {45.6, -120.4}});
   MakeDataBase("GEO", Units::kGeodetic, "G", corners, std::span(&line, 1));
   MakeDataBase("CART", Units::kCartesian, "C", kSquareCorners, std::span(&line, 1));
-  // The corners come from GEO; CART is refused for its units, OUT for being the output.
-  RunMenu("7\rG\rOUT\rTITLE\ry\rCART\rGEO\rOUT\rGEO\r\r16\r");
+  // The corners come from GEO; the empty name is refused as naming no data base, CART for
+  // its units, OUT for being the output.
+  RunMenu("7\rG\rOUT\rTITLE\ry\r\rxCART\rGEO\rOUT\rGEO\r\r16\r");
   const std::string text = transcript();
+  EXPECT_THAT(text, HasSubstr("ENTER DATA BASE NAME:\nAN ERROR HAS OCCURRED OPENING DATA BASE\n"
+                              "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY\n"));
   EXPECT_THAT(text, HasSubstr("INVALID TYPE OF UNITS IN DATA BASE\nTRY AGAIN\n"));
   EXPECT_THAT(text, HasSubstr("DATA BASE OUT IS THE OUTPUT DATA BASE"));
   EXPECT_THAT(text, Not(HasSubstr("XOFF")));

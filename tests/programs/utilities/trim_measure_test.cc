@@ -19,10 +19,6 @@ using database::Units;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-TestEntry Entry(float code, std::vector<Point> points) {
-  return {.values = {.code = code, .p1 = 3, .p2 = 4}, .points = std::move(points)};
-}
-
 const std::vector<Point> kSquareRing{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
 
 // --- trimming -------------------------------------------------------------------------------
@@ -51,6 +47,17 @@ TEST_F(UtilitiesTest, TrimOnADataBaseBorderByClass) {
   EXPECT_THAT(out[2].points, ElementsAre(Point{10, 8}, Point{5, 8}));
   EXPECT_EQ(out[3].record.code, 200);
   EXPECT_THAT(out[4].points, ElementsAre(Point{1, 1}, Point{2, 2}));
+}
+
+TEST_F(UtilitiesTest, TrimProgressNamesThePieceThatLeavesTheBorder) {
+  const TestEntry border = Entry(410, kSquareRing);
+  MakeDataBase("BORDER", Units::kCartesian, "B", kSquareCorners, std::span(&border, 1));
+  const TestEntry entries[] = {Entry(5, {{5, 5}, {6, 5}}), Entry(5, {{5, 5}, {15, 5}})};
+  MakeDataBase("IN", Units::kCartesian, "T", kSquareCorners, entries);
+  // The whole row is cleared for each input entry; the piece of the second line ends where
+  // the line leaves, not at its end.
+  RunMenu("3\rIN\rOUT\rBORDER\r16\r");
+  EXPECT_THAT(transcript(), HasSubstr("\nINPUT ENTRY =  2                       NEW ENTRY =  2\n"));
 }
 
 TEST_F(UtilitiesTest, TrimKeepingWhatIsOutsideABorderFile) {

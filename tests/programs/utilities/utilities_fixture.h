@@ -59,6 +59,13 @@ struct TestEntry {
   bool deleted = false;
 };
 
+/// An entry of `code` with P1 3 and P2 4, so that a copy shows whether they came along.
+inline TestEntry Entry(float code, std::vector<database::Point> points = {{1, 1}},
+                       bool deleted = false) {
+  return {
+      .values = {.code = code, .p1 = 3, .p2 = 4}, .points = std::move(points), .deleted = deleted};
+}
+
 class UtilitiesTest : public platform::ScratchDirectory {
  protected:
   /// Runs the menu on `keys`; they should end with the exit choice.
