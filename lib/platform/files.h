@@ -104,9 +104,10 @@ class TextReader final : public ByteSource {
   bool pendingLf_ = false;
 };
 
-/// A text file open for writing, buffered; `WriteLine` ends lines with CR LF. Once a write has
-/// failed, every further call throws the same DeviceError, so that a failure cannot be missed
-/// by a caller that only checks at Close().
+/// A text file open for writing, buffered; `WriteLine` ends lines with CR LF. A full buffer is
+/// put out up to its last line end, so that a failed write leaves the file in whole lines. Once
+/// a write has failed, every further call throws the same DeviceError, so that a failure cannot
+/// be missed by a caller that only checks at Close().
 class TextWriter {
  public:
   enum class Mode : std::uint8_t {
