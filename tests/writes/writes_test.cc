@@ -2,8 +2,9 @@
 // piped in, run once for every n with its n-th write failed as a full disk would (ORV_FAIL_WRITE),
 // until a run goes through without a failure. For every n: the failure is reported, the files it
 // read are byte for byte as before, a text file it appends to still begins with what it held,
-// and every data base it wrote opens read-only and reads every entry without damage, with at
-// least the entries that the run with an earlier failure had left.
+// every text file it wrote ends in a whole line, and every data base it wrote opens read-only
+// and reads every entry without damage, with at least the entries that the run with an earlier
+// failure had left.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
