@@ -26,23 +26,6 @@ constexpr std::size_t kWriteBlock = 64 * 1024;
 constexpr int kCtrlZ = 26;
 constexpr ::mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 
-/// True for the one write operation that ORV_FAIL_WRITE names (see files.h).
-bool WriteFailsOnPurpose() {
-  static const long failingWrite = [] {
-    const char* value = std::getenv("ORV_FAIL_WRITE");
-    long n = 0;
-    if (value != nullptr) {
-      const std::string_view text(value);
-      std::from_chars(text.data(), text.data() + text.size(), n);
-    }
-    return n;
-  }();
-  static std::atomic<long> writes{0};
-  if (failingWrite <= 0)
-    return false;
-  return ++writes == failingWrite;
-}
-
 char Fold(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -149,6 +132,22 @@ int OpenFile(const fs::path& path, int flags, std::string_view name) {
 }
 
 }  // namespace
+
+bool WriteFailsOnPurpose() {
+  static const long failingWrite = [] {
+    const char* value = std::getenv("ORV_FAIL_WRITE");
+    long n = 0;
+    if (value != nullptr) {
+      const std::string_view text(value);
+      std::from_chars(text.data(), text.data() + text.size(), n);
+    }
+    return n;
+  }();
+  static std::atomic<long> writes{0};
+  if (failingWrite <= 0)
+    return false;
+  return ++writes == failingWrite;
+}
 
 // --- names ---------------------------------------------------------------------------------
 
@@ -353,8 +352,11 @@ void TextWriter::CheckUsable() const {
 void TextWriter::Write(std::string_view text) {
   CheckUsable();
   buffer_ += text;
-  if (buffer_.size() >= kWriteBlock)
-    Flush();
+  if (buffer_.size() >= kWriteBlock) {
+    // Up to the last line end, so that a write that fails leaves the file in whole lines.
+    const std::size_t end = buffer_.rfind('\n');
+    PutOut(end == std::string::npos ? buffer_.size() : end + 1);
+  }
 }
 
 void TextWriter::WriteLine(std::string_view text) {
@@ -364,13 +366,16 @@ void TextWriter::WriteLine(std::string_view text) {
 
 void TextWriter::Flush() {
   CheckUsable();
-  if (buffer_.empty())
-    return;
+  if (!buffer_.empty())
+    PutOut(buffer_.size());
+}
+
+void TextWriter::PutOut(std::size_t count) {
   if (WriteFailsOnPurpose())
     Fail(ENOSPC, "cannot write");
   std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+  while (done < count) {
+    const ssize_t n = ::write(fd_, buffer_.data() + done, count - done);
     if (n < 0) {
       if (errno == EINTR)
         continue;
@@ -379,7 +384,7 @@ void TextWriter::Flush() {
     }
     done += static_cast<std::size_t>(n);
   }
-  buffer_.clear();
+  buffer_.erase(0, count);
 }
 
 void TextWriter::Sync() {

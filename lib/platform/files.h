@@ -10,8 +10,9 @@
 // Test hook: when the environment variable ORV_FAIL_WRITE holds a number n (it is read once, at
 // the first write of the process), the n-th write operation of the process fails as a full
 // disk would, with error 61, and nothing of it reaches the file. The write operations counted
-// are a TextWriter putting out its buffer and a RecordFile::Write. Tests use it to fail every
-// write in turn and check that what is on the disk is still sound.
+// are a TextWriter putting out its buffer, a RecordFile::Write and a write to a file standing in
+// for a plotter. Tests use it to fail every write in turn and check that what is on the disk is
+// still sound.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,9 @@
 #include "platform/errors.h"
 
 namespace orv::platform {
+
+/// True for the one write operation that ORV_FAIL_WRITE names (see above); each call counts one.
+bool WriteFailsOnPurpose();
 
 /// The host path for a DOS name, matched as described above. A component that matches nothing
 /// is kept as written, so that a new file is created under the name the user typed.
@@ -100,9 +104,10 @@ class TextReader final : public ByteSource {
   bool pendingLf_ = false;
 };
 
-/// A text file open for writing, buffered; `WriteLine` ends lines with CR LF. Once a write has
-/// failed, every further call throws the same DeviceError, so that a failure cannot be missed
-/// by a caller that only checks at Close().
+/// A text file open for writing, buffered; `WriteLine` ends lines with CR LF. A full buffer is
+/// put out up to its last line end, so that a failed write leaves the file in whole lines. Once
+/// a write has failed, every further call throws the same DeviceError, so that a failure cannot
+/// be missed by a caller that only checks at Close().
 class TextWriter {
  public:
   enum class Mode : std::uint8_t {
@@ -128,6 +133,8 @@ class TextWriter {
  private:
   [[noreturn]] void Fail(int error, std::string_view doing);
   void CheckUsable() const;
+  /// Writes the first `count` bytes of the buffer, in one write operation.
+  void PutOut(std::size_t count);
   std::string name_;
   int fd_ = -1;
   std::string buffer_;

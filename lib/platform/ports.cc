@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/plotter_answers.h"
 #include "platform/posix_errors.h"
 
@@ -589,6 +590,8 @@ class FilePlotter final : public Device {
   }
 
   void Write(std::string_view bytes) override {
+    if (WriteFailsOnPurpose())
+      throw posix::MakeError(ENOSPC, "cannot write the plot to " + path_.string());
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);

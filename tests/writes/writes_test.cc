@@ -2,8 +2,9 @@
 // piped in, run once for every n with its n-th write failed as a full disk would (ORV_FAIL_WRITE),
 // until a run goes through without a failure. For every n: the failure is reported, the files it
 // read are byte for byte as before, a text file it appends to still begins with what it held,
-// and every data base it wrote opens read-only and reads every entry without damage, with at
-// least the entries that the run with an earlier failure had left.
+// every text file it wrote ends in a whole line, and every data base it wrote opens read-only
+// and reads every entry without damage, with at least the entries that the run with an earlier
+// failure had left.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -132,7 +133,10 @@ struct Writer {
 bool ReportsTheFailure(std::string screen) {
   std::transform(screen.begin(), screen.end(), screen.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  for (std::string_view report : {"CANNOT WRITE", "COULD NOT BE WRITTEN", "DISK FULL"}) {
+  // A plotter that cannot be written at its handshake is reported by its error number, 61 being
+  // a full disk.
+  for (std::string_view report :
+       {"CANNOT WRITE", "COULD NOT BE WRITTEN", "DISK FULL", "ERROR CODE  61 "}) {
     if (screen.find(report) != std::string::npos)
       return true;
   }
@@ -247,8 +251,11 @@ class FailingWriteTest : public platform::ScratchDirectory,
         outcome.outputs[name + extension] = Read(directory / (name + extension));
     }
     for (const auto& names : {writer.appended, writer.written}) {
-      for (const std::string& name : names)
+      for (const std::string& name : names) {
         outcome.outputs[name] = Read(directory / name);
+        const std::string& bytes = outcome.outputs[name];
+        EXPECT_TRUE(bytes.empty() || bytes.back() == '\n') << name << " ends in a part line";
+      }
     }
     return outcome;
   }
@@ -343,17 +350,32 @@ const Writer kSample{
     .written = {"SAMPLE.HPG"},
 };
 
-/// The sample digitized, as the other programs' input.
-void DigitizeTheSample(const fs::path& directory) {
-  ProgramRun run("orvane", directory, kSample.keys, 0);
-  ASSERT_EQ(run.Wait(std::chrono::seconds(60)), 0) << run.Screen();
+/// A recorded run of the sample played without a failure in `directory`, to make the input of
+/// another: the keys of `keysFile` there, the tablet reading `tablet` there when one is named.
+void Play(const fs::path& directory, const std::string& program, const std::string& keysFile,
+          const std::string& tablet = {}) {
+  if (!tablet.empty() && tablet != "TABLET.REC")
+    fs::copy_file(directory / tablet, directory / "TABLET.REC",
+                  fs::copy_options::overwrite_existing);
+  ProgramRun run(program, directory, Read(directory / keysFile), 0);
+  ASSERT_EQ(run.Wait(std::chrono::seconds(60)), 0) << keysFile << "\n" << run.Screen();
   fs::remove(directory / "keys.in");
   fs::remove(directory / "screen.out");
+}
+
+/// The sample digitized, as the other programs' input.
+void DigitizeTheSample(const fs::path& directory) {
+  Play(directory, "orvane", "SAMPLE.KEYS", "TABLET.REC");
 }
 
 std::string Name(const ::testing::TestParamInfo<Writer>& info) {
   return info.param.name;
 }
+
+/// The keys of a registered plot on the plotter that a file stands in for: it answers each
+/// sighting with the pen's one position, so the replay finds no scale and keeps the files for
+/// another try.
+constexpr std::string_view kSightings = "abcdef";
 
 INSTANTIATE_TEST_SUITE_P(Orvane, FailingWriteTest,
                          ::testing::Values(kSample,
@@ -361,7 +383,125 @@ INSTANTIATE_TEST_SUITE_P(Orvane, FailingWriteTest,
                                                   .program = "orvane",
                                                   .keys = "2\nSAGEHEN\n\n7\nP\n-1\n0\n10\n",
                                                   .written = {"PRINTER.TXT"},
+                                                  .prepare = DigitizeTheSample},
+                                           Writer{.name = "orvane_registered",
+                                                  .program = "orvane",
+                                                  .keys = "2\nSAGEHEN\n\n8\nPR\n\n\nY\n\nN\nN\n" +
+                                                          std::string(kSightings) + "10\n",
+                                                  .written = {"REGIST.PTS", "REGIST.HPG",
+                                                              "PLOTTER.HPG"},
                                                   .prepare = DigitizeTheSample}),
+                         Name);
+
+/// The editor's road: the sample's polygons built, then the granodiorite's contact picked with
+/// the cross-hair (three and two tenths keys right, twelve and seven tenths up from where it
+/// starts) and deleted.
+INSTANTIATE_TEST_SUITE_P(
+    Orvrevise, FailingWriteTest,
+    ::testing::Values(Writer{
+        .name = "orvrevise_delete",
+        .program = "orvrevise",
+        .keys = "TBPOLYS\n SAGEHEN.PLT\nSAGEHEN.PRJ\n\nA\n"
+                "\x1b[C\x1b[C\x1b[C\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b["
+                "A\x1b[A\x1b[A"
+                "S\x1b[C\x1b[C\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\nCDAXN\n",
+        .dataBases = {"TBPOLYS"},
+        .prepare =
+            [](const fs::path& directory) {
+              DigitizeTheSample(directory);
+              Play(directory, "orvpolys", "POLYS.KEYS");
+            }}),
+    Name);
+
+INSTANTIATE_TEST_SUITE_P(Orvazim, FailingWriteTest,
+                         ::testing::Values(Writer{
+                             .name = "orvazim",
+                             .program = "orvazim",
+                             .keys = "SAGEHEN\n\n1\n30\n1,1,0,0\n0\nD\nROSE.HPG\n0,0,10000,7200\n\n"
+                                     "Y\nY\nROSE\nCONTACT DIRECTIONS\n0\n",
+                             .dataBases = {"ROSE"},
+                             .written = {"ROSE.HPG", "PRINTER.TXT"},
+                             .prepare = DigitizeTheSample}),
+                         Name);
+
+/// The sample sites digitized into the posting data file of the third layout.
+void DigitizeTheSites(const fs::path& directory) {
+  Play(directory, "orvsample", "SAMPLES3.KEYS", "SAMPLES.REC");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PostingAndSamples, FailingWriteTest,
+    ::testing::Values(Writer{.name = "orvsample",
+                             .program = "orvsample",
+                             .keys = Read(fs::path(ORV_EXAMPLES) / "SAMPLES1.KEYS"),
+                             .written = {"SAMPLES1.TXT"},
+                             .prepare =
+                                 [](const fs::path& directory) {
+                                   fs::copy_file(directory / "SAMPLES.REC",
+                                                 directory / "TABLET.REC",
+                                                 fs::copy_options::overwrite_existing);
+                                 }},
+                      Writer{.name = "orvspot_plot_file",
+                             .program = "orvspot",
+                             .keys = Read(fs::path(ORV_EXAMPLES) / "SPOT3.KEYS"),
+                             .written = {"SAMPLES3.HPG"},
+                             .prepare = DigitizeTheSites},
+                      Writer{.name = "orvspot_registered",
+                             .program = "orvspot",
+                             .keys = "G\nN\nSAMPLES3.CTL\nSAGEHEN.PRJ\n\n\nPR\n \n\n" +
+                                     std::string(kSightings) + "Q\nN\n",
+                             .written = {"REGIST.PTS", "REGIST.HPG", "PLOTTER.HPG"},
+                             .prepare = DigitizeTheSites}),
+    Name);
+
+/// The two profiles of the sample digitized into SECTA.SEC and SECTB.SEC.
+void DigitizeTheProfiles(const fs::path& directory) {
+  Play(directory, "orvprofile", "PROFILE.KEYS", "PROFILE.REC");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, FailingWriteTest,
+    ::testing::Values(Writer{.name = "orvprofile_digitize",
+                             .program = "orvprofile",
+                             .keys = Read(fs::path(ORV_EXAMPLES) / "PROFILE.KEYS"),
+                             .written = {"SECTA.SEC", "SECTB.SEC"},
+                             .prepare =
+                                 [](const fs::path& directory) {
+                                   fs::copy_file(directory / "PROFILE.REC",
+                                                 directory / "TABLET.REC",
+                                                 fs::copy_options::overwrite_existing);
+                                 }},
+                      Writer{.name = "orvjoin",
+                             .program = "orvjoin",
+                             .keys = Read(fs::path(ORV_EXAMPLES) / "JOIN.KEYS"),
+                             .written = {"SECTION.SEC"},
+                             .prepare = DigitizeTheProfiles},
+                      Writer{.name = "orvprofile_plot_export",
+                             .program = "orvprofile",
+                             .keys = Read(fs::path(ORV_EXAMPLES) / "SECTION.KEYS"),
+                             .dataBases = {"SECTION"},
+                             .written = {"SECTION.HPG"},
+                             .prepare =
+                                 [](const fs::path& directory) {
+                                   DigitizeTheProfiles(directory);
+                                   Play(directory, "orvjoin", "JOIN.KEYS");
+                                 }}),
+    Name);
+
+/// A plot file spooled to the plotter that a file stands in for, one write a line.
+INSTANTIATE_TEST_SUITE_P(Orvspool, FailingWriteTest,
+                         ::testing::Values(Writer{
+                             .name = "orvspool",
+                             .program = "orvspool",
+                             .keys = "TINY.HPG\r\nx",
+                             .appended = {"PLOTTER.HPG"},
+                             .prepare =
+                                 [](const fs::path& directory) {
+                                   Write(directory / "PLOTTER.HPG", "IN;\r\n");
+                                   Write(directory / "TINY.HPG",
+                                         "IN;\r\nSP 1;\r\nPU;PA 0,0;\r\nPD;PA 1000,1000;\r\n"
+                                         "PU;\r\nSP 0;\r\n");
+                                 }}),
                          Name);
 
 INSTANTIATE_TEST_SUITE_P(
