@@ -184,7 +184,7 @@ Field KeyField(DigitizingRun& run, int digits, digitizer::FieldKind kind) {
     case digitizer::FieldEnd::kComplete:
       return {FieldOutcome::kValue, keyed.value};
     case digitizer::FieldEnd::kDuplicate:
-      return {FieldOutcome::kDuplicate};
+      return {FieldOutcome::kDuplicate, keyed.value};
     case digitizer::FieldEnd::kRestart:
       break;
     case digitizer::FieldEnd::kWindow:

@@ -58,19 +58,22 @@ TEST_F(DigitizeTest, DuplicateKeyInvalidCodeAndTheEndOfARun) {
   Tablet(Concat({Registration(),
                  {Key(kD), At(2, 2), At(4, 4, 1)},  // the previous values at the start: 1, 0, 0
                  {Key(kA)},                         // code 0
+                 // DUPLIC. in a parameter field ends it with the digits keyed before it.
+                 {Key(2), Key(kA), Key(4), Key(kD), Key(7), Key(kD), At(3, 3, 1)},
                  {Key(9), Key(9), Key(9)}}));
   Session session = MakeSession();
   Digitize(session);
   database::MapDataBase map = OpenMap();
   EXPECT_EQ(map.ReadIndexEntry(1).record, (database::IndexEntryRecord{6, 7, 1, 0, 0}));
-  EXPECT_EQ(map.ReadDataBaseHeader().index.entryCount, 1);
+  EXPECT_EQ(map.ReadIndexEntry(2).record, (database::IndexEntryRecord{8, 8, 2, 4, 7}));
+  EXPECT_EQ(map.ReadDataBaseHeader().index.entryCount, 2);
   EXPECT_NE(std::ranges::find(fake.clock.pauses, 2.0), fake.clock.pauses.end());
 
   // The map stays registered: the next run goes straight to the code of an entry.
   fake.keys.Type("\n");
   Tablet({Key(9), Key(9), Key(9)});
   Digitize(session);
-  EXPECT_EQ(OpenMap().ReadDataBaseHeader().index.entryCount, 1);
+  EXPECT_EQ(OpenMap().ReadDataBaseHeader().index.entryCount, 2);
   EXPECT_EQ(ports.tablet().position, ports.tablet().input.size());
 }
 
