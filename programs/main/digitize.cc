@@ -41,23 +41,6 @@ int MessageRowOf(const Session& session) {
 
 // --- start of a run ------------------------------------------------------------------------
 
-void ListPlotControlFiles(platform::Display& display) {
-  std::vector<std::string> names;
-  try {
-    names = platform::ListFiles("*.PLT");
-  } catch (const platform::DeviceError&) {
-    return;  // nothing to list: the prompt follows all the same
-  }
-  text::DisplaySink screen(display);
-  for (const std::string& name : names) {
-    if (screen.column() > 1 && screen.column() + static_cast<int>(name.size()) > display.columns())
-      screen.EndLine();
-    text::Print(screen, name, text::kNextZone);
-  }
-  if (screen.column() > 1)
-    screen.EndLine();
-}
-
 /// Asks for the plot control file until one opens, and loads it; std::nullopt for QUIT or a
 /// file that the loader refuses.
 std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& console,
@@ -65,7 +48,9 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& co
   platform::Display& display = console.display;
   for (;;) {
     display.Clear();
-    ListPlotControlFiles(display);
+    ListMatchingFiles(display, "*.PLT");
+    if (display.cursorColumn() > 1)
+      display.NewLine();
     const std::string offered = session.lastPlotControlFile.empty()
                                     ? session.dataBase->name + ".PLT"
                                     : session.lastPlotControlFile;

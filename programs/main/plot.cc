@@ -106,21 +106,6 @@ DeviceChoice AskDevice(const platform::Console& console) {
   }
 }
 
-void ListPlotControlFiles(platform::Display& display) {
-  std::vector<std::string> names;
-  try {
-    names = platform::ListFiles("*.PLT");
-  } catch (const platform::DeviceError&) {
-    return;  // none: the prompt follows all the same
-  }
-  text::DisplaySink screen(display);
-  for (const std::string& name : names) {
-    if (screen.column() > 1 && screen.column() + static_cast<int>(name.size()) > display.columns())
-      screen.EndLine();
-    text::Print(screen, name, text::kNextZone);
-  }
-}
-
 /// Asks for the plot control file until one opens (`AskPlotControlFile`); std::nullopt for
 /// "QUIT". The name becomes the default of the next plot.
 std::optional<std::string> AskPlotControlFile(const platform::Console& console, Session& session) {
@@ -131,7 +116,7 @@ std::optional<std::string> AskPlotControlFile(const platform::Console& console, 
   const std::string prompt = "ENTER PLOT CONTROL FILENAME [" + defaultName + "]: ";
   for (;;) {
     display.Clear();
-    ListPlotControlFiles(display);
+    ListMatchingFiles(display, "*.PLT");
     console::ClearScreenArea(display, kTextMessageRow, 1, kTextMessageRow, 79);
     std::string name = text::UpperCased(
         text::Ask<std::string>(console, {.prompt = prompt, .mark = text::kQuestionMark}));
