@@ -142,6 +142,29 @@ TEST_F(DigitizeTest, MenuModeEndCellsAreKeysNotVertices) {
   ExpectPoints(map.ReadEntry(2), {{1, 1}, {9, 1}, {9, 9}, {1, 1}, {3, 3}, {5, 3}, {4, 5}, {3, 3}});
 }
 
+TEST_F(DigitizeTest, NewDataBaseCornersFromTheTabletStayRegisteredForItsEntries) {
+  // Menu item 1, corners by option 1, then menu item 3 on the new data base: the sheet is not
+  // registered again. The corners are the digitized ones turned upright about the south-west
+  // corner, in inches: the west edge 10 units long at 2 units to the inch, the south edge 20.
+  fake.keys.Type("1\rNEW\rc\rTABLET\r1\r3\rMAP.PLT\r10\r");
+  Tablet(Concat({Registration(),
+                 {Key(1), Key(5), Key(0), Key(kA), Key(kA), At(10, 5, 1)},
+                 {Key(9), Key(9), Key(9)}}));
+  EXPECT_EQ(RunOrvane(), 0);
+  EXPECT_EQ(ports.tablet().position, ports.tablet().input.size());
+
+  auto created = database::MapDataBase::OpenDataBaseFiles(
+      "NEW", [] { return database::Units::kCartesian; }, database::MapDataBase::Access::kReadOnly);
+  const database::Corners corners = created.ReadDataBaseHeader().corners;
+  const database::Corners expected{Point{0, 5}, Point{0, 0}, Point{10, 0}, Point{10, 5}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(corners[i].first, expected[i].first, 1e-5) << "corner " << i + 1;
+    EXPECT_NEAR(corners[i].second, expected[i].second, 1e-5) << "corner " << i + 1;
+  }
+  ASSERT_EQ(created.ReadDataBaseHeader().index.entryCount, 1);
+  ExpectPoints(created.ReadEntry(1), {{5, 2.5}});
+}
+
 /// Edit mode on a map that holds a line of five points and a short line above it.
 class DigitizeEditTest : public DigitizeTest {
  protected:
