@@ -77,6 +77,24 @@ TEST_F(DigitizeTest, DuplicateKeyInvalidCodeAndTheEndOfARun) {
   EXPECT_EQ(ports.tablet().position, ports.tablet().input.size());
 }
 
+TEST_F(DigitizeTest, OrientedSymbolWithoutADirectionTakesItFromItsFirstTwoPoints) {
+  // Due east on the map is 90 degrees clockwise from north on the sheet however the sheet is
+  // turned; the symbol keeps its first point. With a direction keyed, both points stay.
+  fake.keys.Type(kRegistrationAnswers);
+  Tablet(Concat({Registration(),
+                 {Key(2), Key(5), Key(0), Key(kA), Key(kA), At(5, 5), At(8, 5, 1)},
+                 {Key(2), Key(5), Key(0), Key(4), Key(5), Key(kA), Key(kA), At(5, 5), At(5, 8, 1)},
+                 {Key(9), Key(9), Key(9)}}));
+  Session session = MakeSession();
+  Digitize(session);
+  database::MapDataBase map = OpenMap();
+  ASSERT_EQ(map.ReadDataBaseHeader().index.entryCount, 2);
+  EXPECT_EQ(map.ReadIndexEntry(1).record.p1, 90);
+  ExpectPoints(map.ReadEntry(1), {{5, 5}});
+  EXPECT_EQ(map.ReadIndexEntry(2).record.p1, 45);
+  ExpectPoints(map.ReadEntry(2), {{5, 5}, {5, 8}});
+}
+
 TEST_F(DigitizeTest, TextIsAppendedToTheCodedTextFileAndAQuoteIsRefused) {
   Put("LABELS.TXT", "   7,\"OLD\"\r\n     \"EOT\"\r\n");
   fake.keys.Type(kRegistrationAnswers)
