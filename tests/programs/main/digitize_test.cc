@@ -95,6 +95,24 @@ TEST_F(DigitizeTest, OrientedSymbolWithoutADirectionTakesItFromItsFirstTwoPoints
   ExpectPoints(map.ReadEntry(2), {{5, 5}, {5, 8}});
 }
 
+TEST_F(DigitizeTest, TheWindowFillsTheWidthBesideThePanelAndAWindowKeyNarrowsIt) {
+  // The registered corners span 10 by 5 inches in the tablet frame. EGAC (639 by 330 pixels,
+  // aspect 1.3714286) keeps 120 pixels for the panel: 519 across at 51.9 pixels per inch gives
+  // 37.84 up, a box of 519 by 189 pixels, centred 70 rows down. A window of 2 by 4 inches is
+  // taller than the aspect: 330 rows at 82.5 per inch, 113.14 across, a box of 226 by 330
+  // centred in the 519 columns left of the panel.
+  fake.keys.Type(kRegistrationAnswers);
+  Tablet(Concat({Registration(), {Key(9), Key(9), Key(9)}}));
+  Session session = MakeSession();
+  Digitize(session);
+  EXPECT_EQ(fake.display.viewport(), (platform::PixelRect{0, 70, 519, 259}));
+
+  fake.keys.Type("\n");
+  Tablet({Key(11), At(2, 2), At(6, 10), Key(9), Key(9), Key(9)});
+  Digitize(session);
+  EXPECT_EQ(fake.display.viewport(), (platform::PixelRect{146, 0, 372, 330}));
+}
+
 TEST_F(DigitizeTest, TextIsAppendedToTheCodedTextFileAndAQuoteIsRefused) {
   Put("LABELS.TXT", "   7,\"OLD\"\r\n     \"EOT\"\r\n");
   fake.keys.Type(kRegistrationAnswers)
