@@ -255,6 +255,21 @@ TEST_F(DigitizeEditTest, RejectedEntryOffersTheOlderOneAndMovePointCanBeExited) 
   ExpectPoints(OpenMap().ReadEntry(1), {{2, 2}, {6, 2}, {10, 2}, {14, 2}, {18, 2}});
 }
 
+TEST_F(DigitizeEditTest, DeletingThePointsOfATwoPointLineDeletesItAndCriteria999EndTheRun) {
+  // A past the last point stays on it, so C removes the second point; with one point left,
+  // B (POINT) counts as A (ENTRY).
+  Tablet(Concat({Registration(),
+                 {Key(kC), Key(0), Key(0), Key(2), At(6, 6), Key(kC)},  // entry 2 accepted
+                 {Key(kD), Key(11), At(8, 6), Key(kA), Key(kC), Key(kC)},
+                 {Key(11), Key(kC)},
+                 {Key(9), Key(9), Key(9)}}));
+  DigitizeAll();
+  database::MapDataBase map = OpenMap();
+  EXPECT_EQ(map.ReadDataBaseHeader().index.entryCount, 2);
+  EXPECT_EQ(map.ReadIndexEntry(2).record, (database::IndexEntryRecord{-11, -11, 2, 22, 0}));
+  ExpectPoints(map.ReadEntry(1), {{2, 2}, {6, 2}, {10, 2}, {14, 2}, {18, 2}});
+}
+
 TEST_F(DigitizeEditTest, BreakOnTheThirdSegmentAndDeleteAnEntryAndAPoint) {
   Tablet(Concat({Registration(),
                  {Key(kC), Key(0), Key(0), Key(1), At(12, 2.04), Key(kC)},  // entry 1
