@@ -78,6 +78,12 @@ DigitizerReading Digitizer::Read() {
   return reading;
 }
 
+geometry::PointD Digitizer::ReadAccepted() {
+  const geometry::PointD position = Read().position;
+  Feedback(FeedbackEvent::kAccepted);
+  return position;
+}
+
 void Digitizer::Feedback(FeedbackEvent event) {
   SoundFeedback(console_.speaker, config_.tones, event);
 }

@@ -49,6 +49,8 @@ class Digitizer {
   /// code sounds the style's signal and gives the blank key. Throws platform::InputEnded when
   /// the tablet's input or the keyboard has ended.
   DigitizerReading Read();
+  /// Read for a position: the reading's position, acknowledged with tone 1.
+  geometry::PointD ReadAccepted();
 
   /// SoundFeedback with the configured tones.
   void Feedback(FeedbackEvent event);

@@ -17,12 +17,6 @@ FeedbackEvent ClosingTone(FieldKind kind) {
   return FeedbackEvent::kP2Complete;
 }
 
-geometry::PointD AcceptedReading(Digitizer& digitizer) {
-  const geometry::PointD position = digitizer.Read().position;
-  digitizer.Feedback(FeedbackEvent::kAccepted);
-  return position;
-}
-
 }  // namespace
 
 void ShowOnMessageRow(Digitizer& digitizer, std::string_view text) {
@@ -62,9 +56,9 @@ TabletWindow DigitizeWindow(Digitizer& digitizer, const DigitizerTransform& tran
                             const TabletWindow& current) {
   digitizer.Feedback(FeedbackEvent::kAccepted);
   ShowOnMessageRow(digitizer, "ENTER LOWER LEFT CORNER OF WINDOW");
-  const geometry::PointD first = AcceptedReading(digitizer);
+  const geometry::PointD first = digitizer.ReadAccepted();
   ShowOnMessageRow(digitizer, "ENTER UPPER RIGHT CORNER OF WINDOW");
-  const geometry::PointD second = AcceptedReading(digitizer);
+  const geometry::PointD second = digitizer.ReadAccepted();
   if (const std::optional<TabletWindow> window = WindowBetween(transform, first, second))
     return *window;
   digitizer.Feedback(FeedbackEvent::kError);
@@ -74,8 +68,8 @@ TabletWindow DigitizeWindow(Digitizer& digitizer, const DigitizerTransform& tran
 double DigitizeEditDistance(Digitizer& digitizer, double current) {
   digitizer.Feedback(FeedbackEvent::kAccepted);
   ShowOnMessageRow(digitizer, "ENTER TWO POINTS AT DESIRED DISTANCE APART");
-  const geometry::PointD first = AcceptedReading(digitizer);
-  const geometry::PointD second = AcceptedReading(digitizer);
+  const geometry::PointD first = digitizer.ReadAccepted();
+  const geometry::PointD second = digitizer.ReadAccepted();
   if (const std::optional<double> distance = EditDistanceBetween(first, second))
     return *distance;
   digitizer.Feedback(FeedbackEvent::kError);

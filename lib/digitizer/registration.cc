@@ -14,12 +14,6 @@ void PrintLine(Digitizer& digitizer, std::string_view text) {
   digitizer.console().display.NewLine();
 }
 
-geometry::PointD AcceptedReading(Digitizer& digitizer) {
-  const geometry::PointD position = digitizer.Read().position;
-  digitizer.Feedback(FeedbackEvent::kAccepted);
-  return position;
-}
-
 void RefuseCorners(Digitizer& digitizer, std::string_view message) {
   digitizer.console().speaker.Beeps(2);
   PrintLine(digitizer, message);
@@ -56,9 +50,9 @@ void DigitizeMenu(Digitizer& digitizer, std::string_view retry) {
   for (;;) {
     digitizer.SetMenu(MenuRectangle{});
     PrintLine(digitizer, "ENTER LOWER LEFT CORNER OF MENU ON DIGITIZER");
-    const geometry::PointD lowerLeft = AcceptedReading(digitizer);
+    const geometry::PointD lowerLeft = digitizer.ReadAccepted();
     PrintLine(digitizer, "ENTER TOP RIGHT CORNER OF MENU ON DIGITIZER");
-    const geometry::PointD topRight = AcceptedReading(digitizer);
+    const geometry::PointD topRight = digitizer.ReadAccepted();
     display.NewLine();
     display.NewLine();
     // Written as the ratio to the printed menu's 2.0 units, so that a side of exactly 1.9

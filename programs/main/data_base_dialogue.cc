@@ -109,12 +109,12 @@ std::string CornerLine(Units units, const Corners& corners, bool top, std::strin
               static_cast<float>(right.second));
 }
 
-void ListDataBaseFiles(platform::Display& display) {
+void ListMatchingFiles(platform::Display& display, std::string_view pattern) {
   std::vector<std::string> names;
   try {
-    names = platform::ListFiles("*.NDX");
+    names = platform::ListFiles(pattern);
   } catch (const platform::DeviceError&) {
-    return;  // no data base yet: the name prompt follows all the same
+    return;  // nothing to list: the prompt that follows is asked all the same
   }
   text::DisplaySink screen(display);
   for (const std::string& name : names) {

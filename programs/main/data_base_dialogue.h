@@ -13,9 +13,9 @@
 
 namespace orv::orvane {
 
-/// Lists the data bases of the current directory ("*.NDX") in print zones from the cursor on;
-/// nothing when there are none.
-void ListDataBaseFiles(platform::Display& display);
+/// Lists the files of the current directory that match `pattern` ("*.NDX", "*.PLT") in print
+/// zones from the cursor on; nothing when there are none, or the listing fails.
+void ListMatchingFiles(platform::Display& display, std::string_view pattern);
 
 /// Asks for the name, and before a data base of that name is replaced, whether to go on; then
 /// the units, the title and the corners, and writes the new, empty data base. The old pair is

@@ -41,23 +41,6 @@ int MessageRowOf(const Session& session) {
 
 // --- start of a run ------------------------------------------------------------------------
 
-void ListPlotControlFiles(platform::Display& display) {
-  std::vector<std::string> names;
-  try {
-    names = platform::ListFiles("*.PLT");
-  } catch (const platform::DeviceError&) {
-    return;  // nothing to list: the prompt follows all the same
-  }
-  text::DisplaySink screen(display);
-  for (const std::string& name : names) {
-    if (screen.column() > 1 && screen.column() + static_cast<int>(name.size()) > display.columns())
-      screen.EndLine();
-    text::Print(screen, name, text::kNextZone);
-  }
-  if (screen.column() > 1)
-    screen.EndLine();
-}
-
 /// Asks for the plot control file until one opens, and loads it; std::nullopt for QUIT or a
 /// file that the loader refuses.
 std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& console,
@@ -65,7 +48,9 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& co
   platform::Display& display = console.display;
   for (;;) {
     display.Clear();
-    ListPlotControlFiles(display);
+    ListMatchingFiles(display, "*.PLT");
+    if (display.cursorColumn() > 1)
+      display.NewLine();
     const std::string offered = session.lastPlotControlFile.empty()
                                     ? session.dataBase->name + ".PLT"
                                     : session.lastPlotControlFile;
@@ -184,7 +169,7 @@ Field KeyField(DigitizingRun& run, int digits, digitizer::FieldKind kind) {
     case digitizer::FieldEnd::kComplete:
       return {FieldOutcome::kValue, keyed.value};
     case digitizer::FieldEnd::kDuplicate:
-      return {FieldOutcome::kDuplicate};
+      return {FieldOutcome::kDuplicate, keyed.value};
     case digitizer::FieldEnd::kRestart:
       break;
     case digitizer::FieldEnd::kWindow:
@@ -334,9 +319,16 @@ constexpr double kRadiansPerDegree = 0.0174532925194444;
 /// How the entry loop goes on after an entry.
 enum class EntryEnd : std::uint8_t { kNext, kEndOfRun };
 
-/// One entry: its code, P1 and P2 keyed, its text typed, its points digitized, stored and
-/// drawn.
-EntryEnd DigitizeEntry(DigitizingRun& run, database::EntryValues& previous) {
+/// What the keyed fields of an entry came to: its values, when its points follow, or how the
+/// entry loop goes on without them.
+struct KeyedEntry {
+  EntryEnd end = EntryEnd::kNext;
+  std::optional<database::EntryValues> values;
+};
+
+/// The first steps of an entry: its code, P1 and P2 keyed (or the previous entry's taken by
+/// DUPLIC.) and shown on the panel, and the text of a text code typed.
+KeyedEntry KeyEntryValues(DigitizingRun& run, const database::EntryValues& previous) {
   platform::Display& display = run.console.display;
   console::ClearScreenArea(display, 18, 69, 22, 78);
   run.tablet.Feedback(FeedbackEvent::kReady);
@@ -346,9 +338,9 @@ EntryEnd DigitizeEntry(DigitizingRun& run, database::EntryValues& previous) {
   const double number = static_cast<double>(run.entryCount()) + 1;
   switch (code.outcome) {
     case FieldOutcome::kEndOfRun:
-      return EntryEnd::kEndOfRun;
+      return {EntryEnd::kEndOfRun, std::nullopt};
     case FieldOutcome::kRestart:
-      return EntryEnd::kNext;
+      return {EntryEnd::kNext, std::nullopt};
     case FieldOutcome::kDuplicate:
       values = previous;
       ShowEntryRow(run, 18, "ENTRY", number);
@@ -365,10 +357,10 @@ EntryEnd DigitizeEntry(DigitizingRun& run, database::EntryValues& previous) {
         run.console.speaker.Beeps(2);
         digitizer::ShowOnMessageRow(run.tablet, "INVALID CODE");
         run.console.clock.Pause(std::chrono::seconds{2});
-        return EntryEnd::kNext;
+        return {EntryEnd::kNext, std::nullopt};
       }
       if (values.code == database::kEndOfInputCode)
-        return EntryEnd::kEndOfRun;
+        return {EntryEnd::kEndOfRun, std::nullopt};
       ShowEntryRow(run, 18, "ENTRY", number);
       ShowEntryRow(run, 19, "CODE ", values.code);
       const std::pair<std::string_view, digitizer::FieldKind> parameters[] = {
@@ -377,9 +369,9 @@ EntryEnd DigitizeEntry(DigitizingRun& run, database::EntryValues& previous) {
         digitizer::ShowOnMessageRow(run.tablet, prompt);
         const Field field = KeyField(run, digitizer::kParameterDigits, kind);
         if (field.outcome == FieldOutcome::kEndOfRun)
-          return EntryEnd::kEndOfRun;
+          return {EntryEnd::kEndOfRun, std::nullopt};
         if (field.outcome == FieldOutcome::kRestart)
-          return EntryEnd::kNext;
+          return {EntryEnd::kNext, std::nullopt};
         // DUPLIC. in a parameter field ends the field with what was keyed.
         const bool first = kind == digitizer::FieldKind::kP1;
         (first ? values.p1 : values.p2) = field.value;
@@ -389,14 +381,22 @@ EntryEnd DigitizeEntry(DigitizingRun& run, database::EntryValues& previous) {
         if (const formats::PlotControlRow* row = run.plotControl.table.Find(values.code)) {
           const std::optional<float> block = TypeText(run, row->text);
           if (!block)
-            return EntryEnd::kNext;
+            return {EntryEnd::kNext, std::nullopt};
           values.p1 = *block;
         }
       }
       break;
     }
   }
+  return {EntryEnd::kNext, values};
+}
 
+/// One entry: its values keyed, its points digitized, stored and drawn.
+EntryEnd DigitizeEntry(DigitizingRun& run, database::EntryValues& previous) {
+  const KeyedEntry keyed = KeyEntryValues(run, previous);
+  if (!keyed.values)
+    return keyed.end;
+  database::EntryValues values = *keyed.values;
   std::optional<std::vector<PointD>> points = DigitizePoints(run);
   if (!points)
     return EntryEnd::kNext;

@@ -51,6 +51,24 @@ void Guarded(platform::Display& display, Edit edit) {
   }
 }
 
+/// Takes entry numbers from `askNumber` until it gives 0. A number that names no entry gets
+/// `outOfRange`; any other goes to `edit` as the entry's number, under Guarded.
+template <typename AskNumber, typename OutOfRange, typename Edit>
+void ForEachTypedEntry(platform::Display& display, std::int32_t entryCount, AskNumber askNumber,
+                       OutOfRange outOfRange, Edit edit) {
+  for (;;) {
+    const float typed = askNumber();
+    if (typed == 0)
+      return;
+    const std::optional<std::int32_t> n = EntryNumber(typed, entryCount);
+    if (!n) {
+      outOfRange();
+      continue;
+    }
+    Guarded(display, [&] { edit(*n); });
+  }
+}
+
 void RefuseCode(platform::Console& console) {
   console.speaker.Beeps(2);
   PrintLine(console.display, "INVALID CODE");
@@ -69,32 +87,27 @@ float AskNewCode(platform::Console& console) {
 
 void ChangeOneEntry(platform::Console& console, MapDataBase& dataBase, std::int32_t count) {
   platform::Display& display = console.display;
-  for (;;) {
-    const auto typed =
-        text::Ask<float>(console, {.prompt = "ENTER ENTRY # TO BE CHANGED (0 TO QUIT): "});
-    if (typed == 0)
-      return;
-    const std::optional<std::int32_t> n = EntryNumber(typed, count);
-    if (!n) {
-      PrintLine(display, "OUT OF RANGE");
-      continue;
-    }
-    Guarded(display, [&] {
-      const database::IndexEntryRecord old = dataBase.ReadIndexEntry(*n).record;
-      text::DisplaySink screen(display);
-      text::PrintLine(screen, "OLD PARAMETERS= ", old.code, old.p1, old.p2);
-      for (;;) {
-        PrintLine(display, "ENTER NEW VALUES(LCODE,PARA1,PARA2)");
-        const auto [code, p1, p2] =
-            text::Ask<float, float, float>(console, {.prompt = "", .mark = text::kQuestionMark});
-        if (code != 0) {
-          dataBase.ChangeEntry(*n, {.code = code, .p1 = p1, .p2 = p2});
-          return;
+  ForEachTypedEntry(
+      display, count,
+      [&] {
+        return text::Ask<float>(console, {.prompt = "ENTER ENTRY # TO BE CHANGED (0 TO QUIT): "});
+      },
+      [&] { PrintLine(display, "OUT OF RANGE"); },
+      [&](std::int32_t n) {
+        const database::IndexEntryRecord old = dataBase.ReadIndexEntry(n).record;
+        text::DisplaySink screen(display);
+        text::PrintLine(screen, "OLD PARAMETERS= ", old.code, old.p1, old.p2);
+        for (;;) {
+          PrintLine(display, "ENTER NEW VALUES(LCODE,PARA1,PARA2)");
+          const auto [code, p1, p2] =
+              text::Ask<float, float, float>(console, {.prompt = "", .mark = text::kQuestionMark});
+          if (code != 0) {
+            dataBase.ChangeEntry(n, {.code = code, .p1 = p1, .p2 = p2});
+            return;
+          }
+          RefuseCode(console);
         }
-        RefuseCode(console);
-      }
-    });
-  }
+      });
 }
 
 enum class Field { kCode, kP1, kP2 };
@@ -137,24 +150,19 @@ void DeleteEntries(platform::Console& console, const CurrentDataBase& current) {
   std::optional<MapDataBase> dataBase = ReopenDatabase(console, current);
   if (!dataBase)
     return;
-  const std::int32_t count = dataBase->header().index.entryCount;
-  for (;;) {
-    PrintLine(display, "ENTRY # TO DELETE (0 TO QUIT):");
-    const auto typed = text::Ask<float>(console, {.prompt = "", .mark = text::kQuestionMark});
-    if (typed == 0)
-      return;
-    const std::optional<std::int32_t> n = EntryNumber(typed, count);
-    if (!n) {
-      PauseForEnter(console, "OUT OF RANGE - HIT ENTER TO CONTINUE", false);
-      continue;
-    }
-    Guarded(display, [&] {
-      if (dataBase->ReadIndexEntry(*n).record.firstRecord < 0)
-        PauseForEnter(console, "ENTRY ALREADY DELETED - PRESS ENTER TO CONTINUE", true);
-      else
-        dataBase->DeleteEntry(*n);
-    });
-  }
+  ForEachTypedEntry(
+      display, dataBase->header().index.entryCount,
+      [&] {
+        PrintLine(display, "ENTRY # TO DELETE (0 TO QUIT):");
+        return text::Ask<float>(console, {.prompt = "", .mark = text::kQuestionMark});
+      },
+      [&] { PauseForEnter(console, "OUT OF RANGE - HIT ENTER TO CONTINUE", false); },
+      [&](std::int32_t n) {
+        if (dataBase->ReadIndexEntry(n).record.firstRecord < 0)
+          PauseForEnter(console, "ENTRY ALREADY DELETED - PRESS ENTER TO CONTINUE", true);
+        else
+          dataBase->DeleteEntry(n);
+      });
 }
 
 void RecoverEntries(platform::Console& console, const CurrentDataBase& current) {
@@ -163,27 +171,22 @@ void RecoverEntries(platform::Console& console, const CurrentDataBase& current) 
   std::optional<MapDataBase> dataBase = ReopenDatabase(console, current);
   if (!dataBase)
     return;
-  const std::int32_t count = dataBase->header().index.entryCount;
-  for (;;) {
-    const auto typed = text::Ask<float>(
-        console, {.prompt = "ENTER ENTRY # TO RECOVER (0 TO QUIT): ", .mark = text::kQuestionMark});
-    if (typed == 0)
-      return;
-    const std::optional<std::int32_t> n = EntryNumber(typed, count);
-    if (!n) {
-      PrintLine(display, "OUT OF RANGE");
-      continue;
-    }
-    Guarded(display, [&] {
-      const std::int32_t first = dataBase->ReadIndexEntry(*n).record.firstRecord;
-      if (first == 0)
-        PrintLine(display, "CANNOT RECOVER");
-      else if (first > 0)
-        PrintLine(display, "NOT DELETED");
-      else
-        dataBase->RecoverEntry(*n);
-    });
-  }
+  ForEachTypedEntry(
+      display, dataBase->header().index.entryCount,
+      [&] {
+        return text::Ask<float>(console, {.prompt = "ENTER ENTRY # TO RECOVER (0 TO QUIT): ",
+                                          .mark = text::kQuestionMark});
+      },
+      [&] { PrintLine(display, "OUT OF RANGE"); },
+      [&](std::int32_t n) {
+        const std::int32_t first = dataBase->ReadIndexEntry(n).record.firstRecord;
+        if (first == 0)
+          PrintLine(display, "CANNOT RECOVER");
+        else if (first > 0)
+          PrintLine(display, "NOT DELETED");
+        else
+          dataBase->RecoverEntry(n);
+      });
 }
 
 void ChangeEntries(platform::Console& console, const CurrentDataBase& current) {

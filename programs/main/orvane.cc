@@ -125,7 +125,7 @@ MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {
   menu.actions[1] = [digitizeCorners](Session& session, platform::Platform& platform) {
     session.registered = false;
     platform.console.display.Clear();
-    ListDataBaseFiles(platform.console.display);
+    ListMatchingFiles(platform.console.display, "*.NDX");
     console::CornerDigitizer onTablet;
     if (digitizeCorners)
       onTablet = [&] { return digitizeCorners(session, platform); };
@@ -133,7 +133,7 @@ MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {
   };
   menu.actions[2] = [](Session& session, platform::Platform& platform) {
     platform.console.display.Clear();
-    ListDataBaseFiles(platform.console.display);
+    ListMatchingFiles(platform.console.display, "*.NDX");
     TakeDataBase(session, OpenDatabase(platform.console, std::nullopt));
     session.registered = false;
   };

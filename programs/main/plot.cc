@@ -106,21 +106,6 @@ DeviceChoice AskDevice(const platform::Console& console) {
   }
 }
 
-void ListPlotControlFiles(platform::Display& display) {
-  std::vector<std::string> names;
-  try {
-    names = platform::ListFiles("*.PLT");
-  } catch (const platform::DeviceError&) {
-    return;  // none: the prompt follows all the same
-  }
-  text::DisplaySink screen(display);
-  for (const std::string& name : names) {
-    if (screen.column() > 1 && screen.column() + static_cast<int>(name.size()) > display.columns())
-      screen.EndLine();
-    text::Print(screen, name, text::kNextZone);
-  }
-}
-
 /// Asks for the plot control file until one opens (`AskPlotControlFile`); std::nullopt for
 /// "QUIT". The name becomes the default of the next plot.
 std::optional<std::string> AskPlotControlFile(const platform::Console& console, Session& session) {
@@ -131,7 +116,7 @@ std::optional<std::string> AskPlotControlFile(const platform::Console& console, 
   const std::string prompt = "ENTER PLOT CONTROL FILENAME [" + defaultName + "]: ";
   for (;;) {
     display.Clear();
-    ListPlotControlFiles(display);
+    ListMatchingFiles(display, "*.PLT");
     console::ClearScreenArea(display, kTextMessageRow, 1, kTextMessageRow, 79);
     std::string name = text::UpperCased(
         text::Ask<std::string>(console, {.prompt = prompt, .mark = text::kQuestionMark}));
@@ -247,6 +232,7 @@ class Plot {
   void DrawMark(Point inches, int number, float angle);
   void DrawCornerBraces();
   void DrawTickMarks(bool bracesDrawn, console::PauseKeyHandler& pause);
+  void Draw(std::optional<database::MapDataBase>& dataBase, std::int32_t entryCount);
 
   Point WithOffset(Point inches) const { return {inches.x + offset_.x, inches.y + offset_.y}; }
 
@@ -492,6 +478,57 @@ void Plot::DrawTickMarks(bool bracesDrawn, console::PauseKeyHandler& pause) {
                       [&](database::Point node) { return mark(conversion_->ToInches(node)); });
 }
 
+/// The plot itself, on the open channel: the entries, the corner braces and tick marks, and
+/// its end. The data base is closed once the entries are drawn.
+void Plot::Draw(std::optional<database::MapDataBase>& dataBase, std::int32_t entryCount) {
+  const int row = MessageRow();
+  const bool onScreen = choice_.letter == DeviceLetter::kScreen;
+  try {
+    console::ClearScreenArea(display_, row, 1, row, 79);
+    display_.Locate(row, 1);
+    display_.Print("F9=PAUSE THEN Q=QUIT OR CR=CONTINUE");
+    {
+      console::PauseKeyHandler pause(console_.keyboard);
+      if (!control_.table.rows.empty())
+        DrawEntries(*dataBase, entryCount, pause);
+    }
+    dataBase.reset();
+    console::ClearScreenArea(display_, row, 1, row, 79);
+
+    display_.Locate(row, 1);
+    const bool braces =
+        Answer(console_,
+               "DO YOU WANT TO DRAW CORNER BRACES?(y/N): ", text::AfterAnswer::kSameRow) == "Y";
+    if (braces)
+      DrawCornerBraces();
+    console::ClearScreenArea(display_, row, 1, row, 79);
+    display_.Locate(row, 1);
+    const bool ticks = Answer(console_, "DO YOU WANT INTERNAL TICK MARKS?(y/N) ",
+                              text::AfterAnswer::kSameRow) == "Y";
+    console::PauseKeyHandler pause(console_.keyboard);
+    if (ticks)
+      DrawTickMarks(braces, pause);
+
+    if (onScreen) {
+      console::ClearScreenArea(display_, row, 1, row, 79);
+      console_.speaker.Tone(1760, 6.5);
+      console_.keyboard.ReadKey();
+    } else {
+      channel_.Finish();
+    }
+  } catch (const projection::ProjectionError& failure) {
+    channel_.Abandon();
+    ProjectionFailed(failure);
+  } catch (const platform::DeviceError& failure) {
+    const std::string what =
+        choice_.letter == DeviceLetter::kPlotFile
+            ? "THE PLOT FILE " + choice_.plotFile + " COULD NOT BE WRITTEN WHOLE:"
+            : std::string("THE PLOT COULD NOT BE WRITTEN WHOLE:");
+    channel_.Abandon();
+    Fail({what, failure.what()});
+  }
+}
+
 void Plot::Run() {
   display_.Clear();
   std::optional<database::MapDataBase> dataBase = ReopenDatabase(
@@ -530,51 +567,7 @@ void Plot::Run() {
   } keepFont{session_, *services_};
 
   OpenChannel();
-  const bool onScreen = choice_.letter == DeviceLetter::kScreen;
-  try {
-    console::ClearScreenArea(display_, row, 1, row, 79);
-    display_.Locate(row, 1);
-    display_.Print("F9=PAUSE THEN Q=QUIT OR CR=CONTINUE");
-    {
-      console::PauseKeyHandler pause(console_.keyboard);
-      if (!control_.table.rows.empty())
-        DrawEntries(*dataBase, header.index.entryCount, pause);
-    }
-    dataBase.reset();
-    console::ClearScreenArea(display_, row, 1, row, 79);
-
-    display_.Locate(row, 1);
-    const bool braces =
-        Answer(console_,
-               "DO YOU WANT TO DRAW CORNER BRACES?(y/N): ", text::AfterAnswer::kSameRow) == "Y";
-    if (braces)
-      DrawCornerBraces();
-    console::ClearScreenArea(display_, row, 1, row, 79);
-    display_.Locate(row, 1);
-    const bool ticks = Answer(console_, "DO YOU WANT INTERNAL TICK MARKS?(y/N) ",
-                              text::AfterAnswer::kSameRow) == "Y";
-    console::PauseKeyHandler pause(console_.keyboard);
-    if (ticks)
-      DrawTickMarks(braces, pause);
-
-    if (onScreen) {
-      console::ClearScreenArea(display_, row, 1, row, 79);
-      console_.speaker.Tone(1760, 6.5);
-      console_.keyboard.ReadKey();
-    } else {
-      channel_.Finish();
-    }
-  } catch (const projection::ProjectionError& failure) {
-    channel_.Abandon();
-    ProjectionFailed(failure);
-  } catch (const platform::DeviceError& failure) {
-    const std::string what =
-        choice_.letter == DeviceLetter::kPlotFile
-            ? "THE PLOT FILE " + choice_.plotFile + " COULD NOT BE WRITTEN WHOLE:"
-            : std::string("THE PLOT COULD NOT BE WRITTEN WHOLE:");
-    channel_.Abandon();
-    Fail({what, failure.what()});
-  }
+  Draw(dataBase, header.index.entryCount);
   if (choice_.registered)
     ReplayRegisteredPlot(session_, platform_);
 }

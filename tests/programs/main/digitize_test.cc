@@ -58,20 +58,59 @@ TEST_F(DigitizeTest, DuplicateKeyInvalidCodeAndTheEndOfARun) {
   Tablet(Concat({Registration(),
                  {Key(kD), At(2, 2), At(4, 4, 1)},  // the previous values at the start: 1, 0, 0
                  {Key(kA)},                         // code 0
+                 // DUPLIC. in a parameter field ends it with the digits keyed before it.
+                 {Key(2), Key(kA), Key(4), Key(kD), Key(7), Key(kD), At(3, 3, 1)},
                  {Key(9), Key(9), Key(9)}}));
   Session session = MakeSession();
   Digitize(session);
   database::MapDataBase map = OpenMap();
   EXPECT_EQ(map.ReadIndexEntry(1).record, (database::IndexEntryRecord{6, 7, 1, 0, 0}));
-  EXPECT_EQ(map.ReadDataBaseHeader().index.entryCount, 1);
+  EXPECT_EQ(map.ReadIndexEntry(2).record, (database::IndexEntryRecord{8, 8, 2, 4, 7}));
+  EXPECT_EQ(map.ReadDataBaseHeader().index.entryCount, 2);
   EXPECT_NE(std::ranges::find(fake.clock.pauses, 2.0), fake.clock.pauses.end());
 
   // The map stays registered: the next run goes straight to the code of an entry.
   fake.keys.Type("\n");
   Tablet({Key(9), Key(9), Key(9)});
   Digitize(session);
-  EXPECT_EQ(OpenMap().ReadDataBaseHeader().index.entryCount, 1);
+  EXPECT_EQ(OpenMap().ReadDataBaseHeader().index.entryCount, 2);
   EXPECT_EQ(ports.tablet().position, ports.tablet().input.size());
+}
+
+TEST_F(DigitizeTest, OrientedSymbolWithoutADirectionTakesItFromItsFirstTwoPoints) {
+  // Due east on the map is 90 degrees clockwise from north on the sheet however the sheet is
+  // turned; the symbol keeps its first point. With a direction keyed, both points stay.
+  fake.keys.Type(kRegistrationAnswers);
+  Tablet(Concat({Registration(),
+                 {Key(2), Key(5), Key(0), Key(kA), Key(kA), At(5, 5), At(8, 5, 1)},
+                 {Key(2), Key(5), Key(0), Key(4), Key(5), Key(kA), Key(kA), At(5, 5), At(5, 8, 1)},
+                 {Key(9), Key(9), Key(9)}}));
+  Session session = MakeSession();
+  Digitize(session);
+  database::MapDataBase map = OpenMap();
+  ASSERT_EQ(map.ReadDataBaseHeader().index.entryCount, 2);
+  EXPECT_EQ(map.ReadIndexEntry(1).record.p1, 90);
+  ExpectPoints(map.ReadEntry(1), {{5, 5}});
+  EXPECT_EQ(map.ReadIndexEntry(2).record.p1, 45);
+  ExpectPoints(map.ReadEntry(2), {{5, 5}, {5, 8}});
+}
+
+TEST_F(DigitizeTest, TheWindowFillsTheWidthBesideThePanelAndAWindowKeyNarrowsIt) {
+  // The registered corners span 10 by 5 inches in the tablet frame. EGAC (639 by 330 pixels,
+  // aspect 1.3714286) keeps 120 pixels for the panel: 519 across at 51.9 pixels per inch gives
+  // 37.84 up, a box of 519 by 189 pixels, centred 70 rows down. A window of 2 by 4 inches is
+  // taller than the aspect: 330 rows at 82.5 per inch, 113.14 across, a box of 226 by 330
+  // centred in the 519 columns left of the panel.
+  fake.keys.Type(kRegistrationAnswers);
+  Tablet(Concat({Registration(), {Key(9), Key(9), Key(9)}}));
+  Session session = MakeSession();
+  Digitize(session);
+  EXPECT_EQ(fake.display.viewport(), (platform::PixelRect{0, 70, 519, 259}));
+
+  fake.keys.Type("\n");
+  Tablet({Key(11), At(2, 2), At(6, 10), Key(9), Key(9), Key(9)});
+  Digitize(session);
+  EXPECT_EQ(fake.display.viewport(), (platform::PixelRect{146, 0, 372, 330}));
 }
 
 TEST_F(DigitizeTest, TextIsAppendedToTheCodedTextFileAndAQuoteIsRefused) {
@@ -139,6 +178,29 @@ TEST_F(DigitizeTest, MenuModeEndCellsAreKeysNotVertices) {
   ExpectPoints(map.ReadEntry(2), {{1, 1}, {9, 1}, {9, 9}, {1, 1}, {3, 3}, {5, 3}, {4, 5}, {3, 3}});
 }
 
+TEST_F(DigitizeTest, NewDataBaseCornersFromTheTabletStayRegisteredForItsEntries) {
+  // Menu item 1, corners by option 1, then menu item 3 on the new data base: the sheet is not
+  // registered again. The corners are the digitized ones turned upright about the south-west
+  // corner, in inches: the west edge 10 units long at 2 units to the inch, the south edge 20.
+  fake.keys.Type("1\rNEW\rc\rTABLET\r1\r3\rMAP.PLT\r10\r");
+  Tablet(Concat({Registration(),
+                 {Key(1), Key(5), Key(0), Key(kA), Key(kA), At(10, 5, 1)},
+                 {Key(9), Key(9), Key(9)}}));
+  EXPECT_EQ(RunOrvane(), 0);
+  EXPECT_EQ(ports.tablet().position, ports.tablet().input.size());
+
+  auto created = database::MapDataBase::OpenDataBaseFiles(
+      "NEW", [] { return database::Units::kCartesian; }, database::MapDataBase::Access::kReadOnly);
+  const database::Corners corners = created.ReadDataBaseHeader().corners;
+  const database::Corners expected{Point{0, 5}, Point{0, 0}, Point{10, 0}, Point{10, 5}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(corners[i].first, expected[i].first, 1e-5) << "corner " << i + 1;
+    EXPECT_NEAR(corners[i].second, expected[i].second, 1e-5) << "corner " << i + 1;
+  }
+  ASSERT_EQ(created.ReadDataBaseHeader().index.entryCount, 1);
+  ExpectPoints(created.ReadEntry(1), {{5, 2.5}});
+}
+
 /// Edit mode on a map that holds a line of five points and a short line above it.
 class DigitizeEditTest : public DigitizeTest {
  protected:
@@ -191,6 +253,21 @@ TEST_F(DigitizeEditTest, RejectedEntryOffersTheOlderOneAndMovePointCanBeExited) 
   Digitize(session);
   EXPECT_EQ(ports.tablet().position, ports.tablet().input.size());
   ExpectPoints(OpenMap().ReadEntry(1), {{2, 2}, {6, 2}, {10, 2}, {14, 2}, {18, 2}});
+}
+
+TEST_F(DigitizeEditTest, DeletingThePointsOfATwoPointLineDeletesItAndCriteria999EndTheRun) {
+  // A past the last point stays on it, so C removes the second point; with one point left,
+  // B (POINT) counts as A (ENTRY).
+  Tablet(Concat({Registration(),
+                 {Key(kC), Key(0), Key(0), Key(2), At(6, 6), Key(kC)},  // entry 2 accepted
+                 {Key(kD), Key(11), At(8, 6), Key(kA), Key(kC), Key(kC)},
+                 {Key(11), Key(kC)},
+                 {Key(9), Key(9), Key(9)}}));
+  DigitizeAll();
+  database::MapDataBase map = OpenMap();
+  EXPECT_EQ(map.ReadDataBaseHeader().index.entryCount, 2);
+  EXPECT_EQ(map.ReadIndexEntry(2).record, (database::IndexEntryRecord{-11, -11, 2, 22, 0}));
+  ExpectPoints(map.ReadEntry(1), {{2, 2}, {6, 2}, {10, 2}, {14, 2}, {18, 2}});
 }
 
 TEST_F(DigitizeEditTest, BreakOnTheThirdSegmentAndDeleteAnEntryAndAPoint) {

@@ -84,6 +84,26 @@ TEST_F(PlotTest, PlotFileHoldsTheSetUpTheEntriesAndThePenPutAway) {
                                       kPlottedEntries + Lines({"SP 0;"}));
 }
 
+TEST_F(PlotTest, CornerBracesOpenIntoTheMapAtEachCorner) {
+  // The corners with the offsets: NW (0.5, 3), SW (0.5, 0.5), SE (5.5, 0.5), NE (5.5, 3)
+  // inches. Brace 50 is two strokes of 2.5 symbol units, 250 plotter units at size 100, along
+  // +x and -y; turned a quarter more counter-clockwise at each corner, both arms of every brace
+  // point into the map.
+  ToPlotFile();
+  fake.keys.Type("\r\rY\r\r10\r");  // plot control file, continue, braces, no ticks, exit
+  ASSERT_EQ(RunOrvane(), 0) << Screen();
+  EXPECT_TRUE(
+      Contents("PLOT.HPG").ends_with(Lines({"PA 508,3048;",  "PD;", "PA 758,3048;",  "PU;",
+                                            "PA 508,3048;",  "PD;", "PA 508,2798;",  "PU;",
+                                            "PA 508,508;",   "PD;", "PA 508,758;",   "PU;",
+                                            "PA 508,508;",   "PD;", "PA 758,508;",   "PU;",
+                                            "PA 5588,508;",  "PD;", "PA 5338,508;",  "PU;",
+                                            "PA 5588,508;",  "PD;", "PA 5588,758;",  "PU;",
+                                            "PA 5588,3048;", "PD;", "PA 5588,2798;", "PU;",
+                                            "PA 5588,3048;", "PD;", "PA 5338,3048;", "SP 0;"})))
+      << Contents("PLOT.HPG");
+}
+
 TEST_F(PlotTest, MapSizeIncludesTheOffsetsAndIsRefusedBeyondSixtyInches) {
   struct Case {
     const char* device;
