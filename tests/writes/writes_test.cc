@@ -24,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -128,6 +129,11 @@ struct Writer {
   /// Puts the run's inputs beside the sample's files, before the first run.
   std::function<void(const fs::path&)> prepare = [](const fs::path&) {};
 };
+
+/// A case shows as its name in the test list, not as its bytes.
+[[maybe_unused]] void PrintTo(const Writer& writer, std::ostream* out) {
+  *out << writer.name;
+}
 
 /// What a run with a failing write must say: the platform's sentence names the file.
 bool ReportsTheFailure(std::string screen) {
