@@ -4,6 +4,7 @@
 
 #include "map/console/error_handlers.h"
 #include "map/console/prompts.h"
+#include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
 #include "map/database/units_question.h"
 #include "platform/files.h"
@@ -31,13 +32,8 @@ bool Opens(const std::string& name) {
 /// `ConfirmOverwrite`: true when the operator answers Y.
 bool ConfirmOverwrite(const platform::Console& console, std::string_view name,
                       const OverwriteQuestion& question) {
-  platform::Display& display = console.display;
-  for (int i = 0; i < 3; ++i)
-    console.speaker.Beep();
-  PrintLine(display, "A DATA BASE WITH THE NAME OF " + std::string(name) + " ALREADY EXISTS");
-  PrintLine(display, "IF YOU RESPOND Y TO THE QUESTION THAT FOLLOWS, YOU WILL ");
-  PrintLine(display, "LOSE ALL DATA STORED IN THE DATA BASE.  SO BE CAREFUL!!!!");
-  display.NewLine();
+  console::WarnThatDataBaseExists(console, name);
+  console.display.NewLine();
   return text::UpperCased(text::Ask<std::string>(console, {.prompt = question.prompt})) == "Y";
 }
 

@@ -5,6 +5,7 @@
 
 #include "map/console/error_handlers.h"
 #include "map/console/prompts.h"
+#include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
 #include "map/database/map_data_base.h"
 #include "map/database/units_question.h"
@@ -34,12 +35,8 @@ void PrintAt(platform::Display& display, int row, int column, std::string_view t
 
 /// "Y" after three beeps and the warning; anything else keeps the data base.
 bool ConfirmOverwrite(platform::Console& console, std::string_view name) {
-  console.speaker.Beeps(3);
-  platform::Display& display = console.display;
-  PrintAt(display, 20, 1, "A DATA BASE WITH THE NAME OF " + std::string(name) + " ALREADY EXISTS");
-  PrintAt(display, 21, 1, "IF YOU RESPOND Y TO THE QUESTION THAT FOLLOWS, YOU WILL ");
-  PrintAt(display, 22, 1, "LOSE ALL DATA STORED IN THE DATA BASE.  SO BE CAREFUL!!!!");
-  display.Locate(23, 1);
+  console::WarnThatDataBaseExists(console, name, 20);
+  console.display.Locate(23, 1);
   const auto answer = text::Ask<std::string>(
       console, {.prompt = "DO YOU WANT TO CONTINUE(y/N)? ", .after = text::AfterAnswer::kSameRow});
   return answer == "Y" || answer == "y";

@@ -12,6 +12,7 @@
 #include "map/console/config_directory.h"
 #include "map/console/error_handlers.h"
 #include "map/console/prompts.h"
+#include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
 #include "map/database/units_question.h"
@@ -325,10 +326,7 @@ std::string AskOutputDataBase(Session& s) {
       continue;
     if (probe == console::ProbeResult::kMissing)
       return name;
-    console.speaker.Beeps(3);
-    Line(display, "A DATA BASE WITH THE NAME OF " + name + " ALREADY EXISTS");
-    Line(display, "IF YOU RESPOND Y TO THE QUESTION THAT FOLLOWS, YOU WILL ");
-    Line(display, "LOSE ALL DATA STORED IN THE DATA BASE.  SO BE CAREFUL!!!!");
+    console::WarnThatDataBaseExists(console, name);
     Line(display, "");
     if (AskYes(console, kContinueQuestion)) {
       platform::DeleteFile(name + ".NDX");

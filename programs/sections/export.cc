@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "map/console/replace_warning.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "sections/dialogue.h"
@@ -33,15 +34,11 @@ Point P(float x, float y) {
 
 /// Asks for the name until it is free or the user lets it be replaced.
 std::string AskDataBaseName(platform::Console& console) {
-  platform::Display& display = console.display;
   for (;;) {
     std::string name = text::Ask<std::string>(console, {.prompt = "ENTER DATA BASE NAME: "});
     if (!platform::FileExists(name + ".NDX") && !platform::FileExists(name + ".LSF"))
       return name;
-    console.speaker.Beeps(3);
-    Line(display, "A DATA BASE WITH THE NAME OF " + name + " ALREADY EXISTS");
-    Line(display, "IF YOU RESPOND Y TO THE QUESTION THAT FOLLOWS, YOU WILL ");
-    Line(display, "LOSE ALL DATA STORED IN THE DATA BASE.  SO BE CAREFUL!!!!");
+    console::WarnThatDataBaseExists(console, name);
     if (AskLetter(console, "DO YOU WANT TO CONTINUE(y/N)? ", "N") == "Y") {
       for (const char* extension : {".NDX", ".LSF"}) {
         if (platform::FileExists(name + extension))

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "map/console/prompts.h"
+#include "map/console/replace_warning.h"
 #include "map/database/units_question.h"
 #include "platform/errors.h"
 #include "text/keyboard_answer.h"
@@ -18,8 +19,6 @@ namespace {
 
 using database::MapDataBase;
 using database::Units;
-
-constexpr int kExistsBeeps = 3;
 
 /// Whether NAME.NDX exists, tested by opening it for reading. Another failure than a missing
 /// file is shown with its number and a key: std::nullopt, and the name is asked again.
@@ -44,14 +43,8 @@ std::optional<bool> ProbeOutputName(platform::Console& console, std::string_view
 
 /// The warning before an existing data base is replaced; true when the user answers Y.
 bool ConfirmReplace(platform::Console& console, std::string_view name) {
-  platform::Display& display = console.display;
-  console.speaker.Beeps(kExistsBeeps);
-  if (display.cursorColumn() != 1)
-    display.NewLine();
-  PrintLine(display, "A DATA BASE WITH THE NAME OF " + std::string(name) + " ALREADY EXISTS");
-  PrintLine(display, "IF YOU RESPOND Y TO THE QUESTION THAT FOLLOWS, YOU WILL ");
-  PrintLine(display, "LOSE ALL DATA STORED IN THE DATA BASE.  SO BE CAREFUL!!!!");
-  display.NewLine();
+  console::WarnThatDataBaseExists(console, name);
+  console.display.NewLine();
   return AskLetter(console, "DO YOU WANT TO CONTINUE(Y/N)? ") == "Y";
 }
 
