@@ -223,8 +223,8 @@ void EntryPainter::Draft() {
 void EntryPainter::Lines() {
   if (row_->C(4) != 0 && t_ != 98) {
     const float number = static_cast<float>(Round(row_->C(4)));
-    const int colour = device_.SelectPen(PenColour(row_->C(6)));
     LineType(0);
+    const int colour = device_.SelectPen(PenColour(row_->C(6)));
     const float spacing = Scaled(row_->C(5));
     if (spacing > 0) {
       const float size = Scaled(e_.p2 == 0 ? 100.0F : e_.p2);
@@ -281,7 +281,8 @@ void EntryPainter::SymbolEntry() {
   if (!Inside(points_.front())) {
     return;
   }
-  const float size = static_cast<float>(ScaledRounded(Round(row_->C(4))));
+  // Rounded as the row holds it, then scaled; only the label's sizes are rounded again.
+  const float size = Scaled(static_cast<float>(Round(row_->C(4))));
   const int lw = ScaledRounded(Round(row_->C(8) * 1016));
   const int lh = ScaledRounded(Round(row_->C(9) * 1016));
   Symbol(points_.front(), static_cast<float>(Round(row_->C(3))),

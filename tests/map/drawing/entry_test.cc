@@ -50,8 +50,9 @@ class RecordingServices final : public DrawingServices {
   std::vector<std::string> reports;
 };
 
-// Symbol 12 is one stroke of a symbol unit to the right; 9 is missing.
-const formats::SymbolSet kSymbols = MakeSymbols({{12, {{StrokeOp::kPenDown, 1, 0}}}});
+// Symbol 12 is one stroke of a symbol unit to the right, 13 one of two units; 9 is missing.
+const formats::SymbolSet kSymbols =
+    MakeSymbols({{12, {{StrokeOp::kPenDown, 1, 0}}}, {13, {{StrokeOp::kPenDown, 2, 0}}}});
 
 class EntryTest : public platform::ScratchDirectory {
  protected:
@@ -87,7 +88,7 @@ TEST_F(EntryTest, SymbolsAlongALineWithoutTheLine) {
   // Every half inch from a quarter inch on, turned along the line (azimuth 90 degrees), so
   // the stroke to the right of a northward symbol points down the page.
   EXPECT_EQ(device.lines,
-            (Lines{"SP 1;", "LT;",           "SP 3;", "LT;",          "PU;", "PA 254,1016;",
+            (Lines{"SP 1;", "LT;",           "LT;",   "SP 3;",        "PU;", "PA 254,1016;",
                    "PD;",   "PA 254,916;",   "PU;",   "PA 762,1016;", "PD;", "PA 762,916;",
                    "PU;",   "PA 1270,1016;", "PD;",   "PA 1270,916;", "PU;", "PA 1778,1016;",
                    "PD;",   "PA 1778,916;",  "SP 1;", "LT;"}));
@@ -99,8 +100,21 @@ TEST_F(EntryTest, ASpacingLongerThanTheLineOrZeroPlacesNoSymbol) {
     table.rows = {Row({5, 1, 99, 12, spacing, 3})};
     RecordingHpgl device;
     DrawEntry(Drawing(device), {.code = 5, .points = line});
-    EXPECT_EQ(device.lines, (Lines{"SP 1;", "LT;", "SP 3;", "LT;", "SP 1;", "LT;"})) << spacing;
+    EXPECT_EQ(device.lines, (Lines{"SP 1;", "LT;", "LT;", "SP 3;", "SP 1;", "LT;"})) << spacing;
   }
+}
+
+TEST_F(EntryTest, ACartesianSymbolSizeIsScaledAfterRoundingAndNotRoundedAgain) {
+  // XSCALE 0.25 in the file is kept as 4: size 10 becomes 2.5, and the stroke of two symbol
+  // units 5 device units.
+  table.rows = {Row({150, 4, 13, 10.4F})};
+  const Point one[] = {{1, 1}};
+  RecordingHpgl device;
+  EntryDrawing drawing = Drawing(device);
+  drawing.units = database::Units::kCartesian;
+  drawing.xScale = 4;
+  DrawEntry(drawing, {.code = 150, .points = one});
+  EXPECT_EQ(device.lines, (Lines{"SP 4;", "LT;", "PU;", "PA 1016,1016;", "PD;", "PA 1021,1016;"}));
 }
 
 TEST_F(EntryTest, ADoubleLineIsTwoSolidLinesOnEitherSide) {
