@@ -81,28 +81,6 @@ Decimal ExactDecimal(double value) {
       std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
 }
 
-Decimal ShortestDecimal(double value) {
-  if (value == 0)
-    return {};
-  std::array<char, 64> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific);
-  (void)error;
-  return FromScientific(
-      std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
-}
-
-Decimal ShortestDecimal(float value) {
-  if (value == 0)
-    return {};
-  std::array<char, 64> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific);
-  (void)error;
-  return FromScientific(
-      std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
-}
-
 namespace {
 
 // Keeps the digits whose place value is 10^place or more, rounding a half away from zero.
