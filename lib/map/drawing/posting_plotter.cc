@@ -1,7 +1,6 @@
 #include "map/drawing/posting_plotter.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "map/console/error_handlers.h"
@@ -10,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/numbers.h"
 
 namespace orv::drawing {
@@ -213,10 +213,7 @@ std::string ReadPostingPlotterDevice(std::string_view directory) {
 namespace {
 
 std::string UpperAnswer(const platform::Console& console, std::string_view prompt) {
-  std::string answer = text::Ask<std::string>(console, {.prompt = prompt});
-  for (char& c : answer)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return answer;
+  return text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt}));
 }
 
 SheetCorners AskSheet(const platform::Console& console) {
