@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "map/console/error_handlers.h"
-#include "map/formats/plotter_config.h"
 #include "map/geometry/scan_fill.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "text/keyboard_answer.h"
-#include "text/letters.h"
 #include "text/numbers.h"
 
 namespace orv::drawing {
@@ -194,61 +190,6 @@ double ToPlotInchesWithOffset(double v, double origin, double scale, double fact
 
 double FromDeviceCoordinate(double d, double shift) {
   return (d + shift) / kPlotterUnitsPerInch;
-}
-
-}  // namespace orv::drawing
-
-namespace orv::drawing {
-
-std::string ReadPostingPlotterDevice(std::string_view directory) {
-  const std::string path =
-      std::string(directory) + std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter));
-  try {
-    return formats::ReadPlotterDevice(path);
-  } catch (const platform::DeviceError&) {
-    throw formats::ConfigFileError({"AN ERROR HAS OCCURRED OPENING " + path + " FILE"});
-  }
-}
-
-namespace {
-
-std::string UpperAnswer(const platform::Console& console, std::string_view prompt) {
-  return text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt}));
-}
-
-SheetCorners AskSheet(const platform::Console& console) {
-  const auto [p1x, p1y, p2x, p2y] =
-      text::Ask<float, float, float, float>(console, {.prompt = "P1X,P1Y,P2X,P2Y: "});
-  return {{p1x, p1y}, {p2x, p2y}};
-}
-
-}  // namespace
-
-PostingPlotFile AskPostingPlotFile(platform::Console& console, const SheetCorners& knownSheet) {
-  using Mode = platform::TextWriter::Mode;
-  for (;;) {
-    const std::string name = text::Ask<std::string>(console, {.prompt = "ENTER DISK FILENAME: "});
-    const console::ProbeResult probe = console::ProbeFileExists(console, name);
-    if (probe == console::ProbeResult::kFailed)
-      continue;
-    if (probe == console::ProbeResult::kMissing) {
-      auto file = std::make_unique<platform::TextWriter>(name, Mode::kCreate);
-      return {std::move(file), AskSheet(console)};
-    }
-    console.display.NewLine();
-    console.display.Print("A FILE WITH THE NAME OF " + name + " ALREADY EXISTS");
-    console.display.NewLine();
-    if (UpperAnswer(console, "DO YOU WANT TO APPEND TO IT?(y/N): ") == "Y") {
-      auto file = std::make_unique<platform::TextWriter>(name, Mode::kAppend);
-      const bool noSheet = knownSheet == SheetCorners{};
-      return {std::move(file), noSheet ? AskSheet(console) : knownSheet};
-    }
-    if (UpperAnswer(console, "DO YOU WANT TO OVERWRITE THE FILE(y/N): ") == "Y") {
-      platform::DeleteFile(name);
-      auto file = std::make_unique<platform::TextWriter>(name, Mode::kCreate);
-      return {std::move(file), AskSheet(console)};
-    }
-  }
 }
 
 }  // namespace orv::drawing

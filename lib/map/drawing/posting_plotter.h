@@ -21,7 +21,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -149,29 +148,5 @@ formats::SymbolSet ReadSymbolFile(platform::Console& console, std::string_view d
 double ToPlotInchesWithOffset(double v, double origin, double scale, double factor, double offset);
 /// Plot inches of a screen device coordinate (`FromDeviceCoordinate`): (d + shift) / 1016.
 double FromDeviceCoordinate(double d, double shift);
-
-}  // namespace orv::drawing
-
-namespace orv::drawing {
-
-// --- the posting program's plotter and plot-file devices ------------------------------
-
-/// The plotter's device string, the first item of directory + "CONFIG8.PLT". A file that does
-/// not open is a formats::ConfigFileError: "AN ERROR HAS OCCURRED OPENING " + the path +
-/// " FILE", one line.
-std::string ReadPostingPlotterDevice(std::string_view directory);
-
-/// A plot file opened for the posting program's device "D", and the sheet it is drawn for.
-struct PostingPlotFile {
-  std::unique_ptr<platform::TextWriter> file;
-  SheetCorners sheet;
-};
-
-/// Asks for the plot file until one is open: a new name is created and asked its P1 and P2; an
-/// existing one is appended to (P1 and P2 asked only when `knownSheet` is all 0: no sheet is
-/// known in this run) or, when the user says so, replaced and asked its P1 and P2; any other
-/// answer asks for the name again. A probe that fails otherwise than "not found" shows its
-/// message, waits for a key and asks again.
-PostingPlotFile AskPostingPlotFile(platform::Console& console, const SheetCorners& knownSheet);
 
 }  // namespace orv::drawing

@@ -1,9 +1,7 @@
 #include "map/drawing/posting_plotter.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -225,59 +223,6 @@ TEST_F(PostingFiles, AFontBeyondTheTableStopsTheProgram) {
   platform::Console console = fake.console();
   EXPECT_THROW(LoadFontTable(console, reader, 0), platform::ProgramExit);
   EXPECT_EQ(orv::testing::ScreenString(fake.display), std::string(kFontTableExceeded));
-}
-
-}  // namespace
-}  // namespace orv::drawing
-
-namespace orv::drawing {
-namespace {
-
-class PostingPlotFiles : public platform::ScratchDirectory {
- protected:
-  static std::string ReadText(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  orv::testing::FakeConsole fake;
-};
-
-TEST_F(PostingPlotFiles, NewAppendedAndReplacedPlotFiles) {
-  platform::Console console = fake.console();
-  fake.keys.Type("SHEET.HPG\n0,0,10000,7200\n");
-  PostingPlotFile fresh = AskPostingPlotFile(console, {});
-  EXPECT_EQ(fresh.sheet, (SheetCorners{{0, 0}, {10000, 7200}}));
-  fresh.file->WriteLine("IN;");
-  fresh.file->Close();
-
-  // After a plotter plot the sheet is known: appending does not ask for it again.
-  const SheetCorners plotterSheet{{-500, -400}, {500, 400}};
-  fake.keys.Type("sheet.hpg\ny\n");
-  PostingPlotFile appended = AskPostingPlotFile(console, plotterSheet);
-  EXPECT_EQ(appended.sheet, plotterSheet);
-  appended.file->WriteLine("SP 1;");
-  appended.file->Close();
-  EXPECT_EQ(ReadText("SHEET.HPG"), "IN;\r\nSP 1;\r\n");
-  EXPECT_THAT(orv::testing::ScreenString(fake.display),
-              ::testing::HasSubstr("A FILE WITH THE NAME OF sheet.hpg ALREADY EXISTS"));
-
-  // Neither appended nor replaced: the name is asked again; then replaced, with a new sheet.
-  fake.keys.Type("SHEET.HPG\n\n\nSHEET.HPG\nn\ny\n0,0,5000,5000\n");
-  PostingPlotFile replaced = AskPostingPlotFile(console, plotterSheet);
-  EXPECT_EQ(replaced.sheet, (SheetCorners{{0, 0}, {5000, 5000}}));
-  replaced.file->Close();
-  EXPECT_EQ(ReadText("SHEET.HPG"), "");
-  EXPECT_EQ(fake.keys.remaining(), 0U);
-}
-
-TEST_F(PostingPlotFiles, AMissingPlotterConfigurationIsNamed) {
-  try {
-    ReadPostingPlotterDevice("");
-    FAIL();
-  } catch (const formats::ConfigFileError& error) {
-    EXPECT_EQ(error.lines(),
-              (std::vector<std::string>{"AN ERROR HAS OCCURRED OPENING CONFIG8.PLT FILE"}));
-  }
 }
 
 }  // namespace
