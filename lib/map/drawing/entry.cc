@@ -389,8 +389,13 @@ void EntryPainter::Area() {
     if (fill == 1 || fill == 4) {
       Fill(HatchPolygon(device_, points_, angle, spacing, d_.window, ink));
     } else if (fill == 2 || fill == 5) {
-      Fill(HatchPolygon(device_, points_, angle, spacing, d_.window, ink));
-      Fill(HatchPolygon(device_, points_, angle + 90, spacing, d_.window, ink));
+      // A hatch that stops at too many crossings ends the area's fill: no cross-hatching
+      // follows it.
+      const FillOutcome first = HatchPolygon(device_, points_, angle, spacing, d_.window, ink);
+      Fill(first);
+      if (first == FillOutcome::kComplete) {
+        Fill(HatchPolygon(device_, points_, angle + 90, spacing, d_.window, ink));
+      }
     } else if (fill == 3 || fill == 6) {
       LineType(0);
       const float number = static_cast<float>(Round(row_->C(8)));

@@ -191,6 +191,22 @@ TEST_F(EntryTest, AnAreaWithHatchingAndAnIsland) {
   EXPECT_EQ(device.lines, expected);
 }
 
+TEST_F(EntryTest, TooManyCrossingsEndTheAreasFillCrossHatchingIncluded) {
+  // A comb of 51 teeth: the scan line at y = 0.5 crosses 102 edges. Fill type 2 would hatch at
+  // 0 and then at 90 degrees; the first stops at the crossings and the second never starts.
+  table.rows = {Row({450, 1, 0, 0, 2, 1, 0, 0, 0, 2, 0})};
+  std::vector<Point> comb{{0, 0}};
+  for (int i = 0; i < 51; ++i) {
+    const float x = 0.1F * static_cast<float>(i);
+    comb.insert(comb.end(), {{x + 0.02F, 1}, {x + 0.04F, 1}, {x + 0.06F, 0}});
+  }
+  comb.insert(comb.end(), {{6, 0}, {6, -1}, {0, -1}, {0, 0}});
+  RecordingHpgl device;
+  DrawEntry(Drawing(device), {.code = 450, .points = comb});
+  EXPECT_EQ(services.reports, (Lines{"crossings"}));
+  EXPECT_EQ(std::find(device.lines.begin(), device.lines.end(), "PD;"), device.lines.end());
+}
+
 TEST_F(EntryTest, ATextBlockOfThreeLines) {
   Put("TEXTS.TXT",
       "   3,\"-\"\r\n     \"EOT\"\r\n   4,\"A\"\r\n     \"-\"\r\n     \"A\"\r\n     \"EOT\"\r\n");
