@@ -97,21 +97,6 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-std::string Cp437ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    const auto code = static_cast<std::uint8_t>(c);
-    // Control codes stay controls in a stream of text; only the screen shows their glyphs.
-    if (code < 0x20 || code == 0x7F) {
-      out.push_back(c);
-    } else {
-      AppendUtf8(out, kGlyphs[code]);
-    }
-  }
-  return out;
-}
-
 Utf8Decoded DecodeUtf8(std::string_view text) {
   using Status = Utf8Decoded::Status;
   if (text.empty())
@@ -149,27 +134,6 @@ Utf8Decoded DecodeUtf8(std::string_view text) {
     return {Status::kInvalid, 0, 0};
   }
   return {Status::kValid, value, length};
-}
-
-std::string Utf8ToCp437(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  while (!text.empty()) {
-    const Utf8Decoded decoded = DecodeUtf8(text);
-    if (decoded.status != Utf8Decoded::Status::kValid) {
-      out.push_back(text[0]);
-      text.remove_prefix(1);
-      continue;
-    }
-    if (decoded.length == 1) {
-      out.push_back(text[0]);
-    } else {
-      const auto code = UnicodeToCp437(decoded.character);
-      out.push_back(code ? static_cast<char>(*code) : '?');
-    }
-    text.remove_prefix(decoded.length);
-  }
-  return out;
 }
 
 }  // namespace orv::platform

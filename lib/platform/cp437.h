@@ -24,14 +24,6 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t c);
 /// Appends `c` to `out` in UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
 
-/// Code-page-437 text as UTF-8.
-std::string Cp437ToUtf8(std::string_view text);
-
-/// UTF-8 text as code page 437. A character the code page lacks becomes "?"; a byte that does
-/// not begin a valid UTF-8 sequence is taken as a code-page-437 byte itself, so that text in
-/// either encoding arrives readable. Control characters (LF, CR, TAB ...) pass unchanged.
-std::string Utf8ToCp437(std::string_view text);
-
 /// One UTF-8 sequence decoded from the start of a text.
 struct Utf8Decoded {
   enum class Status : std::uint8_t {

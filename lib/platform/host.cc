@@ -3,13 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "platform/errors.h"
 #include "platform/front_end.h"
+#include "platform/host_console.h"
 #include "platform/host_signals.h"
 
 extern char** environ;
@@ -18,17 +18,7 @@ namespace orv::platform {
 namespace {
 
 void WriteError(std::string_view message) {
-  std::string line(message);
-  line += '\n';
-  std::string_view rest = line;
-  while (!rest.empty()) {
-    const ssize_t n = write(STDERR_FILENO, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return;
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+  WriteAll(STDERR_FILENO, std::string(message) + '\n');
 }
 
 /// The front end that ORV_DISPLAY names, or the one the host suits; nullptr after a message

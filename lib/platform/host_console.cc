@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace orv::platform {
@@ -14,6 +15,17 @@ void SleepFor(std::chrono::duration<double> length) {
   request.tv_sec = static_cast<time_t>(seconds);
   request.tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
   nanosleep(&request, nullptr);
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return;  // a closed reader: nothing is left to tell
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
 }
 
 void BellSpeaker::Tone(double frequency, double ticks) {

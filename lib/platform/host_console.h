@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string_view>
 
 #include "platform/input.h"
 
@@ -62,5 +63,9 @@ class BellSpeaker final : public Speaker {
 
 /// Sleeps for `length` without using CPU (signals may cut it short).
 void SleepFor(std::chrono::duration<double> length);
+
+/// Writes all of `bytes` to `fd`, going on after interruptions; stops quietly when the reader
+/// has gone, since nothing is left to tell then.
+void WriteAll(int fd, std::string_view bytes);
 
 }  // namespace orv::platform

@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
 
 #include "platform/errors.h"
@@ -14,17 +13,6 @@
 
 namespace orv::platform {
 namespace {
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return;  // a closed reader: nothing is left to tell
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
 
 /// The rows of the display as lines. A row that the program waits on is written without its
 /// line end; when the row is finished only what was added to it follows, so that a prompt and

@@ -36,17 +36,6 @@ constexpr std::string_view kEnterSequence = "\x1b[?1049h\x1b[0m\x1b[2J\x1b[H";
 // While a program works without waiting, the picture is brought up to date this often.
 constexpr auto kPresentInterval = std::chrono::milliseconds(50);
 
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
 /// The colour index the mode shows for `index`: the monochrome modes have one foreground.
 int ShownColour(ScreenMode mode, int index) {
   switch (mode) {

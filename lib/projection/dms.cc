@@ -1,24 +1,17 @@
 #include "projection/dms.h"
 
-#include <cctype>
 #include <cmath>
 
+#include "text/letters.h"
+
 namespace orv::projection {
-namespace {
-
-void UpperCase(std::string& text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-}  // namespace
 
 double UnsignedDegrees(const DmsGroup& group) {
   return std::fabs(group.degrees) + std::fabs(group.minutes) / 60 + std::fabs(group.seconds) / 3600;
 }
 
 double DmsToDegrees(DmsGroup& group) {
-  UpperCase(group.letter);
+  group.letter = text::UpperCased(group.letter);
   const double value = UnsignedDegrees(group);
   if (group.letter == "N" || group.letter == "E")
     return value;
@@ -32,7 +25,7 @@ double DmsToDegrees(DmsGroup& group) {
 }
 
 double DmsValueToDegrees(DmsGroup& group, Axis axis) {
-  UpperCase(group.letter);
+  group.letter = text::UpperCased(group.letter);
   const bool positive = group.letter == (axis == Axis::kLatitude ? "N" : "E");
   const double value = UnsignedDegrees(group);
   return positive ? value : -value;

@@ -84,28 +84,6 @@ Decimal ExactDecimal(double value) {
       std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
 }
 
-Decimal ShortestDecimal(double value) {
-  if (value == 0)
-    return {};
-  std::array<char, 64> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific);
-  (void)error;
-  return FromScientific(
-      std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
-}
-
-Decimal ShortestDecimal(float value) {
-  if (value == 0)
-    return {};
-  std::array<char, 64> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific);
-  (void)error;
-  return FromScientific(
-      std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
-}
-
 namespace {
 
 // Keeps the digits whose place value is 10^place or more, rounding a half away from zero.
@@ -274,7 +252,8 @@ std::optional<SmallDecimal> ExactlyRoundedToPlaces(double value, int places) {
   if (shift <= 0)
     return std::nullopt;
   const std::uint64_t five = kFives[static_cast<std::size_t>(places)];
-  using Wide = unsigned __int128;
+  __extension__ typedef unsigned __int128
+      Wide;  // NOLINT(modernize-use-using): using cannot carry __extension__
   const Wide n = static_cast<Wide>(mantissa) * five;
   const Wide one = static_cast<Wide>(1) << shift;
   const Wide rest = n & (one - 1);

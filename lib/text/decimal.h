@@ -27,10 +27,6 @@ Decimal MakeDecimal(bool negative, std::string digits, long long exponent);
 
 /// The exact value of a finite double, every digit of it.
 Decimal ExactDecimal(double value);
-/// The shortest decimal that reads back as the same double (at most 17 digits).
-Decimal ShortestDecimal(double value);
-/// The shortest decimal that reads back as the same single (at most 9 digits).
-Decimal ShortestDecimal(float value);
 
 /// Rounded to `count` significant digits (count >= 1), a half rounded away from zero.
 Decimal RoundSignificant(Decimal value, int count);
@@ -64,7 +60,8 @@ struct SmallDecimal {
   }
 };
 
-/// As ShortestDecimal, without allocating.
+/// The shortest decimal that reads back as the same double (at most 17 digits) or single (at
+/// most 9), without allocating.
 SmallDecimal SmallShortestDecimal(double value);
 SmallDecimal SmallShortestDecimal(float value);
 /// The digits of an integer.

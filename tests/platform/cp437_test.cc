@@ -30,12 +30,5 @@ TEST(Cp437, EveryCodeComesBackFromItsCharacter) {
   EXPECT_EQ(UnicodeToCp437(U'€'), std::nullopt);
 }
 
-TEST(Cp437, TextBothWays) {
-  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\xBB\r\n"), "╔═╗\r\n");
-  EXPECT_EQ(Utf8ToCp437("╚═╝ é €"), "\xC8\xCD\xBC \x82 ?");
-  // A byte that begins no UTF-8 sequence is taken as a code-page byte, and a cut sequence too.
-  EXPECT_EQ(Utf8ToCp437("\x82x\xE2\x95"), "\x82x\xE2\x95");
-}
-
 }  // namespace
 }  // namespace orv::platform

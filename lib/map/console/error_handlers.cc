@@ -7,15 +7,6 @@
 #include "text/plain_write.h"
 
 namespace orv::console {
-namespace {
-
-void PrintAt(platform::Display& display, int row, int column, std::string_view text) {
-  display.Locate(row, column);
-  display.Print(text);
-}
-
-}  // namespace
-
 ProbeResult ExistenceProbeHandler(platform::Console& console, const platform::DeviceError& error,
                                   const KeyWait& wait) {
   if (error.number() == platform::ErrorNumber::kFileNotFound)

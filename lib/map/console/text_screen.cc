@@ -13,12 +13,12 @@ constexpr char kBottomRight = '\xBC';  // 188
 constexpr char kVertical = '\xBA';     // 186
 constexpr char kHorizontal = '\xCD';   // 205
 
+}  // namespace
+
 void PrintAt(platform::Display& display, int row, int column, std::string_view text) {
   display.Locate(row, column);
   display.Print(text);
 }
-
-}  // namespace
 
 platform::Key ReadOneKey(platform::Keyboard& keyboard, const KeyWait& wait) {
   return wait ? wait() : keyboard.ReadKey();

@@ -3,6 +3,7 @@
 // Small routines of the text screen that every program shares.
 
 #include <functional>
+#include <string_view>
 
 #include "platform/display.h"
 #include "platform/host.h"
@@ -17,6 +18,9 @@ using KeyWait = std::function<platform::Key()>;
 
 /// Waits for one key by `wait`, or by the keyboard when it is empty.
 platform::Key ReadOneKey(platform::Keyboard& keyboard, const KeyWait& wait);
+
+/// Prints `text` from (row, column), 1-based, leaving the cursor behind it.
+void PrintAt(platform::Display& display, int row, int column, std::string_view text);
 
 /// A double-line box of code-page-437 characters in the current colours: corners 201, 187, 200
 /// and 188, sides 186 on the rows between, and right - left - 1 characters 205 along the top

@@ -4,15 +4,6 @@
 #include "map/formats/screen_type.h"
 
 namespace orv::console {
-namespace {
-
-void PrintAt(platform::Display& display, int row, int column, std::string_view text) {
-  display.Locate(row, column);
-  display.Print(text);
-}
-
-}  // namespace
-
 TitleFollowUp ShowTitleScreen(platform::Console& console, const TitleScreen& title,
                               std::string_view screenWord) {
   platform::Display& display = console.display;

@@ -14,8 +14,7 @@ void ConsoleDrawingServices::LoadFont(std::int16_t requested) {
 void ConsoleDrawingServices::Show(std::string_view message) {
   console::ClearScreenArea(console_.display, style_.row, 41, style_.row, 79);
   console_.speaker.Beeps(2);
-  console_.display.Locate(style_.row, 41);
-  console_.display.Print(message);
+  formats::PrintInRow(console_.display, style_.row, 41, message);
   console_.clock.Pause(std::chrono::seconds{2});
 }
 

@@ -95,6 +95,9 @@ class EntryPainter {
   void Draft();
   void Lines();
   void SymbolEntry();
+  /// The label of a symbol entry, or std::nullopt (reported) when its file or record is missing.
+  std::optional<std::string> LabelText();
+  void PlaceLabel(const std::string& label, float size);
   void OrientedSymbol();
   void SymbolSet();
   void Area();
@@ -223,8 +226,8 @@ void EntryPainter::Draft() {
 void EntryPainter::Lines() {
   if (row_->C(4) != 0 && t_ != 98) {
     const float number = static_cast<float>(Round(row_->C(4)));
-    const int colour = device_.SelectPen(PenColour(row_->C(6)));
     LineType(0);
+    const int colour = device_.SelectPen(PenColour(row_->C(6)));
     const float spacing = Scaled(row_->C(5));
     if (spacing > 0) {
       const float size = Scaled(e_.p2 == 0 ? 100.0F : e_.p2);
@@ -281,49 +284,53 @@ void EntryPainter::SymbolEntry() {
   if (!Inside(points_.front())) {
     return;
   }
-  const float size = static_cast<float>(ScaledRounded(Round(row_->C(4))));
-  const int lw = ScaledRounded(Round(row_->C(8) * 1016));
-  const int lh = ScaledRounded(Round(row_->C(9) * 1016));
+  // Rounded as the row holds it, then scaled; only the label's sizes are rounded again.
+  const float size = Scaled(static_cast<float>(Round(row_->C(4))));
   Symbol(points_.front(), static_cast<float>(Round(row_->C(3))),
          {.size = size, .angle = 0, .colour = colour_, .labelValue = e_.p2});
   if (row_->text.empty()) {
     return;
   }
+  std::optional<std::string> label = LabelText();
+  if (!label) {
+    if (d_.rules.drawsPlainly) {
+      Plain();
+    }
+    return;
+  }
+  device_.PenUpDown(false);
+  if (!label->empty() && label->front() == ' ') {
+    label->erase(0, 1);
+  }
+  PlaceLabel(*label, size);
+}
 
-  std::string label;
+std::optional<std::string> EntryPainter::LabelText() {
   const int item = Round(row_->C(7));
   if (item == 0) {
-    label = text::NumberText(e_.p1);
-  } else {
-    const formats::DataMatrixFile* file = nullptr;
-    try {
-      file = &d_.services.labelFiles().DataMatrix(row_->text, Round(row_->C(6)));
-    } catch (const platform::DeviceError&) {
-      d_.services.ReportFileNotFound(row_->text);
-    } catch (const formats::DataMatrixError&) {
-      d_.services.ReportFileNotFound(row_->text);
-    }
-    if (file == nullptr) {
-      if (d_.rules.drawsPlainly) {
-        Plain();
-      }
-      return;
-    }
-    const formats::DataMatrixRecord* record = file->Find(e_.p1);
-    if (record == nullptr) {
-      d_.services.ReportNotFoundIn(e_.p1, row_->text);
-      if (d_.rules.drawsPlainly) {
-        Plain();
-      }
-      return;
-    }
-    label = record->Label(item);
+    return text::NumberText(e_.p1);
   }
+  const formats::DataMatrixFile* file = nullptr;
+  try {
+    file = &d_.services.labelFiles().DataMatrix(row_->text, Round(row_->C(6)));
+  } catch (const platform::DeviceError&) {
+    d_.services.ReportFileNotFound(row_->text);
+    return std::nullopt;
+  } catch (const formats::DataMatrixError&) {
+    d_.services.ReportFileNotFound(row_->text);
+    return std::nullopt;
+  }
+  const formats::DataMatrixRecord* record = file->Find(e_.p1);
+  if (record == nullptr) {
+    d_.services.ReportNotFoundIn(e_.p1, row_->text);
+    return std::nullopt;
+  }
+  return record->Label(item);
+}
 
-  device_.PenUpDown(false);
-  if (!label.empty() && label.front() == ' ') {
-    label.erase(0, 1);
-  }
+void EntryPainter::PlaceLabel(const std::string& label, float size) {
+  const int lw = ScaledRounded(Round(row_->C(8) * 1016));
+  const int lh = ScaledRounded(Round(row_->C(9) * 1016));
   const float p2 = e_.p2;
   const auto direction = static_cast<float>(static_cast<double>(p2) * kDegreeExact);
   const bool atSecond = points_.size() == 2;
@@ -335,6 +342,7 @@ void EntryPainter::SymbolEntry() {
   if (reads) {
     distance = atSecond ? 0 : 0.5F * size + 1.25F * lwf;
   } else {
+    // Turned over, the text starts beyond its length and runs back toward the anchor.
     angle = angle - 180;
     const float gap = atSecond ? 0 : 0.5F * size + 0.75F * lwf;
     distance = gap + static_cast<float>(label.size()) * lwf * 1.5F;
@@ -381,8 +389,13 @@ void EntryPainter::Area() {
     if (fill == 1 || fill == 4) {
       Fill(HatchPolygon(device_, points_, angle, spacing, d_.window, ink));
     } else if (fill == 2 || fill == 5) {
-      Fill(HatchPolygon(device_, points_, angle, spacing, d_.window, ink));
-      Fill(HatchPolygon(device_, points_, angle + 90, spacing, d_.window, ink));
+      // A hatch that stops at too many crossings ends the area's fill: no cross-hatching
+      // follows it.
+      const FillOutcome first = HatchPolygon(device_, points_, angle, spacing, d_.window, ink);
+      Fill(first);
+      if (first == FillOutcome::kComplete) {
+        Fill(HatchPolygon(device_, points_, angle + 90, spacing, d_.window, ink));
+      }
     } else if (fill == 3 || fill == 6) {
       LineType(0);
       const float number = static_cast<float>(Round(row_->C(8)));

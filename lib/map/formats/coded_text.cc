@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/errors.h"
+#include "map/formats/record_number.h"
 #include "platform/files.h"
 #include "text/numbers.h"
 #include "text/using_template.h"
@@ -13,10 +13,6 @@ namespace orv::formats {
 namespace {
 
 constexpr std::string_view kLineIndent = "     ";
-
-bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -42,18 +38,10 @@ float CodedTextFile::HighestNumber() const {
 CodedTextFile ReadCodedTextFile(text::ItemReader& reader) {
   std::vector<TextBlock> blocks;
   while (!reader.AtEnd()) {
-    const text::NumberItem number = reader.ReadNumberItem();
-    // An empty line between two blocks (or after the last) is no block numbered 0: skipping it
-    // keeps the next block's number from being read as a text line.
-    if (IsBlank(number.text) && reader.lastSeparator() != text::Separator::kComma)
+    const std::optional<float> number = ReadRecordNumber(reader, "block number");
+    if (!number)
       continue;
-    const std::optional<float> value = number.number.ToSingle();
-    if (!value) {
-      throw platform::DeviceError(
-          platform::ErrorNumber::kOverflow,
-          "Overflow: the block number " + number.text + " in " + reader.name() + " is too large");
-    }
-    TextBlock block{.number = *value, .lines = {}, .ended = false};
+    TextBlock block{.number = *number, .lines = {}, .ended = false};
     while (!reader.AtEnd()) {
       std::string line = reader.ReadString();
       if (line == kEndOfBlock) {

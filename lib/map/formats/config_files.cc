@@ -3,9 +3,7 @@
 #include <utility>
 
 namespace orv::formats {
-namespace {
-
-std::string Joined(const std::vector<std::string>& lines) {
+std::string JoinedLines(std::span<const std::string> lines) {
   std::string text;
   for (const std::string& line : lines) {
     if (!text.empty())
@@ -15,9 +13,7 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-}  // namespace
-
 ConfigFileError::ConfigFileError(std::vector<std::string> lines)
-    : std::runtime_error(Joined(lines)), lines_(std::move(lines)) {}
+    : std::runtime_error(JoinedLines(lines)), lines_(std::move(lines)) {}
 
 }  // namespace orv::formats

@@ -7,6 +7,7 @@
 // name the file; the dialogue shows them and decides what comes next.
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ constexpr std::string_view ConfigFileName(ConfigFile file) {
   }
   return {};
 }
+
+/// The lines of a message as one text, joined by line ends.
+std::string JoinedLines(std::span<const std::string> lines);
 
 /// A configuration file that cannot be used as it stands. `lines()` are the message as the
 /// screen shows it, one entry a line; `what()` is the same lines joined by line ends.

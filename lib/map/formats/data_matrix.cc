@@ -2,19 +2,11 @@
 
 #include <utility>
 
-#include "platform/errors.h"
+#include "map/formats/record_number.h"
 #include "platform/files.h"
 #include "text/using_template.h"
 
 namespace orv::formats {
-namespace {
-
-bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-}  // namespace
-
 std::string DataMatrixLine(std::int32_t row, std::string_view id, std::span<const double> values) {
   std::string line = text::FormatUsing("##### !\\          \\!", row, "\"", id, "\"");
   for (std::size_t i = 0; i < values.size(); ++i)
@@ -51,17 +43,10 @@ DataMatrixFile ReadDataMatrixFile(text::ItemReader& reader, int itemsPerRecord) 
   }
   std::vector<DataMatrixRecord> records;
   while (!reader.AtEnd()) {
-    const text::NumberItem number = reader.ReadNumberItem();
-    // An empty line (the end of a file written with one too many line ends) is no record.
-    if (IsBlank(number.text) && reader.lastSeparator() != text::Separator::kComma)
+    const std::optional<float> number = ReadRecordNumber(reader, "record number");
+    if (!number)
       continue;
-    const std::optional<float> value = number.number.ToSingle();
-    if (!value) {
-      throw platform::DeviceError(
-          platform::ErrorNumber::kOverflow,
-          "Overflow: the record number " + number.text + " in " + reader.name() + " is too large");
-    }
-    DataMatrixRecord record{.number = *value, .items = {}};
+    DataMatrixRecord record{.number = *number, .items = {}};
     for (int i = 0; i < itemsPerRecord && !reader.AtEnd(); ++i)
       record.items.push_back(reader.ReadString());
     records.push_back(std::move(record));

@@ -23,15 +23,6 @@ void BlankRow(platform::Display& display, int row, int firstColumn) {
   display.Locate(row, firstColumn);
 }
 
-/// Prints a message at `column` of `row`, or further left where it would run past the last
-/// column, so that it can be read whole; what is longer than the row is cut.
-void PrintInRow(platform::Display& display, int row, int column, std::string_view text) {
-  const auto room = static_cast<std::size_t>(kLastMessageColumn);
-  const std::string_view shown = text.substr(0, room);
-  display.Locate(row, std::min(column, kLastMessageColumn + 1 - static_cast<int>(shown.size())));
-  display.Print(shown);
-}
-
 /// Prints lines from column 1 of the cursor's line, or of the next line when the cursor stands
 /// further right.
 void PrintLines(platform::Display& display, const std::vector<std::string>& lines) {
@@ -62,6 +53,12 @@ void WaitForKey(platform::Console& console, const KeyWait& wait) {
 }
 
 }  // namespace
+
+void PrintInRow(platform::Display& display, int row, int column, std::string_view text) {
+  const std::string_view shown = text.substr(0, kLastMessageColumn);
+  display.Locate(row, std::min(column, kLastMessageColumn + 1 - static_cast<int>(shown.size())));
+  display.Print(shown);
+}
 
 std::optional<PlotControlFile> LoadPlotControlFile(platform::Console& console,
                                                    std::string_view path, database::Units units,

@@ -21,6 +21,11 @@ namespace orv::formats {
 /// How a program waits for one key; empty: the keyboard's own ReadKey.
 using KeyWait = std::function<platform::Key()>;
 
+/// Prints a message on a fixed row from `column`, or further left where it would run past
+/// column 79, so that it is read whole and never moves the cursor off the row (off the bottom
+/// row the screen would scroll); what is longer than the row is cut.
+void PrintInRow(platform::Display& display, int row, int column, std::string_view text);
+
 /// Loads the plot control file `path`: clears the screen, echoes every read on it, and on
 /// success clears the screen again and returns the file. A refusal gives two beeps, its
 /// lines ("PLOT FILE ERROR", the problem, "FIX PLOT FILE AND RETRY!!!!" and "HIT ANY KEY TOO

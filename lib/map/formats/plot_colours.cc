@@ -1,10 +1,10 @@
 #include "map/formats/plot_colours.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "map/database/records.h"
+#include "text/letters.h"
 
 namespace orv::formats {
 namespace {
@@ -25,10 +25,7 @@ void SkipRestOfLine(text::ItemReader& items) {
 
 PlotColours ReadPlotColours(text::ItemReader& items, platform::Display& display) {
   PlotColours colours;
-  std::string cornersFlag = items.ReadString();
-  for (char& c : cornersFlag)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (cornersFlag == "N")
+  if (text::UpperCased(items.ReadString()) == "N")
     SkipLines(items, 4);
   colours.xScale = items.ReadSingle();
   colours.yScale = items.ReadSingle();

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "map/formats/config_files.h"
 #include "platform/errors.h"
 #include "text/letters.h"
 
@@ -24,16 +25,6 @@ bool IsPen(float pen) {
 
 bool IsLineType(float type) {
   return (type >= 0 && type <= 18) || type == 98 || type == 99;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (!text.empty())
-      text += '\n';
-    text += line;
-  }
-  return text;
 }
 
 constexpr std::string_view kFixAndRetry = "FIX PLOT FILE AND RETRY!!!!";
@@ -248,7 +239,9 @@ std::optional<database::CodeClass> PlotControlClass(float code) {
 }
 
 PlotControlError::PlotControlError(std::vector<std::string> lines, bool clearsScreen)
-    : std::runtime_error(Joined(lines)), lines_(std::move(lines)), clearsScreen_(clearsScreen) {}
+    : std::runtime_error(JoinedLines(lines)),
+      lines_(std::move(lines)),
+      clearsScreen_(clearsScreen) {}
 
 PlotControlFile ReadPlotControl(text::ItemReader& reader, Units units, text::TextSink& echo) {
   try {

@@ -50,8 +50,9 @@ class RecordingServices final : public DrawingServices {
   std::vector<std::string> reports;
 };
 
-// Symbol 12 is one stroke of a symbol unit to the right; 9 is missing.
-const formats::SymbolSet kSymbols = MakeSymbols({{12, {{StrokeOp::kPenDown, 1, 0}}}});
+// Symbol 12 is one stroke of a symbol unit to the right, 13 one of two units; 9 is missing.
+const formats::SymbolSet kSymbols =
+    MakeSymbols({{12, {{StrokeOp::kPenDown, 1, 0}}}, {13, {{StrokeOp::kPenDown, 2, 0}}}});
 
 class EntryTest : public platform::ScratchDirectory {
  protected:
@@ -87,7 +88,7 @@ TEST_F(EntryTest, SymbolsAlongALineWithoutTheLine) {
   // Every half inch from a quarter inch on, turned along the line (azimuth 90 degrees), so
   // the stroke to the right of a northward symbol points down the page.
   EXPECT_EQ(device.lines,
-            (Lines{"SP 1;", "LT;",           "SP 3;", "LT;",          "PU;", "PA 254,1016;",
+            (Lines{"SP 1;", "LT;",           "LT;",   "SP 3;",        "PU;", "PA 254,1016;",
                    "PD;",   "PA 254,916;",   "PU;",   "PA 762,1016;", "PD;", "PA 762,916;",
                    "PU;",   "PA 1270,1016;", "PD;",   "PA 1270,916;", "PU;", "PA 1778,1016;",
                    "PD;",   "PA 1778,916;",  "SP 1;", "LT;"}));
@@ -99,8 +100,21 @@ TEST_F(EntryTest, ASpacingLongerThanTheLineOrZeroPlacesNoSymbol) {
     table.rows = {Row({5, 1, 99, 12, spacing, 3})};
     RecordingHpgl device;
     DrawEntry(Drawing(device), {.code = 5, .points = line});
-    EXPECT_EQ(device.lines, (Lines{"SP 1;", "LT;", "SP 3;", "LT;", "SP 1;", "LT;"})) << spacing;
+    EXPECT_EQ(device.lines, (Lines{"SP 1;", "LT;", "LT;", "SP 3;", "SP 1;", "LT;"})) << spacing;
   }
+}
+
+TEST_F(EntryTest, ACartesianSymbolSizeIsScaledAfterRoundingAndNotRoundedAgain) {
+  // XSCALE 0.25 in the file is kept as 4: size 10 becomes 2.5, and the stroke of two symbol
+  // units 5 device units.
+  table.rows = {Row({150, 4, 13, 10.4F})};
+  const Point one[] = {{1, 1}};
+  RecordingHpgl device;
+  EntryDrawing drawing = Drawing(device);
+  drawing.units = database::Units::kCartesian;
+  drawing.xScale = 4;
+  DrawEntry(drawing, {.code = 150, .points = one});
+  EXPECT_EQ(device.lines, (Lines{"SP 4;", "LT;", "PU;", "PA 1016,1016;", "PD;", "PA 1021,1016;"}));
 }
 
 TEST_F(EntryTest, ADoubleLineIsTwoSolidLinesOnEitherSide) {
@@ -175,6 +189,22 @@ TEST_F(EntryTest, AnAreaWithHatchingAndAnIsland) {
   ring(0, 4064);
   ring(1016, 3048);
   EXPECT_EQ(device.lines, expected);
+}
+
+TEST_F(EntryTest, TooManyCrossingsEndTheAreasFillCrossHatchingIncluded) {
+  // A comb of 51 teeth: the scan line at y = 0.5 crosses 102 edges. Fill type 2 would hatch at
+  // 0 and then at 90 degrees; the first stops at the crossings and the second never starts.
+  table.rows = {Row({450, 1, 0, 0, 2, 1, 0, 0, 0, 2, 0})};
+  std::vector<Point> comb{{0, 0}};
+  for (int i = 0; i < 51; ++i) {
+    const float x = 0.1F * static_cast<float>(i);
+    comb.insert(comb.end(), {{x + 0.02F, 1}, {x + 0.04F, 1}, {x + 0.06F, 0}});
+  }
+  comb.insert(comb.end(), {{6, 0}, {6, -1}, {0, -1}, {0, 0}});
+  RecordingHpgl device;
+  DrawEntry(Drawing(device), {.code = 450, .points = comb});
+  EXPECT_EQ(services.reports, (Lines{"crossings"}));
+  EXPECT_EQ(std::find(device.lines.begin(), device.lines.end(), "PD;"), device.lines.end());
 }
 
 TEST_F(EntryTest, ATextBlockOfThreeLines) {

@@ -1,6 +1,5 @@
 #include "map/drawing/posting_plotter.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
