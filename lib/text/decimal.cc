@@ -252,8 +252,8 @@ std::optional<SmallDecimal> ExactlyRoundedToPlaces(double value, int places) {
   if (shift <= 0)
     return std::nullopt;
   const std::uint64_t five = kFives[static_cast<std::size_t>(places)];
-  __extension__ typedef unsigned __int128
-      Wide;  // NOLINT(modernize-use-using): using cannot carry __extension__
+  // A using declaration cannot carry the __extension__ that keeps -Wpedantic quiet.
+  __extension__ typedef unsigned __int128 Wide;  // NOLINT(modernize-use-using)
   const Wide n = static_cast<Wide>(mantissa) * five;
   const Wide one = static_cast<Wide>(1) << shift;
   const Wide rest = n & (one - 1);
