@@ -41,11 +41,9 @@ platform::Key WaitKey(Session& session) {
 /// program with its message on the screen.
 std::pair<formats::ScreenType, formats::PlotterConfig> ReadConfiguration(
     platform::Display& display, const std::string& directory) {
-  std::unique_ptr<platform::TextReader> screenFile =
-      console::CheckConfigFiles(display, directory, console::kOrvreviseConfigFiles);
+  formats::ScreenType screen = console::ReadScreenTypeOrEnd(
+      display, directory, console::kOrvreviseConfigFiles, formats::kReviseScreenTypes);
   try {
-    formats::ScreenType screen = formats::ReadScreenType(*screenFile, formats::kReviseScreenTypes);
-    screenFile.reset();
     formats::PlotterConfig plotter = formats::ReadPlotterConfig(
         directory + std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
     return {std::move(screen), std::move(plotter)};

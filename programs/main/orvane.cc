@@ -38,11 +38,9 @@ void PrintLine(platform::Display& display, std::string_view line) {
 /// Reads the screen type and the plotter configuration; a file that cannot be used ends the
 /// program with its message on the screen.
 void ReadConfiguration(platform::Display& display, Session& session) {
-  std::unique_ptr<platform::TextReader> screenFile =
-      console::CheckConfigFiles(display, session.configDirectory, console::kOrvaneConfigFiles);
+  session.screen = console::ReadScreenTypeOrEnd(
+      display, session.configDirectory, console::kOrvaneConfigFiles, formats::kAllScreenTypes);
   try {
-    session.screen = formats::ReadScreenType(*screenFile, formats::kAllScreenTypes);
-    screenFile.reset();
     session.plotter = formats::ReadPlotterConfig(
         session.configDirectory +
         std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));

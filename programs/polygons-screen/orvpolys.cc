@@ -27,16 +27,8 @@ void PrintLine(platform::Display& display, std::string_view text) {
 }
 
 formats::ScreenType ReadScreen(platform::Display& display, std::string_view configDirectory) {
-  std::unique_ptr<platform::TextReader> file =
-      console::CheckConfigFiles(display, configDirectory, console::kOrvpolysConfigFiles);
-  try {
-    return formats::ReadScreenType(*file, formats::kPolysScreenTypes);
-  } catch (const formats::ConfigFileError& failure) {
-    console::EndWithMessages(display, failure.lines());
-  } catch (const platform::DeviceError& failure) {
-    const std::string lines[] = {failure.what()};
-    console::EndWithMessages(display, lines);
-  }
+  return console::ReadScreenTypeOrEnd(display, configDirectory, console::kOrvpolysConfigFiles,
+                                      formats::kPolysScreenTypes);
 }
 
 /// The plot control file's scales and colours; std::nullopt when the answer is Q.

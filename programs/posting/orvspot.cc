@@ -671,15 +671,8 @@ int Run(platform::Platform& platform) {
   Console console = platform.console;
   Display& display = console.display;
   const std::string directory = console::FindConfigDirectory(platform.environment);
-  std::unique_ptr<platform::TextReader> screenFile =
-      console::CheckConfigFiles(display, directory, console::kOrvspotConfigFiles);
-  formats::ScreenType screen;
-  try {
-    screen = formats::ReadScreenType(*screenFile, formats::kSpotScreenTypes);
-  } catch (const formats::ConfigFileError& error) {
-    console::EndWithMessages(display, error.lines());
-  }
-  screenFile.reset();
+  const formats::ScreenType screen = console::ReadScreenTypeOrEnd(
+      display, directory, console::kOrvspotConfigFiles, formats::kSpotScreenTypes);
   console::ShowTitleScreen(console, console::kOrvspotTitle, screen.word);
   formats::SymbolSet symbols;
   try {

@@ -424,15 +424,8 @@ int Run(platform::Platform& platform) {
   Console console = platform.console;
   Display& display = console.display;
   const std::string directory = console::FindConfigDirectory(platform.environment);
-  std::unique_ptr<platform::TextReader> screenFile =
-      console::CheckConfigFiles(display, directory, console::kOrvazimConfigFiles);
-  formats::ScreenType screen;
-  try {
-    screen = formats::ReadScreenType(*screenFile, formats::kScreenTypesButVgam);
-  } catch (const formats::ConfigFileError& error) {
-    console::EndWithMessages(display, error.lines());
-  }
-  screenFile.reset();
+  const formats::ScreenType screen = console::ReadScreenTypeOrEnd(
+      display, directory, console::kOrvazimConfigFiles, formats::kScreenTypesButVgam);
 
   console::ShowTitleScreen(console, console::kOrvazimTitle, screen.word);
   Session s{.platform = platform,

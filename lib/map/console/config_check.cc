@@ -55,6 +55,22 @@ std::unique_ptr<platform::TextReader> CheckConfigFiles(platform::Display& displa
   throw platform::ProgramExit(1);
 }
 
+formats::ScreenType ReadScreenTypeOrEnd(platform::Display& display,
+                                        std::string_view configDirectory,
+                                        const ConfigFileList& list,
+                                        const formats::ScreenTypeRule& rule) {
+  const std::unique_ptr<platform::TextReader> file =
+      CheckConfigFiles(display, configDirectory, list);
+  try {
+    return formats::ReadScreenType(*file, rule);
+  } catch (const formats::ConfigFileError& failure) {
+    EndWithMessages(display, failure.lines());
+  } catch (const platform::DeviceError& failure) {
+    const std::string lines[] = {failure.what()};
+    EndWithMessages(display, lines);
+  }
+}
+
 void EndWithMessages(platform::Display& display, std::span<const std::string> lines) {
   for (const std::string& line : lines)
     PrintLine(display, line);

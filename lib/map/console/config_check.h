@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "map/formats/config_files.h"
+#include "map/formats/screen_type.h"
 #include "platform/display.h"
 #include "platform/files.h"
 
@@ -71,6 +72,14 @@ std::string_view ConfigFileOpenMessage(formats::ConfigFile file);
 std::unique_ptr<platform::TextReader> CheckConfigFiles(platform::Display& display,
                                                        std::string_view configDirectory,
                                                        const ConfigFileList& list);
+
+/// CheckConfigFiles, then the screen type read from CONFIG8.SCR by `rule`: the start-up of the
+/// programs that draw. A screen type that cannot be read ends the program as CheckConfigFiles
+/// does, with the reader's message.
+formats::ScreenType ReadScreenTypeOrEnd(platform::Display& display,
+                                        std::string_view configDirectory,
+                                        const ConfigFileList& list,
+                                        const formats::ScreenTypeRule& rule);
 
 /// Prints `lines` from the cursor on, one a line, and ends the program (platform::ProgramExit,
 /// status 1) leaving them on the screen: for a configuration that cannot be used.
