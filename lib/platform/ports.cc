@@ -495,7 +495,11 @@ class FileTablet final : public Device {
     const bool sameFile = saved.device == status.st_dev && saved.inode == status.st_ino &&
                           !(seekable_ && status.st_size < saved.offset);
     if (!sameFile)
-      saved = TabletPosition{.device = status.st_dev, .inode = status.st_ino};
+      saved = TabletPosition{.device = status.st_dev,
+                             .inode = status.st_ino,
+                             .offset = 0,
+                             .unread = {},
+                             .previous = 0};
     previous_ = saved.previous;
     if (seekable_) {
       offset_ = saved.offset;

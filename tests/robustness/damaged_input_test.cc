@@ -60,6 +60,9 @@
 namespace orv {
 namespace {
 
+using testing::NoPrinter;
+using testing::NoShell;
+
 using Bytes = std::string;
 namespace fs = std::filesystem;
 
@@ -508,17 +511,6 @@ void SendRegisteredPlotFile(const fs::path& directory) {
                               drawing::LabelTerminatorLines::kEndTheLabel);
   sent.Close();
 }
-
-class NoPrinter final : public platform::Printer {
- public:
-  void PrintLine(std::string_view) override {}
-  void Print(std::string_view) override {}
-};
-
-class NoShell final : public platform::Shell {
- public:
-  int Run(std::string_view, platform::Display&) override { return 1; }
-};
 
 /// The posting program run in `directory` on a control file and its data file: the cartesian run,
 /// no exclusion file, one sheet to a new plot file, then no further file. A damaged file may end

@@ -140,6 +140,27 @@ class FakeShell final : public platform::Shell {
   int status = 0;
 };
 
+/// A shell that runs nothing and reports the failure of every command.
+class NoShell final : public platform::Shell {
+ public:
+  int Run(std::string_view, platform::Display&) override { return 1; }
+};
+
+/// A printer that takes everything and keeps nothing.
+class NoPrinter final : public platform::Printer {
+ public:
+  void PrintLine(std::string_view) override {}
+  void Print(std::string_view) override {}
+};
+
+/// A printer that keeps each line, and each part printed without a line end, as one string.
+class LinePrinter final : public platform::Printer {
+ public:
+  void PrintLine(std::string_view line) override { lines.emplace_back(line); }
+  void Print(std::string_view text) override { lines.emplace_back(text); }
+  std::vector<std::string> lines;
+};
+
 /// A real display with the fakes around it.
 struct FakeConsole {
   platform::Display display;

@@ -20,15 +20,11 @@
 namespace orv::orvpolyd {
 namespace {
 
+using testing::NoPrinter;
+
 using database::MapDataBase;
 using database::Point;
 using database::Units;
-
-class NoPrinter final : public platform::Printer {
- public:
-  void PrintLine(std::string_view) override {}
-  void Print(std::string_view) override {}
-};
 
 constexpr std::string_view kTones =
     "1000,1\r\n1200,2\r\n1400,2\r\n1600,2\r\n800,3\r\n200,6\r\n500,4\r\n";

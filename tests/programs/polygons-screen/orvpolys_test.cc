@@ -25,16 +25,12 @@
 namespace orv::orvpolys {
 namespace {
 
+using testing::NoPrinter;
+
 using database::MapDataBase;
 using database::Point;
 using database::Units;
 using ::testing::HasSubstr;
-
-class NoPrinter final : public platform::Printer {
- public:
-  void PrintLine(std::string_view) override {}
-  void Print(std::string_view) override {}
-};
 
 /// The lines of a square map 10 units a side, stored in mixed directions, and an island. Each
 /// line has a vertex that no other line shares, where it is picked.

@@ -18,19 +18,11 @@
 namespace orv::orvspot {
 namespace {
 
+using testing::NoPrinter;
+using testing::NoShell;
+
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-class NoPrinter final : public platform::Printer {
- public:
-  void PrintLine(std::string_view) override {}
-  void Print(std::string_view) override {}
-};
-
-class NoShell final : public platform::Shell {
- public:
-  int Run(std::string_view, platform::Display&) override { return 1; }
-};
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
   std::string text;

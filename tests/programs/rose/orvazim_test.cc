@@ -20,19 +20,10 @@
 namespace orv::orvazim {
 namespace {
 
+using testing::NoShell;
+using Printer = testing::LinePrinter;
+
 using ::testing::HasSubstr;
-
-class Printer final : public platform::Printer {
- public:
-  void PrintLine(std::string_view line) override { lines.emplace_back(line); }
-  void Print(std::string_view text) override { lines.emplace_back(text); }
-  std::vector<std::string> lines;
-};
-
-class NoShell final : public platform::Shell {
- public:
-  int Run(std::string_view, platform::Display&) override { return 1; }
-};
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -24,19 +24,11 @@
 namespace orv::orvsample {
 namespace {
 
+using testing::NoPrinter;
+using testing::NoShell;
+
 using digitizer::testing::Record;
 using ::testing::HasSubstr;
-
-class NoPrinter final : public platform::Printer {
- public:
-  void PrintLine(std::string_view) override {}
-  void Print(std::string_view) override {}
-};
-
-class NoShell final : public platform::Shell {
- public:
-  int Run(std::string_view, platform::Display&) override { return 1; }
-};
 
 std::vector<std::string> FileLines(const std::string& name) {
   std::ifstream in(name, std::ios::binary);

@@ -24,20 +24,11 @@
 namespace orv::sections {
 namespace {
 
+using testing::NoShell;
+using Printer = testing::LinePrinter;
+
 using digitizer::testing::Record;
 using ::testing::HasSubstr;
-
-class Printer final : public platform::Printer {
- public:
-  void PrintLine(std::string_view line) override { lines.emplace_back(line); }
-  void Print(std::string_view text) override { lines.emplace_back(text); }
-  std::vector<std::string> lines;
-};
-
-class NoShell final : public platform::Shell {
- public:
-  int Run(std::string_view, platform::Display&) override { return 1; }
-};
 
 std::string ReadFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
