@@ -41,7 +41,7 @@ std::optional<PlaneOperation> OpenPlaneOperation(platform::Console& console,
   if (!plane)
     return std::nullopt;
   const double distance = AskPlaneDistance(console, units, prompt, refusal);
-  return PlaneOperation{std::move(*pair), std::move(*plane), distance};
+  return PlaneOperation{std::move(*pair), *plane, distance};
 }
 
 }  // namespace orv::orvtools
