@@ -177,6 +177,13 @@ TEST_F(EditorTest, ChangeWritesTheNewCodeAndParameters) {
   EXPECT_EQ(record.code, 5);
   EXPECT_EQ(record.p1, 7);
   EXPECT_EQ(record.p2, 8);
+  // The new values fill the message row to its last column; the screen does not scroll, which
+  // would leave the status panel's first row twice and the last prompt above the message row.
+  int entryRows = 0;
+  for (int row = 1; row <= 30; ++row)
+    entryRows += fake.display.RowText(row).find("ENT ") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(entryRows, 1);
+  EXPECT_EQ(fake.display.RowText(29), "");
 }
 
 TEST_F(EditorTest, DeleteOnePointMovesTheLaterPointsDown) {
