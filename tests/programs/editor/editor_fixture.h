@@ -150,11 +150,7 @@ class EditorTest : public platform::ScratchDirectory {
   testing::FakeConsole fake;
   WaitingMouse mouse;
   testing::FakePorts ports;
-  class NoPrinter final : public platform::Printer {
-   public:
-    void PrintLine(std::string_view) override {}
-    void Print(std::string_view) override {}
-  } printer;
+  testing::NoPrinter printer;
   testing::FakeShell shell;
 };
 

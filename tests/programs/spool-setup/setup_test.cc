@@ -12,13 +12,9 @@
 namespace orv::setup {
 namespace {
 
-using ::testing::ElementsAre;
+using testing::NoPrinter;
 
-class NoPrinter final : public platform::Printer {
- public:
-  void PrintLine(std::string_view) override {}
-  void Print(std::string_view) override {}
-};
+using ::testing::ElementsAre;
 
 struct SetupRun {
   testing::FakeConsole fake;

@@ -19,6 +19,8 @@
 namespace orv::orvspool {
 namespace {
 
+using testing::NoPrinter;
+
 using ::testing::ElementsAre;
 using testing::ExtendedKey;
 using testing::FakeConsole;
@@ -28,12 +30,6 @@ using ::testing::HasSubstr;
 using testing::ScreenText;
 
 constexpr std::string_view kHandshake = "IN;\x1b.L\r\n";
-
-class NoPrinter final : public platform::Printer {
- public:
-  void PrintLine(std::string_view) override {}
-  void Print(std::string_view) override {}
-};
 
 /// A plotter that keeps silent at its first queries, or fails once enough has been written to
 /// it: the troubles of a plotter that is switched off or whose cable comes loose.
