@@ -16,10 +16,13 @@ function(orv_apply_settings target)
   if(ORV_SANITIZE)
     # The sanitizers' instrumentation makes GCC see uninitialized values in the standard
     # library's own code (std::function inside std::regex); the release build keeps the warning.
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined
+    # A float or double converted to an integer that cannot hold it (a coordinate far off the
+    # sheet, a count read from a damaged file) is undefined too, and not part of "undefined".
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow
+                                             -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined,float-cast-overflow
                                              -Wno-maybe-uninitialized)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
   endif()
 endfunction()
 
