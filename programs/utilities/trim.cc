@@ -243,12 +243,6 @@ std::optional<database::MapDataBase> AskBorderDataBase(platform::Console& consol
   }
 }
 
-struct BorderFile {
-  std::unique_ptr<platform::TextReader> file;
-  Units units = Units::kCartesian;
-  bool decimalDegrees = false;
-};
-
 std::optional<BorderFile> AskBorderFile(platform::Console& console) {
   for (;;) {
     const auto name =
@@ -276,7 +270,25 @@ std::optional<BorderFile> AskBorderFile(platform::Console& console) {
   }
 }
 
-/// The points of a border points file, to its end.
+database::Corners BoxCorners(Units units, const geometry::BoxD& box) {
+  return {StoredPoint(units, {box.xMin, box.yMax}), StoredPoint(units, {box.xMin, box.yMin}),
+          StoredPoint(units, {box.xMax, box.yMin}), StoredPoint(units, {box.xMax, box.yMax})};
+}
+
+KeptSide AskKeptSide(platform::Console& console) {
+  for (;;) {
+    const std::string answer =
+        AskLetter(console, "DO YOU WANT TO RETAIN WHAT IS INSIDE OR OUTSIDE THE BOUNDARY?(I/O): ");
+    if (answer == "I")
+      return KeptSide::kInside;
+    if (answer == "O")
+      return KeptSide::kOutside;
+    PrintLine(console.display, "INVALID RESPONSE - USE I OR O");
+  }
+}
+
+}  // namespace
+
 Border ReadBorderFile(BorderFile& border) {
   text::ItemReader reader(*border.file);
   projection::TextItems items(reader);
@@ -305,30 +317,16 @@ Border ReadBorderFile(BorderFile& border) {
       throw;
     throw OperationError("BORDER FILE " + border.file->name() + " ENDS INSIDE ITS POINT " +
                          std::to_string(ring.size() + 1));
+  } catch (const projection::InvalidHemisphereLetter& refusal) {
+    // Where the keyboard asks again, a file can only be named with the point it holds wrong.
+    throw OperationError(refusal.what() + std::string("IN POINT ") +
+                         std::to_string(ring.size() + 1) + " OF BORDER FILE " +
+                         border.file->name());
   }
   if (ring.empty())
     throw OperationError("BORDER FILE " + border.file->name() + " HOLDS NO POINTS");
   return MakeBorder(std::move(ring));
 }
-
-database::Corners BoxCorners(Units units, const geometry::BoxD& box) {
-  return {StoredPoint(units, {box.xMin, box.yMax}), StoredPoint(units, {box.xMin, box.yMin}),
-          StoredPoint(units, {box.xMax, box.yMin}), StoredPoint(units, {box.xMax, box.yMax})};
-}
-
-KeptSide AskKeptSide(platform::Console& console) {
-  for (;;) {
-    const std::string answer =
-        AskLetter(console, "DO YOU WANT TO RETAIN WHAT IS INSIDE OR OUTSIDE THE BOUNDARY?(I/O): ");
-    if (answer == "I")
-      return KeptSide::kInside;
-    if (answer == "O")
-      return KeptSide::kOutside;
-    PrintLine(console.display, "INVALID RESPONSE - USE I OR O");
-  }
-}
-
-}  // namespace
 
 void TrimOnDataBaseBorder(platform::Console& console) {
   console.display.Clear();

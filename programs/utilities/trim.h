@@ -4,6 +4,7 @@
 // border, point-like entries are kept or dropped whole, symbol sets point by point. No screen.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "map/database/records.h"
 #include "map/geometry/point.h"
 #include "map/geometry/point_in_polygon.h"
+#include "platform/files.h"
 
 namespace orv::orvtools {
 
@@ -56,6 +58,19 @@ std::optional<std::vector<std::vector<database::Point>>> TrimEntry(const Border&
                                                                    const TrimRule& rule,
                                                                    database::Units units,
                                                                    const database::Entry& entry);
+
+/// A border points file opened for reading, and how its points are written: X,Y (cartesian),
+/// latitude,longitude in decimal degrees, or two degree-minute-second groups with their
+/// hemisphere letters.
+struct BorderFile {
+  std::unique_ptr<platform::TextReader> file;
+  database::Units units = database::Units::kCartesian;
+  bool decimalDegrees = false;
+};
+
+/// The points of a border points file, to its end. OperationError, naming the file, for a file
+/// that holds no point, more than kMaxFileBorderPoints, or ends inside a point.
+Border ReadBorderFile(BorderFile& border);
 
 /// A stored point in the plane of trimming, and back.
 geometry::PointD TrimPlanePoint(database::Units units, database::Point point);

@@ -56,6 +56,7 @@
 #include "utilities/data_bases.h"
 #include "utilities/exchange_file.h"
 #include "utilities/posting_import.h"
+#include "utilities/trim.h"
 
 namespace orv {
 namespace {
@@ -469,6 +470,15 @@ void ReadDataBase(const fs::path& directory) {
     db.ReadEntry(n);
 }
 
+/// A trim's border points file, in degrees, minutes and seconds or as X,Y.
+void ReadBorderFile(const fs::path& directory, database::Units units) {
+  orvtools::BorderFile border{
+      .file = std::make_unique<platform::TextReader>(PathIn(directory, "BORDER.TXT")),
+      .units = units,
+      .decimalDegrees = false};
+  orvtools::ReadBorderFile(border);
+}
+
 void ReadExchangeFile(const fs::path& directory) {
   platform::TextReader file(PathIn(directory, "MAP.ASC"));
   text::ItemReader reader(file);
@@ -742,6 +752,16 @@ std::vector<ReaderCase> Readers() {
   readers.push_back({"ExchangeFile", Literal("MAP.ASC", Bytes(kExchangeFile)), ReadExchangeFile,
                      OneOf<orvtools::OperationError, database::DataBaseError>, 80, 150,
                      kSyncingTimeLimit});
+  readers.push_back({"BorderFileDms",
+                     Literal("BORDER.TXT",
+                             "44,36,0,N,117,21,0,W\r\n44,31,0,N,117,21,0,W\r\n"
+                             "44,31,0,N,117,16,30,W\r\n44,36,0,N,117,16,30,W\r\n"),
+                     [](const fs::path& d) { ReadBorderFile(d, database::Units::kGeodetic); },
+                     OneOf<orvtools::OperationError, DeviceError>});
+  readers.push_back({"BorderFileCartesian",
+                     Literal("BORDER.TXT", "0,0\r\n10,0\r\n10,10\r\n0,10\r\n"),
+                     [](const fs::path& d) { ReadBorderFile(d, database::Units::kCartesian); },
+                     OneOf<orvtools::OperationError, DeviceError>});
   readers.push_back({"RegistrationPoints",
                      Literal("REGIST.PTS",
                              "MAP.PLT\r\n-500 -400  10250  7796 \r\n 508  3048 \r\n 508 -508 \r\n"

@@ -97,14 +97,17 @@ TEST_F(UtilitiesTest, BordersThatCannotWorkAreReportedAndLeaveASoundOutput) {
   MakeDataBase("EMPTY", Units::kCartesian, "E", kSquareCorners, {});
   Put("SHORT.TXT", "0,0\r\n10,0\r\n10\r\n");
   Put("GEO.TXT", "45,-120\r\n46,-120\r\n46,-121\r\n");
+  Put("LETTER.TXT", "45,0,0,N,121,0,0,W\r\n45,0,0,Q,120,0,0,W\r\n");
   RunMenu(
       "3\rIN\rOUT\rEMPTY\rK"
       "5\rSHORT.TXT\rC\rK"
+      "5\rLETTER.TXT\rG\r\rK"
       "5\rGEO.TXT\rG\rDD\rIN\rK16\r");
   const std::string text = transcript();
   EXPECT_THAT(text,
               HasSubstr("DATA BASE EMPTY HOLDS NO BORDER\nHIT ANY KEY TO RETURN TO THE MENU"));
   EXPECT_THAT(text, HasSubstr("BORDER FILE SHORT.TXT ENDS INSIDE ITS POINT 3"));
+  EXPECT_THAT(text, HasSubstr("INVALID CODE IN POINT 2 OF BORDER FILE LETTER.TXT"));
   EXPECT_THAT(text, HasSubstr("INVALID INPUT FILE - WRONG UNITS"));
   EXPECT_EQ(Open("OUT").ReadDataBaseHeader().index.entryCount, 0);
 }
