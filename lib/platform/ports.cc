@@ -521,6 +521,12 @@ class FileTablet final : public Device {
   /// A recording written on this host may end its records with a bare LF: that LF is read as
   /// the CR a tablet ends them with. The LF of a CR LF stays what it is.
   int Peek() override {
+    // A tablet's record comes when the operator presses a button: what the program has put up
+    // for the press is shown first, as for a wait on a real tablet.
+    if (!peekedThisRecord_ && whileWaiting_) {
+      whileWaiting_();
+      peekedThisRecord_ = true;
+    }
     if (position_ == input_.size())
       Receive();
     const int c = static_cast<unsigned char>(input_[position_]);
@@ -529,6 +535,7 @@ class FileTablet final : public Device {
   int Get() override {
     const int c = Peek();
     previous_ = input_[position_];
+    peekedThisRecord_ = c != '\r';
     ++position_;
     if (seekable_)
       ++offset_;
@@ -568,6 +575,7 @@ class FileTablet final : public Device {
   std::string input_;
   std::size_t position_ = 0;
   char previous_ = '\0';
+  bool peekedThisRecord_ = false;  ///< the present record's wait has been shown
 };
 
 // --- a file standing in for a plotter ------------------------------------------------------
