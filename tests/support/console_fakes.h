@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -171,6 +172,34 @@ struct FakeConsole {
 
   platform::Console console() { return {display, keys, mouse, speaker, clock}; }
 };
+
+/// The devices a program is run on in a test, apart from its console.
+struct FakeDevices {
+  platform::Ports& ports;
+  platform::Printer& printer;
+  platform::Shell& shell;
+};
+
+/// Runs `program` on the fakes with ORVFILES naming `configDirectory`: the status it ends with
+/// (by returning or by platform::ProgramExit), or std::nullopt when the keys ran out while it was
+/// still asking.
+inline std::optional<int> RunOnFakes(const platform::Program& program, FakeConsole& fake,
+                                     const FakeDevices& devices, const std::string& configDirectory,
+                                     std::vector<std::string> arguments = {}) {
+  platform::Platform platform{.console = fake.console(),
+                              .ports = devices.ports,
+                              .printer = devices.printer,
+                              .shell = devices.shell,
+                              .arguments = std::move(arguments),
+                              .environment = {"ORVFILES=" + configDirectory}};
+  try {
+    return program(platform);
+  } catch (const platform::InputEnded&) {
+    return std::nullopt;
+  } catch (const platform::ProgramExit& exit) {
+    return exit.status();
+  }
+}
 
 /// The rows of the display as UTF-8 lines without trailing blanks, row 1 first.
 std::vector<std::string> ScreenText(const platform::Display& display);

@@ -95,19 +95,8 @@ class OrvspotTest : public platform::ScratchDirectory {
   }
 
   std::optional<int> RunScript() {
-    platform::Platform platform{.console = fake.console(),
-                                .ports = ports,
-                                .printer = printer,
-                                .shell = shell,
-                                .arguments = {},
-                                .environment = {"ORVFILES=" + (root() / "config").string()}};
-    try {
-      return orvspot::Run(platform);
-    } catch (const platform::InputEnded&) {
-      return std::nullopt;
-    } catch (const platform::ProgramExit& exit) {
-      return exit.status();
-    }
+    return testing::RunOnFakes(orvspot::Run, fake, {ports, printer, shell},
+                               (root() / "config").string());
   }
 
   std::string Screen() const { return orv::testing::ScreenString(fake.display); }

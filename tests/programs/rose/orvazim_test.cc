@@ -40,17 +40,8 @@ class OrvazimTest : public platform::ScratchDirectory {
   /// Runs the program on `keys`; std::nullopt when it was still asking when they ran out.
   std::optional<int> Run(std::string_view keys) {
     fake.keys.Type(keys);
-    platform::Platform platform{.console = fake.console(),
-                                .ports = ports,
-                                .printer = printer,
-                                .shell = shell,
-                                .arguments = {},
-                                .environment = {"ORVFILES=" + (root() / "config").string()}};
-    try {
-      return orvazim::Run(platform);
-    } catch (const platform::InputEnded&) {
-      return std::nullopt;
-    }
+    return testing::RunOnFakes(orvazim::Run, fake, {ports, printer, shell},
+                               (root() / "config").string());
   }
 
   /// ROCKS: code 3 lines due north (lengths 3 and 1) and north-east (length sqrt 2).

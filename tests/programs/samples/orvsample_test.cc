@@ -104,17 +104,8 @@ class OrvsampleTest : public platform::ScratchDirectory {
     ports.tablet().input += orv::testing::TabletRecords(records);
     NoPrinter printer;
     NoShell shell;
-    platform::Platform platform{.console = fake.console(),
-                                .ports = ports,
-                                .printer = printer,
-                                .shell = shell,
-                                .arguments = {},
-                                .environment = {"ORVFILES=" + (root() / "config").string()}};
-    try {
-      return orvsample::Run(platform);
-    } catch (const platform::InputEnded&) {
-      return std::nullopt;
-    }
+    return testing::RunOnFakes(orvsample::Run, fake, {ports, printer, shell},
+                               (root() / "config").string());
   }
 
   /// Synchronisation and the four corners of the turned sheet.

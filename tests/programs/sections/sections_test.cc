@@ -95,17 +95,8 @@ class ProfileTest : public platform::ScratchDirectory {
   std::optional<int> RunProfile(std::string_view keys, const std::vector<std::string>& records) {
     fake.keys.Type(keys);
     ports.tablet().input += orv::testing::TabletRecords(records);
-    platform::Platform platform{.console = fake.console(),
-                                .ports = ports,
-                                .printer = printer,
-                                .shell = shell,
-                                .arguments = {},
-                                .environment = {"ORVFILES=" + (root() / "config").string()}};
-    try {
-      return sections::Run(platform);
-    } catch (const platform::InputEnded&) {
-      return std::nullopt;
-    }
+    return testing::RunOnFakes(sections::Run, fake, {ports, printer, shell},
+                               (root() / "config").string());
   }
   orv::testing::FakeConsole fake;
   orv::testing::FakePorts ports;
