@@ -123,6 +123,11 @@ class Display {
   /// In a graphics mode each printed cell covers the pixels beneath it.
   void Print(std::string_view text);
   void NewLine() { Print("\n"); }
+  /// `text`, then a line end.
+  void PrintLine(std::string_view text) {
+    Print(text);
+    NewLine();
+  }
 
   /// Restricts printing and scrolling to rows top..bottom (VIEW PRINT); std::nullopt: all rows.
   void SetScrollArea(std::optional<std::pair<int, int>> rows);

@@ -14,11 +14,6 @@
 namespace orv::polygon {
 namespace {
 
-void PrintLine(platform::Display& display, std::string_view text) {
-  display.Print(text);
-  display.NewLine();
-}
-
 /// Whether the file opens for reading.
 bool Opens(const std::string& name) {
   try {
@@ -46,8 +41,8 @@ std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& c
       return std::nullopt;
     if (!Opens(name + ".NDX")) {
       // At the cursor, so that the name is asked again below the message.
-      PrintLine(console.display, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
-      PrintLine(console.display, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+      console.display.PrintLine("AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+      console.display.PrintLine("CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
       console.keyboard.ReadKey();
       continue;
     }
@@ -57,11 +52,11 @@ std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& c
       dataBase.ReadDataBaseHeader();
       return dataBase;
     } catch (const database::DataBaseError& error) {
-      PrintLine(console.display, error.what());
+      console.display.PrintLine(error.what());
     } catch (const platform::DeviceError& error) {
-      PrintLine(console.display, error.what());
+      console.display.PrintLine(error.what());
     }
-    PrintLine(console.display, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+    console.display.PrintLine("CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
     console.keyboard.ReadKey();
   }
 }
@@ -97,8 +92,8 @@ std::optional<database::MapDataBase> AskOutputDataBase(const platform::Console& 
       console.display.Clear();
       return database::MapDataBase::Create(name, input.units(), header);
     } catch (const platform::DeviceError& error) {
-      PrintLine(console.display, error.what());
-      PrintLine(console.display, "HIT ANY KEY TO RETRY");
+      console.display.PrintLine(error.what());
+      console.display.PrintLine("HIT ANY KEY TO RETRY");
       console.keyboard.ReadKey();
     }
   }

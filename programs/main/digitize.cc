@@ -30,11 +30,6 @@ namespace {
 using digitizer::FeedbackEvent;
 using geometry::PointD;
 
-void PrintLine(platform::Display& display, std::string_view line) {
-  display.Print(line);
-  display.NewLine();
-}
-
 int MessageRowOf(const Session& session) {
   return session.screen.geometry.textRows;
 }
@@ -54,7 +49,7 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& co
     const std::string offered = session.lastPlotControlFile.empty()
                                     ? session.dataBase->name + ".PLT"
                                     : session.lastPlotControlFile;
-    PrintLine(display, "ENTER PLOT CONTROL FILENAME [" + offered + "]: ");
+    display.PrintLine("ENTER PLOT CONTROL FILENAME [" + offered + "]: ");
     std::string name = text::UpperCased(
         text::Ask<std::string>(console, {.prompt = "", .mark = text::kQuestionMark}));
     if (name == "QUIT")
@@ -65,8 +60,8 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& co
       platform::TextReader probe(name);
     } catch (const platform::DeviceError&) {
       console.speaker.Beeps(2);
-      PrintLine(display, "AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " + name);
-      PrintLine(display, "RETURNING TO ALLOW RE-ENTRY.");
+      display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " + name);
+      display.PrintLine("RETURNING TO ALLOW RE-ENTRY.");
       console.clock.Pause(std::chrono::seconds{2});
       continue;
     }
@@ -92,8 +87,8 @@ std::optional<digitizer::Digitizer> ConnectDigitizer(platform::Console& console,
     return std::nullopt;
   } catch (const platform::DeviceError& failure) {
     console.display.Clear();
-    PrintLine(console.display, failure.what());
-    PrintLine(console.display, "HIT ANY KEY TO RETURN TO MAIN MENU");
+    console.display.PrintLine(failure.what());
+    console.display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
     console.keyboard.ReadKey();
     return std::nullopt;
   }
@@ -130,7 +125,7 @@ bool RegisterMap(platform::Console& console, Session& session, digitizer::Digiti
         parameters ? std::optional<console::FrameProjection>{{*parameters, projector}}
                    : std::nullopt);
   } catch (const projection::ProjectionError& failure) {
-    PrintLine(console.display, failure.what());
+    console.display.PrintLine(failure.what());
     console::WaitAnyKey(console);
     return false;
   }

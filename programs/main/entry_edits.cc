@@ -19,11 +19,6 @@ namespace {
 
 using database::MapDataBase;
 
-void PrintLine(platform::Display& display, std::string_view line) {
-  display.Print(line);
-  display.NewLine();
-}
-
 /// The entry a typed number names, or std::nullopt when it names none of the data base's.
 std::optional<std::int32_t> EntryNumber(float typed, std::int32_t entryCount) {
   if (!(typed >= 1 && typed <= static_cast<float>(entryCount)))
@@ -45,9 +40,9 @@ void Guarded(platform::Display& display, Edit edit) {
   try {
     edit();
   } catch (const database::DataBaseError& failure) {
-    PrintLine(display, failure.what());
+    display.PrintLine(failure.what());
   } catch (const platform::DeviceError& failure) {
-    PrintLine(display, failure.what());
+    display.PrintLine(failure.what());
   }
 }
 
@@ -71,7 +66,7 @@ void ForEachTypedEntry(platform::Display& display, std::int32_t entryCount, AskN
 
 void RefuseCode(platform::Console& console) {
   console.speaker.Beeps(2);
-  PrintLine(console.display, "INVALID CODE");
+  console.display.PrintLine("INVALID CODE");
   console.clock.Pause(std::chrono::seconds{1});
 }
 
@@ -92,13 +87,13 @@ void ChangeOneEntry(platform::Console& console, MapDataBase& dataBase, std::int3
       [&] {
         return text::Ask<float>(console, {.prompt = "ENTER ENTRY # TO BE CHANGED (0 TO QUIT): "});
       },
-      [&] { PrintLine(display, "OUT OF RANGE"); },
+      [&] { display.PrintLine("OUT OF RANGE"); },
       [&](std::int32_t n) {
         const database::IndexEntryRecord old = dataBase.ReadIndexEntry(n).record;
         text::DisplaySink screen(display);
         text::PrintLine(screen, "OLD PARAMETERS= ", old.code, old.p1, old.p2);
         for (;;) {
-          PrintLine(display, "ENTER NEW VALUES(LCODE,PARA1,PARA2)");
+          display.PrintLine("ENTER NEW VALUES(LCODE,PARA1,PARA2)");
           const auto [code, p1, p2] =
               text::Ask<float, float, float>(console, {.prompt = "", .mark = text::kQuestionMark});
           if (code != 0) {
@@ -127,7 +122,7 @@ void ChangeByCode(platform::Console& console, MapDataBase& dataBase, std::int32_
     field = Field::kP2;
     value = text::Ask<float>(console, {.prompt = "ENTER NEW PARAMETER 2: "});
   } else {
-    PrintLine(console.display, "INVALID CHOICE! RE-ENTER");
+    console.display.PrintLine("INVALID CHOICE! RE-ENTER");
     return;
   }
   Guarded(console.display, [&] {
@@ -153,7 +148,7 @@ void DeleteEntries(platform::Console& console, const CurrentDataBase& current) {
   ForEachTypedEntry(
       display, dataBase->header().index.entryCount,
       [&] {
-        PrintLine(display, "ENTRY # TO DELETE (0 TO QUIT):");
+        display.PrintLine("ENTRY # TO DELETE (0 TO QUIT):");
         return text::Ask<float>(console, {.prompt = "", .mark = text::kQuestionMark});
       },
       [&] { PauseForEnter(console, "OUT OF RANGE - HIT ENTER TO CONTINUE", false); },
@@ -177,13 +172,13 @@ void RecoverEntries(platform::Console& console, const CurrentDataBase& current) 
         return text::Ask<float>(console, {.prompt = "ENTER ENTRY # TO RECOVER (0 TO QUIT): ",
                                           .mark = text::kQuestionMark});
       },
-      [&] { PrintLine(display, "OUT OF RANGE"); },
+      [&] { display.PrintLine("OUT OF RANGE"); },
       [&](std::int32_t n) {
         const std::int32_t first = dataBase->ReadIndexEntry(n).record.firstRecord;
         if (first == 0)
-          PrintLine(display, "CANNOT RECOVER");
+          display.PrintLine("CANNOT RECOVER");
         else if (first > 0)
-          PrintLine(display, "NOT DELETED");
+          display.PrintLine("NOT DELETED");
         else
           dataBase->RecoverEntry(n);
       });

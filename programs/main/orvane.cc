@@ -30,11 +30,6 @@ void PrintAt(platform::Display& display, int row, int column, std::string_view t
   display.Print(text);
 }
 
-void PrintLine(platform::Display& display, std::string_view line) {
-  display.Print(line);
-  display.NewLine();
-}
-
 /// Reads the screen type and the plotter configuration; a file that cannot be used ends the
 /// program with its message on the screen.
 void ReadConfiguration(platform::Display& display, Session& session) {
@@ -159,7 +154,7 @@ void DosCommandLoop(platform::Console& console, platform::Shell& shell) {
   platform::Display& display = console.display;
   for (;;) {
     display.Clear();
-    PrintLine(display, "ENTER DOS COMMAND FOLLOWED BY A RETURN(RETURN ONLY TO EXIT)");
+    display.PrintLine("ENTER DOS COMMAND FOLLOWED BY A RETURN(RETURN ONLY TO EXIT)");
     const auto command =
         text::Ask<std::string>(console, {.prompt = "", .mark = text::kQuestionMark});
     if (command.empty())
@@ -167,7 +162,7 @@ void DosCommandLoop(platform::Console& console, platform::Shell& shell) {
     shell.Run(command, display);
     if (display.cursorColumn() != 1)
       display.NewLine();
-    PrintLine(display, "HIT ANY KEY TO CONTINUE");
+    display.PrintLine("HIT ANY KEY TO CONTINUE");
     console.keyboard.ReadKey();
   }
 }

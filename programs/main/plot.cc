@@ -54,11 +54,6 @@ constexpr double kQuarterTurn = 1.5707963268;
 /// Splines smooth only lines of more points than this.
 constexpr std::size_t kSmoothedFrom = 6;
 
-void PrintLine(platform::Display& display, std::string_view line) {
-  display.Print(line);
-  display.NewLine();
-}
-
 std::string Answer(const platform::Console& console, std::string_view prompt,
                    text::AfterAnswer after = text::AfterAnswer::kNextLine) {
   return text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt, .after = after}));
@@ -74,8 +69,8 @@ void ReportPlotFailure(const platform::Console& console, int textRows,
   else if (display.cursorColumn() != 1)
     display.NewLine();
   for (const std::string& line : lines)
-    PrintLine(display, line);
-  PrintLine(display, "HIT ANY KEY TO RETURN TO MAIN MENU");
+    display.PrintLine(line);
+  display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
   console.keyboard.ReadKey();
 }
 
@@ -144,16 +139,16 @@ bool ConfirmMapSize(const platform::Console& console, float sizeX, float sizeY) 
   platform::Display& display = console.display;
   if (sizeX > kMaxPlotInches || sizeY > kMaxPlotInches) {
     console.speaker.Beeps(2);
-    PrintLine(display, text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", sizeX, sizeY));
+    display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", sizeX, sizeY));
     display.NewLine();
-    PrintLine(display, "YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED");
-    PrintLine(display, "SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES");
-    PrintLine(display, "CHANGE SCALE OR OFFSETS TO REDUCE SIZE");
-    PrintLine(display, "HIT ANY KEY TO RETURN TO MAIN MENU");
+    display.PrintLine("YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED");
+    display.PrintLine("SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES");
+    display.PrintLine("CHANGE SCALE OR OFFSETS TO REDUCE SIZE");
+    display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
     console.keyboard.ReadKey();
     return false;
   }
-  PrintLine(display, text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", sizeX, sizeY));
+  display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", sizeX, sizeY));
   return Answer(console, "DO YOU WANT TO CONTINUE?(Y/n): ") != "N";
 }
 
@@ -215,7 +210,7 @@ class Plot {
     if (display_.mode() != platform::ScreenMode::kText)
       display_.SetMode(platform::ScreenMode::kText, session_.screen.geometry.textRows);
     for (const std::string& line : failure.lines())
-      PrintLine(display_, line);
+      display_.PrintLine(line);
     console::WaitAnyKey(console_);
     throw PlotAbandoned{};
   }
@@ -331,8 +326,8 @@ void Plot::OpenChannel() {
 }
 
 void Plot::OpenPlotter() {
-  PrintLine(display_, "PLOTTER SHOULD BE TURNED ON AND PAPER LOADED!!!!!");
-  PrintLine(display_, "HIT ANY KEY WHEN READY");
+  display_.PrintLine("PLOTTER SHOULD BE TURNED ON AND PAPER LOADED!!!!!");
+  display_.PrintLine("HIT ANY KEY WHEN READY");
   console_.keyboard.ReadKey();
   channel_.port = platform_.ports.OpenPlotter(session_.plotter.deviceString);
   auto plotter = std::make_unique<drawing::PlotterDevice>(*channel_.port);

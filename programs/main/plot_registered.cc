@@ -15,16 +15,11 @@
 namespace orv::orvane {
 namespace {
 
-void PrintLine(platform::Display& display, std::string_view line) {
-  display.Print(line);
-  display.NewLine();
-}
-
 /// A replay that cannot go on: its reason, and a key before the menu returns, so that the
 /// message is read before the menu covers it.
 void Stop(const platform::Console& console, std::string_view message) {
-  PrintLine(console.display, message);
-  PrintLine(console.display, "HIT ANY KEY TO RETURN TO MAIN MENU");
+  console.display.PrintLine(message);
+  console.display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
   console.keyboard.ReadKey();
 }
 

@@ -21,11 +21,6 @@ namespace {
 /// Inches per kilometre: the unit factor of a geodetic map.
 constexpr float kGeodeticUnitFactor = 39370.1F;
 
-void PrintLine(platform::Display& display, std::string_view text) {
-  display.Print(text);
-  display.NewLine();
-}
-
 formats::ScreenType ReadScreen(platform::Display& display, std::string_view configDirectory) {
   return console::ReadScreenTypeOrEnd(display, configDirectory, console::kOrvpolysConfigFiles,
                                       formats::kPolysScreenTypes);
@@ -52,11 +47,11 @@ std::optional<formats::PlotColours> AskPlotControlFile(const platform::Console& 
     } catch (const platform::DeviceError& error) {
       if (error.number() == platform::ErrorNumber::kFileNotFound ||
           error.number() == platform::ErrorNumber::kPathNotFound) {
-        PrintLine(display, "AN ERROR HAS OCCURRED OPENING PLOT CONTROL FILE");
+        display.PrintLine("AN ERROR HAS OCCURRED OPENING PLOT CONTROL FILE");
       } else {
-        PrintLine(display, error.what());
+        display.PrintLine(error.what());
       }
-      PrintLine(display, "RETURNING TO ALLOW RE-ENTRY.");
+      display.PrintLine("RETURNING TO ALLOW RE-ENTRY.");
     }
   }
 }

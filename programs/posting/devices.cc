@@ -25,7 +25,7 @@ using platform::Display;
 constexpr int kSheetMessageRow = 25;
 
 void WaitForKey(const Console& console, std::string_view message) {
-  Line(console.display, message);
+  console.display.PrintLine(message);
   pointing::WaitKey(console.keyboard);
 }
 
@@ -36,7 +36,7 @@ std::optional<std::string> ReadDeviceString(Program& program) {
     return drawing::ReadPostingPlotterDevice(program.configDirectory);
   } catch (const formats::ConfigFileError& error) {
     for (const std::string& line : error.lines())
-      Line(program.console.display, line);
+      program.console.display.PrintLine(line);
     WaitForKey(program.console, "HIT ANY KEY TO RETURN TO THE MENU");
     return std::nullopt;
   }
@@ -68,7 +68,7 @@ drawing::SheetCorners AskSheet(const Console& console) {
       return sheet;
     } catch (const drawing::SheetError& error) {
       console.speaker.Beeps(2);
-      Line(console.display, error.what());
+      console.display.PrintLine(error.what());
     }
   }
 }
@@ -81,7 +81,7 @@ bool SheetKnown(const drawing::SheetCorners& sheet) {
 
 void StopOnMovedPaper(const Console& console) {
   console.display.Clear();
-  Line(console.display, "PAPER HAS BEEN MOVED!! STOPPING");
+  console.display.PrintLine("PAPER HAS BEEN MOVED!! STOPPING");
   throw platform::ProgramExit(1);
 }
 
@@ -120,11 +120,11 @@ void ReplayRegisteredPlot(Program& program, RunState& run) {
     port->Drain();
   } catch (const drawing::RegistrationError& failure) {
     // The sight readings give no correction; the files stay for another try.
-    Line(display, failure.what());
+    display.PrintLine(failure.what());
     WaitForKey(console, "HIT ANY KEY TO RETURN TO THE MENU");
     return;
   } catch (const platform::DeviceError& failure) {
-    Line(display, std::string("THE REGISTERED PLOT WAS NOT SENT WHOLE: ") + failure.what());
+    display.PrintLine(std::string("THE REGISTERED PLOT WAS NOT SENT WHOLE: ") + failure.what());
     WaitForKey(console, "HIT ANY KEY TO RETURN TO THE MENU");
     return;
   }
@@ -155,8 +155,8 @@ void PostRegistered(Program& program, RunState& run, const drawing::PlotterOutpu
     PostSheet(program, run, plotFile);
     file.Close();
   } catch (const platform::DeviceError& failure) {
-    Line(program.console.display,
-         std::string("THE REGISTERED PLOT CANNOT BE WRITTEN: ") + failure.what());
+    program.console.display.PrintLine(std::string("THE REGISTERED PLOT CANNOT BE WRITTEN: ") +
+                                      failure.what());
     WaitForKey(program.console, "HIT ANY KEY TO RETURN TO THE MENU");
     return;
   }
@@ -171,8 +171,8 @@ void PostOnPlotter(Program& program, RunState& run, bool registered) {
   const std::optional<std::string> deviceString = ReadDeviceString(program);
   if (!deviceString)
     return;
-  Line(display, "PLOTTER SHOULD BE TURNED ON AND PAPER LOADED!!!!!");
-  Line(display, "HIT ANY KEY WHEN READY");
+  display.PrintLine("PLOTTER SHOULD BE TURNED ON AND PAPER LOADED!!!!!");
+  display.PrintLine("HIT ANY KEY WHEN READY");
   pointing::WaitKey(console.keyboard);
   try {
     std::unique_ptr<platform::Device> port = program.platform.ports.OpenPlotter(*deviceString);
@@ -192,10 +192,10 @@ void PostOnPlotter(Program& program, RunState& run, bool registered) {
     if (registered)
       PostRegistered(program, run, *output);
   } catch (const drawing::SheetError& error) {
-    Line(display, error.what());
+    display.PrintLine(error.what());
     WaitForKey(console, "HIT ANY KEY TO RETURN TO THE MENU");
   } catch (const platform::DeviceError& error) {
-    Line(display, error.what());
+    display.PrintLine(error.what());
     WaitForKey(console, "HIT ANY KEY TO RETURN TO THE MENU");
   }
 }
@@ -215,7 +215,7 @@ void PostToDisk(Program& program, RunState& run) {
       break;
     }
     display.NewLine();
-    Line(display, "A FILE WITH THE NAME OF " + name + " ALREADY EXISTS");
+    display.PrintLine("A FILE WITH THE NAME OF " + name + " ALREADY EXISTS");
     if (AskYesNo(console, "DO YOU WANT TO APPEND TO IT?(y/N): ", false)) {
       mode = platform::TextWriter::Mode::kAppend;
       if (!SheetKnown(run.sheet))
@@ -237,7 +237,7 @@ void PostToDisk(Program& program, RunState& run) {
     console.speaker.Beep();
   } catch (const platform::DeviceError& error) {
     console.speaker.Beeps(2);
-    Line(display, std::string("THE PLOT FILE WAS NOT WRITTEN WHOLE: ") + error.what());
+    display.PrintLine(std::string("THE PLOT FILE WAS NOT WRITTEN WHOLE: ") + error.what());
     WaitForKey(console, "HIT ANY KEY TO RETURN TO THE MENU");
   }
 }

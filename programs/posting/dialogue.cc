@@ -16,11 +16,6 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(first, last - first + 1));
 }
 
-void Line(platform::Display& display, std::string_view text) {
-  display.Print(text);
-  display.NewLine();
-}
-
 void ClearRow(platform::Display& display, int row) {
   console::ClearScreenArea(display, row, 1, row, 79);
 }

@@ -11,9 +11,6 @@ namespace orv::orvspot {
 
 std::string Trim(std::string_view s);
 
-/// Prints `text` and ends the line.
-void Line(platform::Display& display, std::string_view text);
-
 /// Blanks columns 1 to 79 of `row` and leaves the cursor at its column 1.
 void ClearRow(platform::Display& display, int row);
 

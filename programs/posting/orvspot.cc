@@ -226,7 +226,7 @@ bool ReadVariableSection(Program& program, RunState& run) {
 
 [[noreturn]] void EndOnRefusal(Program& program, const ControlFileRefusal& refusal) {
   program.console.speaker.Beep();
-  Line(program.console.display, refusal.what());
+  program.console.display.PrintLine(refusal.what());
   throw platform::ProgramExit(1);
 }
 
@@ -244,7 +244,7 @@ database::Point AskXY(const Console& console, std::string_view prompt) {
 }
 
 database::Point AskLatLon(const Console& console, std::string_view heading) {
-  Line(console.display, heading);
+  console.display.PrintLine(heading);
   const projection::GeoPoint p = projection::InputLatLonDms(console);
   return {p.latitude, p.longitude};
 }
@@ -261,10 +261,10 @@ database::Corners EnterMapAreaInteractively(Program& program, RunState& run) {
     return {nw, sw, se, ne};
   }
   for (;;) {
-    Line(display, "TYPES OF MAPS");
+    display.PrintLine("TYPES OF MAPS");
     display.NewLine();
     for (std::size_t i = 0; i < console::kMapTypes.size(); ++i) {
-      Line(display, text::NumberText(static_cast<std::int16_t>(i + 1)) + " - " +
+      display.PrintLine(text::NumberText(static_cast<std::int16_t>(i + 1)) + " - " +
                         std::string(console::kMapTypes[i].menuText));
     }
     display.NewLine();
@@ -280,8 +280,8 @@ database::Corners EnterMapAreaInteractively(Program& program, RunState& run) {
           program.projector.Reset();
           return corners;
         }
-        Line(display, "INVALID COORDINATE FOR THIS TYPE OF MAP");
-        Line(display, "CHECK AND RE-ENTER");
+        display.PrintLine("INVALID COORDINATE FOR THIS TYPE OF MAP");
+        display.PrintLine("CHECK AND RE-ENTER");
       }
     }
     if (type == 5) {
@@ -301,7 +301,7 @@ database::Corners EnterMapAreaInteractively(Program& program, RunState& run) {
 
 void ShowProjectionFailure(Program& program, const projection::ProjectionError& error) {
   for (const std::string& line : error.lines())
-    Line(program.console.display, line);
+    program.console.display.PrintLine(line);
   console::WaitAnyKey(program.console);
 }
 
@@ -338,16 +338,16 @@ bool CheckMapSize(Program& program, RunState& run) {
   const float height = map.plotWindow.yMax + run.look.yOffset;
   if (width > kLargestMapInches || height > kLargestMapInches) {
     console.speaker.Beeps(2);
-    Line(display, text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", width, height));
+    display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", width, height));
     display.NewLine();
-    Line(display, "YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED");
-    Line(display, "SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES");
-    Line(display, "CHANGE SCALE OR OFFSETS TO REDUCE SIZE");
+    display.PrintLine("YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED");
+    display.PrintLine("SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES");
+    display.PrintLine("CHANGE SCALE OR OFFSETS TO REDUCE SIZE");
     display.Print("HIT ANY KEY TO RETURN TO DOS ");
     pointing::WaitKey(console.keyboard);
     throw platform::ProgramExit(1);
   }
-  Line(display, text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", width, height));
+  display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", width, height));
   return text::UpperCased(AskText(console, "DO YOU WANT TO CONTINUE?(Y/n): ")) != "N";
 }
 
@@ -369,13 +369,13 @@ bool ReadExclusionFile(Program& program, RunState& run) {
       run.exclusionName = name;
       break;
     } catch (const platform::DeviceError&) {
-      Line(display, "AN ERROR HAS OCCURRED IN OPEN OF AREAL EXCLUSION FILE " + name);
-      Line(display, "HIT ANY KEY TO RETRY");
+      display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF AREAL EXCLUSION FILE " + name);
+      display.PrintLine("HIT ANY KEY TO RETRY");
       pointing::WaitKey(console.keyboard);
     }
   }
   const auto refuse = [&](const std::string& message) {
-    Line(display, message);
+    display.PrintLine(message);
     console.clock.Pause(std::chrono::seconds{5});
     return false;
   };
@@ -421,8 +421,8 @@ void LoadFont(Program& program, std::int16_t& requested, int messageRow) {
         display.Print("STANDARD FONT 0 NOT AVAILABLE - PROGRAM STOPPING");
         throw platform::ProgramExit(1);
       }
-      Line(display, "AN ERROR HAS OCCURRED IN OPEN OF FONT FILE " + path);
-      Line(display, "SETTING STANDARD AS REPLACEMENT");
+      display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF FONT FILE " + path);
+      display.PrintLine("SETTING STANDARD AS REPLACEMENT");
       requested = 0;
       continue;
     }
@@ -438,7 +438,7 @@ void LoadFont(Program& program, std::int16_t& requested, int messageRow) {
 void ConfirmExit(Program& program, RunState& run) {
   while (run.modified) {
     TextMode(program);
-    Line(program.console.display, "YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!");
+    program.console.display.PrintLine("YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!");
     if (text::UpperCased(AskText(program.console, "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): ")) ==
         "Y")
       return;
@@ -489,14 +489,14 @@ enum class LoadOutcome : std::uint8_t { kLoaded, kBackToMenu, kEndRun };
 LoadOutcome LoadDataFile(Program& program, RunState& run) {
   const Console& console = program.console;
   Display& display = console.display;
-  Line(display, "WAIT - PROGRAM IS LOADING DATA");
+  display.PrintLine("WAIT - PROGRAM IS LOADING DATA");
   std::unique_ptr<platform::TextReader> file;
   try {
     file = std::make_unique<platform::TextReader>(run.shape.fileName);
   } catch (const platform::DeviceError&) {
-    Line(display, "AN ERROR HAS OCCURRED IN OPEN OF TABLE FILE : " + run.shape.fileName);
-    Line(display, "PROGRAM IS STOPPING");
-    Line(display, "HIT ANY KEY TO RETRY");
+    display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF TABLE FILE : " + run.shape.fileName);
+    display.PrintLine("PROGRAM IS STOPPING");
+    display.PrintLine("HIT ANY KEY TO RETRY");
     pointing::WaitKey(console.keyboard);
     return LoadOutcome::kEndRun;
   }
@@ -509,8 +509,8 @@ LoadOutcome LoadDataFile(Program& program, RunState& run) {
   } catch (const formats::PostingDataError& error) {
     // Nothing of the table changes: the menu comes back with the data as it was.
     console.speaker.Beeps(2);
-    Line(display, error.what());
-    Line(display, "HIT ANY KEY TO RETURN TO THE MENU");
+    display.PrintLine(error.what());
+    display.PrintLine("HIT ANY KEY TO RETURN TO THE MENU");
     pointing::WaitKey(console.keyboard);
     return LoadOutcome::kBackToMenu;
   }
@@ -519,13 +519,13 @@ LoadOutcome LoadDataFile(Program& program, RunState& run) {
   run.loaded = true;
   if (!result.unprojected.empty()) {
     const UnprojectedRow& first = result.unprojected.front();
-    Line(display, "ROW " + std::to_string(first.row) + " OF " + run.shape.fileName +
+    display.PrintLine("ROW " + std::to_string(first.row) + " OF " + run.shape.fileName +
                       " CANNOT BE PROJECTED:");
     for (const std::string& line : first.message)
-      Line(display, line);
-    Line(display, std::to_string(result.unprojected.size()) +
+      display.PrintLine(line);
+    display.PrintLine(std::to_string(result.unprojected.size()) +
                       " POINT(S) THAT CANNOT BE PROJECTED ARE LEFT OUT");
-    Line(display, "HIT ANY KEY TO CONTINUE");
+    display.PrintLine("HIT ANY KEY TO CONTINUE");
     pointing::WaitKey(console.keyboard);
   }
   return LoadOutcome::kLoaded;
@@ -585,8 +585,8 @@ bool AskCoordinateType(Program& program, RunState& run) {
       return true;
     }
     console.display.Clear();
-    Line(console.display, "INVALID UNIT TYPE SPECIFIED.");
-    Line(console.display, "HIT ANY KEY TO RETRY  OR Q TO QUIT");
+    console.display.PrintLine("INVALID UNIT TYPE SPECIFIED.");
+    console.display.PrintLine("HIT ANY KEY TO RETRY  OR Q TO QUIT");
     if (pointing::WaitKey(console.keyboard) == platform::Key::Character('Q'))
       return false;
   }
@@ -607,8 +607,9 @@ bool OpenControlFile(Program& program, RunState& run) {
       run.controlName = name;
       return true;
     } catch (const platform::DeviceError&) {
-      Line(console.display, "AN ERROR HAS OCCURRED IN OPEN OF PLOTTING PARAMETERS FILE " + name);
-      Line(console.display, "HIT ANY KEY TO RETRY");
+      console.display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF PLOTTING PARAMETERS FILE " +
+                                name);
+      console.display.PrintLine("HIT ANY KEY TO RETRY");
       pointing::WaitKey(console.keyboard);
     }
   }
@@ -650,7 +651,7 @@ void PostingRun(Program& program) {
     return;
   if (!ReadExclusionFile(program, run))
     return;
-  Line(display, "WAIT - PROGRAM IS LOADING A FONT");
+  display.PrintLine("WAIT - PROGRAM IS LOADING A FONT");
   LoadFont(program, run.look.font, 25);
   run.editDistance = 0.1;
   try {

@@ -42,8 +42,8 @@ bool SaveChanges(Program& program, RunState& run) {
     if (probe == console::ProbeResult::kExists) {
       console.speaker.Beeps(2);
       display.NewLine();
-      Line(display, "A FILE WITH THE NAME OF " + name + " ALREADY EXISTS");
-      Line(display, "PLEASE USE A DIFFERENT NAME.");
+      display.PrintLine("A FILE WITH THE NAME OF " + name + " ALREADY EXISTS");
+      display.PrintLine("PLEASE USE A DIFFERENT NAME.");
     }
   }
   WriteResult result;
@@ -51,18 +51,18 @@ bool SaveChanges(Program& program, RunState& run) {
     result = WriteChangedDataFile(name, run.shape, run.map, run.table, program.projector);
   } catch (const std::runtime_error& error) {
     console.speaker.Beeps(2);
-    Line(display, error.what());
-    Line(display, "NOTHING IS SAVED - THE CHANGES ARE KEPT IN MEMORY");
-    Line(display, "HIT ANY KEY TO CONTINUE");
+    display.PrintLine(error.what());
+    display.PrintLine("NOTHING IS SAVED - THE CHANGES ARE KEPT IN MEMORY");
+    display.PrintLine("HIT ANY KEY TO CONTINUE");
     pointing::WaitKey(console.keyboard);
     return false;
   }
   if (!result.uninvertedRows.empty()) {
-    Line(display, "ROW " + std::to_string(result.uninvertedRows.front()) +
+    display.PrintLine("ROW " + std::to_string(result.uninvertedRows.front()) +
                       ": THE ALTERNATE POSITION CANNOT BE TURNED BACK INTO DEGREES");
-    Line(display,
-         std::to_string(result.uninvertedRows.size()) + " ALTERNATE POSITION(S) WRITTEN AS READ");
-    Line(display, "HIT ANY KEY TO CONTINUE");
+    display.PrintLine(std::to_string(result.uninvertedRows.size()) +
+                      " ALTERNATE POSITION(S) WRITTEN AS READ");
+    display.PrintLine("HIT ANY KEY TO CONTINUE");
     pointing::WaitKey(console.keyboard);
   }
   run.modified = false;

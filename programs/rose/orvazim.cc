@@ -42,11 +42,6 @@ constexpr float kPlotterForce = 2;
 constexpr float kLargestExtent = 31;
 constexpr int kStatusColumn = 55;
 
-void Line(Display& display, std::string_view text) {
-  display.Print(text);
-  display.NewLine();
-}
-
 std::string AskText(const Console& console, std::string_view prompt) {
   return text::Ask<std::string>(console, {.prompt = prompt});
 }
@@ -84,8 +79,8 @@ formats::StrokeFont SelectStandardFont(Console& console, const std::string& dire
   try {
     file.emplace(path);
   } catch (const platform::DeviceError&) {
-    Line(console.display, "AN ERROR HAS OCCURRED IN OPEN OF FONT FILE ");
-    Line(console.display, "SETTING STANDARD AS REPLACEMENT");
+    console.display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF FONT FILE ");
+    console.display.PrintLine("SETTING STANDARD AS REPLACEMENT");
     console.display.Locate(25, 1);
     console.display.Print("STANDARD FONT 0 NOT AVAILABLE - PROGRAM STOPPING");
     throw platform::ProgramExit(1);
@@ -128,10 +123,10 @@ std::optional<database::MapDataBase> OpenInputDataBase(Session& s) {
       return dataBase;
     } catch (const platform::DeviceError&) {
     } catch (const database::DataBaseError& error) {
-      Line(console.display, error.what());
+      console.display.PrintLine(error.what());
     }
-    Line(console.display, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
-    Line(console.display, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+    console.display.PrintLine("AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+    console.display.PrintLine("CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
     console.keyboard.ReadKey();
   }
 }
@@ -157,8 +152,8 @@ std::optional<DiagramRequest> AskDiagram(Session& s) {
     const database::CodeClass kind = database::ClassOfCode(request.code);
     if ((request.code >= 201 && request.code <= 399) || kind == database::CodeClass::kText ||
         kind == database::CodeClass::kSmoothedText) {
-      Line(display, kCannotAnalyze);
-      Line(display, kHitAnyKeyToContinue);
+      display.PrintLine(kCannotAnalyze);
+      display.PrintLine(kHitAnyKeyToContinue);
       console.keyboard.ReadKey();
       continue;
     }
@@ -170,7 +165,7 @@ std::optional<DiagramRequest> AskDiagram(Session& s) {
         request.width = width;
         break;
       }
-      Line(display, kNotAMultiple);
+      display.PrintLine(kNotAMultiple);
     }
     for (;;) {
       const auto [pen, radius, xOffset, yOffset] =
@@ -178,9 +173,9 @@ std::optional<DiagramRequest> AskDiagram(Session& s) {
       request.style = {.pen = pen, .radius = radius, .offset = {xOffset, yOffset}};
       const float reach = 2 * radius + 0.2F + std::max(std::fabs(xOffset), std::fabs(yOffset));
       if (!(radius > 0)) {
-        Line(display, kRadiusRefusal);
+        display.PrintLine(kRadiusRefusal);
       } else if (!(reach <= kLargestExtent)) {
-        Line(display, kTooLargeRefusal);
+        display.PrintLine(kTooLargeRefusal);
       } else {
         break;
       }
@@ -191,12 +186,12 @@ std::optional<DiagramRequest> AskDiagram(Session& s) {
         request.weighting = static_cast<Weighting>(option);
         break;
       }
-      Line(display, kWeightingRefusal);
-      Line(display, kHitAnyKeyToContinue);
+      display.PrintLine(kWeightingRefusal);
+      display.PrintLine(kHitAnyKeyToContinue);
     }
     if (request.weighting == Weighting::kCount && request.code >= 400 && request.code <= 499) {
-      Line(display, kAreaCountRefusal);
-      Line(display, kHitAnyKeyToContinue);
+      display.PrintLine(kAreaCountRefusal);
+      display.PrintLine(kHitAnyKeyToContinue);
       console.keyboard.ReadKey();
       continue;
     }
@@ -259,8 +254,8 @@ OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
         const std::string deviceString = formats::ReadPlotterDevice(
             s.configDirectory +
             std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
-        Line(display, kPlotterReady);
-        Line(display, kHitAnyKeyWhenReady);
+        display.PrintLine(kPlotterReady);
+        display.PrintLine(kHitAnyKeyWhenReady);
         console.keyboard.ReadKey();
         open.port = s.platform.ports.OpenPlotter(deviceString);
         auto plotter = std::make_unique<drawing::PlotterDevice>(*open.port);
@@ -280,12 +275,12 @@ OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
       }
       return open;
     } catch (const drawing::SheetError& error) {
-      Line(display, error.what());
+      display.PrintLine(error.what());
     } catch (const formats::ConfigFileError& error) {
       for (const std::string& line : error.lines())
-        Line(display, line);
+        display.PrintLine(line);
     } catch (const platform::DeviceError& error) {
-      Line(display, error.what());
+      display.PrintLine(error.what());
     }
   }
 }
@@ -294,7 +289,7 @@ void ShowProjectionError(Session& s, const projection::ProjectionError& error) {
   Display& display = s.console.display;
   display.SetMode(platform::ScreenMode::kText, s.screen.geometry.textRows);
   for (const std::string& line : error.lines())
-    Line(display, line);
+    display.PrintLine(line);
   console::WaitAnyKey(s.console);
 }
 
@@ -303,8 +298,8 @@ void PrintTable(Session& s, const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
       s.platform.printer.PrintLine(line);
   } catch (const platform::DeviceError& error) {
-    Line(s.console.display, error.what());
-    Line(s.console.display, kHitAnyKeyToContinue);
+    s.console.display.PrintLine(error.what());
+    s.console.display.PrintLine(kHitAnyKeyToContinue);
     s.console.keyboard.ReadKey();
   }
 }
@@ -327,7 +322,7 @@ std::string AskOutputDataBase(Session& s) {
     if (probe == console::ProbeResult::kMissing)
       return name;
     console::WarnThatDataBaseExists(console, name);
-    Line(display, "");
+    display.PrintLine("");
     if (AskYes(console, kContinueQuestion)) {
       platform::DeleteFile(name + ".NDX");
       if (platform::FileExists(name + ".LSF"))
@@ -350,8 +345,8 @@ void AskCreateRoseDataBase(Session& s, const DiagramRequest& request,
   try {
     WriteDiagramDataBase(name, title, scaled, request.width, request.style.radius);
   } catch (const std::runtime_error& error) {
-    Line(console.display, error.what());
-    Line(console.display, kHitAnyKeyToContinue);
+    console.display.PrintLine(error.what());
+    console.display.PrintLine(kHitAnyKeyToContinue);
     console.keyboard.ReadKey();
   }
 }
@@ -395,7 +390,7 @@ bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
   const double maximum = FindMaximumBin(bins);
   if (bins.entriesUsed == 0 || maximum <= 0) {
     TextMode(s);
-    Line(display, kNoData);
+    display.PrintLine(kNoData);
     open.Close();
     console.keyboard.ReadKey();
     return true;

@@ -42,11 +42,6 @@ constexpr int kIdColumn = 40;
 /// Pixels kept free at the right of the graphics screen for the key legend.
 constexpr int kLegendPixels = 120;
 
-void Line(Display& display, std::string_view text) {
-  display.Print(text);
-  display.NewLine();
-}
-
 void BlankRow(Display& display, int row) {
   display.Locate(row, 1);
   display.Print(std::string(kBlankColumns, ' '));
@@ -129,7 +124,7 @@ Units AskUnits(Console& console) {
       return Units::kGeodetic;
     if (answer == "C")
       return Units::kCartesian;
-    Line(console.display, "INVALID RESPONSE USE G OR C - TRY AGAIN");
+    console.display.PrintLine("INVALID RESPONSE USE G OR C - TRY AGAIN");
   }
 }
 
@@ -137,11 +132,11 @@ SampleFormat AskFormat(Console& console) {
   Display& display = console.display;
   display.Clear();
   display.Locate(1, 1);
-  Line(display, "THERE ARE THREE OUTPUT FORMATS AVAILABLE:");
+  display.PrintLine("THERE ARE THREE OUTPUT FORMATS AVAILABLE:");
   display.NewLine();
-  Line(display, "1 - GENERIC");
-  Line(display, "2 - SPREADSHEET STYLE FORMAT");
-  Line(display, "3 - ORVSPOT STYLE");
+  display.PrintLine("1 - GENERIC");
+  display.PrintLine("2 - SPREADSHEET STYLE FORMAT");
+  display.PrintLine("3 - ORVSPOT STYLE");
   display.NewLine();
   for (;;) {
     const auto format = text::Ask<std::int16_t>(console, {.prompt = kFormatPrompt});
@@ -158,7 +153,7 @@ void OpenOutput(SampleRun& run) {
     run.outputName = text::Ask<std::string>(console, {.prompt = kOutputPrompt});
     auto mode = platform::TextWriter::Mode::kCreate;
     if (platform::FileExists(run.outputName)) {
-      Line(display, "A FILE OF THE SAME NAME ALREADY EXISTS");
+      display.PrintLine("A FILE OF THE SAME NAME ALREADY EXISTS");
       const std::string answer = text::UpperCased(
           text::Ask<std::string>(console, {.prompt = "DO YOU WANT TO APPEND TO IT?(Y/n): "}));
       if (answer != "N")
@@ -168,8 +163,8 @@ void OpenOutput(SampleRun& run) {
       run.output.emplace(run.outputName, mode);
       return;
     } catch (const platform::DeviceError& error) {
-      Line(display, "AN ERROR HAS OCCURRED OPENING OUTPUT FILE " + run.outputName);
-      Line(display, error.what());
+      display.PrintLine("AN ERROR HAS OCCURRED OPENING OUTPUT FILE " + run.outputName);
+      display.PrintLine(error.what());
     }
   }
 }
@@ -281,7 +276,7 @@ std::optional<SampleMap> AskMapCorners(SampleRun& run, Digitizer& tablet, std::s
     map.frame = console::ComputeMapFrame(map.corners, run.units, frameProjection);
   } catch (const projection::ProjectionError& error) {
     for (const std::string& line : error.lines())
-      Line(console.display, line);
+      console.display.PrintLine(line);
     console::WaitAnyKey(console);
     return std::nullopt;
   }
@@ -384,14 +379,14 @@ bool WorkOneMap(SampleRun& run) {
   Display& display = console.display;
   TextScreen(display);
   display.Locate(1, 1);
-  Line(display, kMapNamePrompt);
+  display.PrintLine(kMapNamePrompt);
   std::string name = text::Ask<std::string>(console, {.prompt = {}, .mark = text::kQuestionMark});
   if (text::UpperCased(name) == "QUIT")
     return false;
   const std::string change =
       text::UpperCased(text::Ask<std::string>(console, {.prompt = kChangeMaskQuestion}));
   if (change == "Y") {
-    Line(display, kMaskHeading);
+    display.PrintLine(kMaskHeading);
     run.mask = AskSampleIdMask(console, run.units, run.format, 25);
   }
   if (run.format == SampleFormat::kSpreadsheet)
@@ -462,7 +457,7 @@ int Run(platform::Platform& platform) {
   run.format = AskFormat(console);
   OpenOutput(run);
   display.NewLine();
-  Line(display, kMaskHeading);
+  display.PrintLine(kMaskHeading);
   run.mask = AskSampleIdMask(console, run.units, run.format, 25);
 
   while (WorkOneMap(run)) {

@@ -12,11 +12,6 @@
 
 namespace orv::sections {
 
-inline void Line(platform::Display& display, std::string_view text) {
-  display.Print(text);
-  display.NewLine();
-}
-
 /// A typed answer, upper-cased; `empty` stands for an empty one.
 inline std::string AskLetter(const platform::Console& console, std::string_view prompt,
                              std::string_view empty) {
@@ -27,8 +22,8 @@ inline std::string AskLetter(const platform::Console& console, std::string_view 
 /// A refusal: two beeps, the message, and a key before the dialogue goes on.
 inline void Refuse(platform::Console& console, std::string_view message) {
   console.speaker.Beeps(2);
-  Line(console.display, message);
-  Line(console.display, "HIT ANY KEY TO CONTINUE");
+  console.display.PrintLine(message);
+  console.display.PrintLine("HIT ANY KEY TO CONTINUE");
   console.keyboard.ReadKey();
 }
 

@@ -33,13 +33,13 @@ void ListOnScreen(platform::Console& console, const SectionState& state) {
   platform::Display& display = console.display;
   const Section& section = state.section;
   display.Clear();
-  Line(display, "SECTION FILENAME= " + state.name);
+  display.PrintLine("SECTION FILENAME= " + state.name);
   display.NewLine();
   text::DisplaySink screen(display);
   text::Print(screen, "MAP SCALE = ", text::kNextZone);
   text::Print(screen, section.scale);
   screen.EndLine();
-  Line(display, "PROFILE DATA");
+  display.PrintLine("PROFILE DATA");
   int counter = 3;
   const auto count = [&] {
     if (++counter > kLinesPerPage) {
@@ -51,15 +51,15 @@ void ListOnScreen(platform::Console& console, const SectionState& state) {
   };
   for (std::size_t i = 0; i < section.profile.size(); ++i) {
     if (GradientUndefined(section, i))
-      Line(display, kUndefinedGradient);
-    Line(display, ProfileRowText(kScreenProfileRow, section, i));
+      display.PrintLine(kUndefinedGradient);
+    display.PrintLine(ProfileRowText(kScreenProfileRow, section, i));
     count();
   }
   display.NewLine();
-  Line(display, "CONTACT DATA");
+  display.PrintLine("CONTACT DATA");
   counter += 2;
   for (const SectionPoint& c : section.contacts) {
-    Line(display, text::FormatUsing(kContactRow, kPointCode, c.distance, c.elevation));
+    display.PrintLine(text::FormatUsing(kContactRow, kPointCode, c.distance, c.elevation));
     count();
   }
   display.Print("HIT ANY KEY TO CONTINUE");

@@ -93,15 +93,15 @@ int RunJoin(platform::Platform& platform) {
       break;
     try {
       platform::TextReader file(name);
-      Line(display, "LOADING SECTION DATA");
+      display.PrintLine("LOADING SECTION DATA");
       text::ItemReader reader(file);
       AddSectionPiece(reader, joined);
     } catch (const platform::DeviceError& error) {
-      Line(display, "AN ERROR HAS OCCURRED OPENING SECTION FILE " + name);
-      Line(display, error.what());
+      display.PrintLine("AN ERROR HAS OCCURRED OPENING SECTION FILE " + name);
+      display.PrintLine(error.what());
     } catch (const SectionFileError& error) {
-      Line(display, error.what());
-      Line(display, "THE FILE IS NOT JOINED");
+      display.PrintLine(error.what());
+      display.PrintLine("THE FILE IS NOT JOINED");
     }
   }
   const JoinedText text = JoinedSectionLines(joined);
@@ -110,16 +110,16 @@ int RunJoin(platform::Platform& platform) {
     const std::string output = text::Ask<std::string>(console, {.prompt = kJoinOutputPrompt});
     // The points dropped are reported as the output is written, once for the run.
     for (int i = 0; !warned && i < text.duplicates; ++i) {
-      Line(display, "WARNING!! DUPLICATE X COORDINATES");
-      Line(display, "DELETING SECOND POINT");
+      display.PrintLine("WARNING!! DUPLICATE X COORDINATES");
+      display.PrintLine("DELETING SECOND POINT");
     }
     warned = true;
     try {
       WriteJoinedFile(output, text.lines);
       return 0;
     } catch (const platform::DeviceError& error) {
-      Line(display, "AN ERROR HAS OCCURRED WRITING " + output);
-      Line(display, error.what());
+      display.PrintLine("AN ERROR HAS OCCURRED WRITING " + output);
+      display.PrintLine(error.what());
     }
   }
 }

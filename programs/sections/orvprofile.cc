@@ -33,8 +33,8 @@ std::optional<digitizer::DigitizerConfig> ReadProfileDigitizerConfig(Console& co
   try {
     file.emplace(path);
   } catch (const platform::DeviceError&) {
-    Line(display, console::ConfigFileOpenMessage(formats::ConfigFile::kDigitizer));
-    Line(display, dir + "(" + std::string(digitizer::kDigitizerConfigName) + ")");
+    display.PrintLine(console::ConfigFileOpenMessage(formats::ConfigFile::kDigitizer));
+    display.PrintLine(dir + "(" + std::string(digitizer::kDigitizerConfigName) + ")");
     throw platform::ProgramExit(1);
   }
   text::ItemReader items(*file);
@@ -43,19 +43,19 @@ std::optional<digitizer::DigitizerConfig> ReadProfileDigitizerConfig(Console& co
     config = digitizer::ReadDigitizerConfig(items, digitizer::ModeWord::kUpperCased, path);
   } catch (const digitizer::DigitizerSpecificationError&) {
     display.Clear();
-    Line(display, digitizer::InvalidSpecificationLine(path));
-    Line(display, "HIT ANY KEY TO RETURN TO MAIN MENU");
+    display.PrintLine(digitizer::InvalidSpecificationLine(path));
+    display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
     console.keyboard.ReadKey();
     return std::nullopt;
   } catch (const formats::ConfigFileError& error) {
     for (const std::string& line : error.lines())
-      Line(display, line);
+      display.PrintLine(line);
     throw platform::ProgramExit(1);
   }
   if (config.mode == digitizer::DigitizerMode::kMenu) {
     display.Clear();
     console.speaker.Beeps(2);
-    Line(display, "MENU MODE IS NOT SUPPORTED BY THIS PROGRAM");
+    display.PrintLine("MENU MODE IS NOT SUPPORTED BY THIS PROGRAM");
     throw platform::ProgramExit(1);
   }
   return config;
@@ -94,8 +94,8 @@ void StartNewSection(Console& console, SectionState& state) {
     if (!platform::FileExists(name))
       break;
     console.speaker.Beeps(3);
-    Line(display, "A FILE WITH THE NAME OF " + typed + ".SEC ALREADY EXISTS");
-    Line(display, "IF YOU RESPOND Y TO THE QUESTION THAT FOLLOWS, YOU WILL ");
+    display.PrintLine("A FILE WITH THE NAME OF " + typed + ".SEC ALREADY EXISTS");
+    display.PrintLine("IF YOU RESPOND Y TO THE QUESTION THAT FOLLOWS, YOU WILL ");
     display.Print("LOSE ALL DATA STORED IN THE FILE.  SO BE CAREFUL!!!!");
     console.speaker.Beeps(2);
     display.NewLine();
@@ -107,7 +107,7 @@ void StartNewSection(Console& console, SectionState& state) {
     scale = text::Ask<float>(console, {.prompt = "ENTER MAP SCALE(i.e. 24000): "});
     if (scale > 0)
       break;
-    Line(display, "INVALID MAP SCALE - IT MUST BE GREATER THAN 0");
+    display.PrintLine("INVALID MAP SCALE - IT MUST BE GREATER THAN 0");
   }
   // A section file left waiting by an earlier choice 1 keeps its scale line alone.
   state.pendingFile.reset();
@@ -132,7 +132,7 @@ void OpenSection(Console& console, SectionState& state) {
         text::Ask<std::string>(console, {.prompt = kSectionNamePrompt}) + ".SEC";
     try {
       platform::TextReader file(name);
-      Line(display, "LOADING SECTION DATA");
+      display.PrintLine("LOADING SECTION DATA");
       text::ItemReader reader(file);
       Section section = ReadSectionFile(reader);
       // Choosing another section abandons one started and not digitized.
@@ -141,9 +141,9 @@ void OpenSection(Console& console, SectionState& state) {
       state.section = std::move(section);
       return;
     } catch (const platform::DeviceError&) {
-      Line(display, "AN ERROR HAS OCCURRED OPENING SECTION FILE " + name);
+      display.PrintLine("AN ERROR HAS OCCURRED OPENING SECTION FILE " + name);
     } catch (const SectionFileError& error) {
-      Line(display, error.what());
+      display.PrintLine(error.what());
     }
     display.Print("CHECK FILENAME. HIT ANY KEY TO RETRY");
     console.keyboard.ReadKey();

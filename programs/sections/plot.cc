@@ -62,14 +62,14 @@ std::unique_ptr<platform::Device> OpenPlotterPort(platform::Platform& platform,
       return platform.ports.OpenPlotter(deviceString);
     } catch (const platform::DeviceError& error) {
       if (error.number() == platform::ErrorNumber::kDeviceIo && ++quickTries < kQuickOpenRetries) {
-        Line(console.display, drawing::kPlotterRetryingMessage);
+        console.display.PrintLine(drawing::kPlotterRetryingMessage);
         console.clock.Pause(std::chrono::seconds{1});
         continue;
       }
       quickTries = 0;
-      Line(console.display, error.what());
-      Line(console.display, drawing::PlotterErrorMessage(error.code()));
-      Line(console.display, drawing::kHitAnyKeyToRetry);
+      console.display.PrintLine(error.what());
+      console.display.PrintLine(drawing::PlotterErrorMessage(error.code()));
+      console.display.PrintLine(drawing::kHitAnyKeyToRetry);
       console.keyboard.ReadKey();
     }
   }
@@ -99,7 +99,7 @@ PlotRequest AskPlotRequest(Console& console) {
       request.onPlotter = device == "P";
       break;
     }
-    Line(console.display, "INVALID RESPONSE -TRY P OR D");
+    console.display.PrintLine("INVALID RESPONSE -TRY P OR D");
   }
   request.layout.gradients = AskGradients(console);
   std::tie(request.labelWidth, request.labelHeight) = text::Ask<float, float>(
@@ -116,8 +116,8 @@ std::optional<std::string> ReadPlotterDevice(Display& display, const std::string
     text::ItemReader items(file);
     return items.ReadString();
   } catch (const platform::DeviceError&) {
-    Line(display, console::ConfigFileOpenMessage(formats::ConfigFile::kPlotter));
-    Line(display, configDirectory + "(CONFIG8.PLT)");
+    display.PrintLine(console::ConfigFileOpenMessage(formats::ConfigFile::kPlotter));
+    display.PrintLine(configDirectory + "(CONFIG8.PLT)");
     return std::nullopt;
   }
 }
@@ -260,12 +260,12 @@ void PlotSection(platform::Platform& platform, SectionState& state) {
     const std::optional<std::string> deviceString =
         ReadPlotterDevice(display, state.configDirectory);
     if (!deviceString) {
-      Line(display, "HIT ANY KEY TO CONTINUE");
+      display.PrintLine("HIT ANY KEY TO CONTINUE");
       console.keyboard.ReadKey();
       return;
     }
     state.plotterDevice = *deviceString;
-    Line(display, "PLOTTER SHOULD BE TURNED ON AND PAPER LOADED!!!!!");
+    display.PrintLine("PLOTTER SHOULD BE TURNED ON AND PAPER LOADED!!!!!");
     port = OpenPlotterPort(platform, state.plotterDevice);
     plotter.emplace(*port);
     drawing::PlotterHandshake(static_cast<drawing::PlotterDevice&>(plotter->device()), console,
@@ -281,7 +281,7 @@ void PlotSection(platform::Platform& platform, SectionState& state) {
         state.plotterDevice = name;
         break;
       } catch (const platform::DeviceError& error) {
-        Line(display, error.what());
+        display.PrintLine(error.what());
       }
     }
     plotter.emplace(*file);

@@ -65,7 +65,7 @@ float AskNonZero(const Console& console, std::string_view prompt, std::string_vi
     const float value = text::Ask<float>(console, {.prompt = prompt});
     if (value != 0)
       return value;
-    Line(console.display, refusal);
+    console.display.PrintLine(refusal);
   }
 }
 
@@ -115,7 +115,7 @@ RunStart AskRunStart(const Console& console) {
       run.firstLevel = *level;
       return run;
     }
-    Line(console.display, "INVALID CONTOUR INTERVAL - TOO SMALL FOR THIS ELEVATION");
+    console.display.PrintLine("INVALID CONTOUR INTERVAL - TOO SMALL FOR THIS ELEVATION");
   }
 }
 
@@ -125,13 +125,13 @@ void ShowRow(Display& display, const ProfileRow& row, bool first, float level,
              const RunStart& run) {
   const std::string keyText(1, row.key);
   if (first) {
-    Line(display, text::FormatUsing("KEY= !  CONTOUR LEVEL= ######  ST ELEV= ######", keyText,
-                                    run.firstLevel, run.start));
+    display.PrintLine(text::FormatUsing("KEY= !  CONTOUR LEVEL= ######  ST ELEV= ######", keyText,
+                                        run.firstLevel, run.start));
   } else if (row.key == '4') {
-    Line(display, text::FormatUsing("KEY= !  CONTOUR LEVEL= ######  INF PT= ######", keyText, level,
-                                    row.elevation));
+    display.PrintLine(text::FormatUsing("KEY= !  CONTOUR LEVEL= ######  INF PT= ######", keyText,
+                                        level, row.elevation));
   } else {
-    Line(display, text::FormatUsing("KEY= !  CONTOUR LEVEL= ######", keyText, row.elevation));
+    display.PrintLine(text::FormatUsing("KEY= !  CONTOUR LEVEL= ######", keyText, row.elevation));
   }
 }
 

@@ -14,9 +14,10 @@ SectionLayout AskSectionLayout(platform::Console& console) {
         text::Ask<float, float, float>(console,
                                        {.prompt = "ENTER HORIZ SCALE,VERT SCALE,TICK INTERVAL: "});
     if (layout.horizontalScale == 0 || layout.verticalScale == 0 || layout.tickInterval == 0) {
-      Line(console.display, "INVALID RESPONSE - THE SCALES AND THE TICK INTERVAL MUST NOT BE 0");
+      console.display.PrintLine(
+          "INVALID RESPONSE - THE SCALES AND THE TICK INTERVAL MUST NOT BE 0");
     } else if (!((layout.top - layout.base) / layout.tickInterval <= kMaxTicks)) {
-      Line(console.display, "INVALID RESPONSE - MORE THAN 1000 TICKS ON EACH SIDE");
+      console.display.PrintLine("INVALID RESPONSE - MORE THAN 1000 TICKS ON EACH SIDE");
     } else {
       break;
     }

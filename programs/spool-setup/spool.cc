@@ -24,11 +24,6 @@
 namespace orv::orvspool {
 namespace {
 
-void PrintLine(platform::Display& display, std::string_view line) {
-  display.Print(line);
-  display.NewLine();
-}
-
 /// The plotter's channel at a fixed line width: a character that would stand past the width
 /// goes on a new line, CR LF before it. A CR or an LF starts the count again.
 class WidthLimitedChannel {
@@ -68,8 +63,8 @@ std::unique_ptr<platform::TextReader> AskQueuedPlotFile(platform::Console& conso
     try {
       return std::make_unique<platform::TextReader>(name);
     } catch (const platform::DeviceError&) {
-      PrintLine(console.display, kQueuedFileError);
-      PrintLine(console.display, name);
+      console.display.PrintLine(kQueuedFileError);
+      console.display.PrintLine(name);
     }
   }
 }
@@ -117,7 +112,7 @@ int Run(platform::Platform& platform) {
   const std::unique_ptr<platform::TextReader> plotFile = AskQueuedPlotFile(console);
   if (!plotFile)
     return 0;
-  PrintLine(display, kPlotterReadyMessage);
+  display.PrintLine(kPlotterReadyMessage);
   display.Print(kContinuePrompt);
   console.keyboard.ReadKey();
   display.NewLine();

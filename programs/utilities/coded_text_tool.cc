@@ -26,7 +26,7 @@ std::string ReadTextLine(platform::Console& console) {
     if (line.empty() || !refusal)
       return line;
     console.speaker.Beeps(2);
-    PrintLine(console.display, *refusal);
+    console.display.PrintLine(*refusal);
   }
 }
 
@@ -73,19 +73,19 @@ void WriteCodedTextFile(platform::Console& console) {
     if (option == 3)
       break;
     if (option != 1 && option != 2) {
-      PrintLine(display, "INVALID OPTION - TRY AGAIN");
+      display.PrintLine("INVALID OPTION - TRY AGAIN");
       continue;
     }
     std::vector<std::string> lines;
     if (option == 1) {
-      PrintLine(display, "ENTER TEXT FOLLOWED BY CARRIAGE RETURN");
+      display.PrintLine("ENTER TEXT FOLLOWED BY CARRIAGE RETURN");
       lines.push_back(ReadTextLine(console));
       if (lines.front().empty())
         lines.clear();
     } else {
-      PrintLine(display, "ENTER EACH LINE FOLLOWED BY A CARRIAGE RETURN");
-      PrintLine(display, "TO GENERATE A BLANK LINE ENTER A SPACE(BLANK) CARRIAGE RETURN");
-      PrintLine(display, "CARRIAGE RETURN ONLY ON A LINE INDICATES END OF ENTRY");
+      display.PrintLine("ENTER EACH LINE FOLLOWED BY A CARRIAGE RETURN");
+      display.PrintLine("TO GENERATE A BLANK LINE ENTER A SPACE(BLANK) CARRIAGE RETURN");
+      display.PrintLine("CARRIAGE RETURN ONLY ON A LINE INDICATES END OF ENTRY");
       for (std::string line = ReadTextLine(console); !line.empty(); line = ReadTextLine(console)) {
         lines.push_back(std::move(line));
       }

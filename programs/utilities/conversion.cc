@@ -133,7 +133,7 @@ void GeodeticToCartesian(platform::Console& console) {
     if (inches.xScale > 0 && inches.yScale > 0)
       break;
     console.speaker.Beeps(2);
-    PrintLine(display, "THE MAP SCALES MUST BE GREATER THAN 0");
+    display.PrintLine("THE MAP SCALES MUST BE GREATER THAN 0");
     display.Print("HIT ANY KEY TO RETRY");
     console.keyboard.ReadKey();
     display.NewLine();
@@ -185,7 +185,7 @@ void CartesianToGeodetic(platform::Console& console) {
       "ENTER LAT/LON OF NORTHWEST CORNER", "ENTER LAT/LON OF SOUTHWEST CORNER",
       "ENTER LAT/LON OF SOUTHEAST CORNER", "ENTER LAT/LON OF NORTHEAST CORNER"};
   for (std::size_t k = 0; k < 4; ++k) {
-    PrintLine(display, kHeadings[k]);
+    display.PrintLine(kHeadings[k]);
     const projection::GeoPoint p = projection::InputLatLonDms(console);
     geodetic[k] = {p.latitude, p.longitude};
   }

@@ -35,7 +35,7 @@ std::optional<bool> ProbeOutputName(platform::Console& console, std::string_view
       screen.EndLine();
     text::PrintLine(screen, "AN ERROR ", text::kNextZone, static_cast<std::int16_t>(error.code()),
                     text::kNextZone, " HAS OCCURRED(SEE BASICA MANUAL)");
-    PrintLine(console.display, "HIT ANY KEY TO RETRY");
+    console.display.PrintLine("HIT ANY KEY TO RETRY");
     console.keyboard.ReadKey();
     return std::nullopt;
   }
@@ -55,11 +55,6 @@ void DeleteIfPresent(const std::string& name) {
 
 }  // namespace
 
-void PrintLine(platform::Display& display, std::string_view line) {
-  display.Print(line);
-  display.NewLine();
-}
-
 std::string AskLetter(platform::Console& console, std::string_view prompt, std::string_view empty) {
   std::string answer = text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt}));
   return answer.empty() ? std::string(empty) : answer;
@@ -72,7 +67,7 @@ double AskPositiveNumber(platform::Console& console, std::string_view prompt,
     if (value > 0)
       return value;
     console.speaker.Beeps(2);
-    PrintLine(console.display, refusal);
+    console.display.PrintLine(refusal);
     console.display.Print("HIT ANY KEY TO RETRY");
     console.keyboard.ReadKey();
     console.display.NewLine();
@@ -100,8 +95,8 @@ std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std:
   platform::Display& display = console.display;
   if (display.cursorColumn() != 1)
     display.NewLine();
-  PrintLine(display, failure);
-  PrintLine(display, kInputRetry);
+  display.PrintLine(failure);
+  display.PrintLine(kInputRetry);
   console.keyboard.ReadKey();
   return std::nullopt;
 }
@@ -233,8 +228,8 @@ void ForEachSelectedEntry(MapDataBase& input, const EntrySelection& selected,
 }
 
 void ShowEntryCount(platform::Display& display, std::int32_t entryCount) {
-  PrintLine(display, "OUTPUT DATA BASE HAS " +
-                         text::PrintedNumber(static_cast<double>(entryCount)) + " ENTRIES");
+  display.PrintLine("OUTPUT DATA BASE HAS " + text::PrintedNumber(static_cast<double>(entryCount)) +
+                    " ENTRIES");
 }
 
 float AskCode(platform::Console& console) {
@@ -249,8 +244,8 @@ std::unique_ptr<platform::TextReader> OpenAsciiInputFile(platform::Console& cons
     platform::Display& display = console.display;
     if (display.cursorColumn() != 1)
       display.NewLine();
-    PrintLine(display, kAsciiOpenFailure);
-    PrintLine(display, kAsciiRetry);
+    display.PrintLine(kAsciiOpenFailure);
+    display.PrintLine(kAsciiRetry);
     return nullptr;
   }
 }
@@ -297,9 +292,9 @@ bool RefusedAsInputFile(platform::Console& console, std::string_view name,
     console.speaker.Beeps(2);
     if (display.cursorColumn() != 1)
       display.NewLine();
-    PrintLine(display,
-              "FILE " + std::string(name) + " IS AN INPUT (" + input + ") AND WOULD BE DESTROYED");
-    PrintLine(display, "PLEASE ENTER ANOTHER NAME");
+    display.PrintLine("FILE " + std::string(name) + " IS AN INPUT (" + input +
+                      ") AND WOULD BE DESTROYED");
+    display.PrintLine("PLEASE ENTER ANOTHER NAME");
     return true;
   }
   return false;

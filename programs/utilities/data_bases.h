@@ -64,7 +64,6 @@ inline constexpr std::string_view kAsciiOpenFailure =
 inline constexpr std::string_view kAsciiRetry = "RETURING TO ALLOW RE-ENTRY.";
 
 /// Prints a line and ends it.
-void PrintLine(platform::Display& display, std::string_view line);
 
 /// Opens an existing data base, read only, its units from its header or asked for this
 /// opening only. When it does not open (no NAME.NDX, a damaged header) the refusal is shown:

@@ -175,9 +175,9 @@ void FilterDataBase(platform::Console& console) {
           } catch (const projection::ProjectionError& error) {
             // An entry that cannot be projected is copied as it stands: nothing is lost.
             console.display.NewLine();
-            PrintLine(console.display, error.what());
-            PrintLine(console.display,
-                      "ENTRY " + text::NumberText(double(entry.number)) + " COPIED UNFILTERED");
+            console.display.PrintLine(error.what());
+            console.display.PrintLine("ENTRY " + text::NumberText(double(entry.number)) +
+                                      " COPIED UNFILTERED");
             pair.output.Append(entry);
             return;
           }

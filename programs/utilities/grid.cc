@@ -120,13 +120,13 @@ Units AskGridUnits(platform::Console& console) {
         AskLetter(console, "ENTER TYPE OF UNITS(GEODETIC OR CARTESIAN(G/C):");
     if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
       return *units;
-    PrintLine(console.display, "INVALID RESPONSE-USE G OR C");
+    console.display.PrintLine("INVALID RESPONSE-USE G OR C");
   }
 }
 
 void Refuse(platform::Console& console, std::string_view message) {
   console.speaker.Beeps(2);
-  PrintLine(console.display, message);
+  console.display.PrintLine(message);
   console.display.Print("HIT ANY KEY TO RETRY");
   console.keyboard.ReadKey();
   console.display.NewLine();
@@ -168,7 +168,7 @@ std::int64_t AskBound(platform::Console& console, std::string_view prompt, char 
       const std::int64_t value = Seconds(d, m, s);
       return upper[0] == negative ? -value : value;
     }
-    PrintLine(console.display, "INVALID COMPASS CODE");
+    console.display.PrintLine("INVALID COMPASS CODE");
   }
 }
 
@@ -197,11 +197,11 @@ GeodeticGrid AskGeodeticGrid(platform::Console& console) {
 bool AcceptRemainders(platform::Console& console, const GeodeticGrid& grid) {
   bool warned = false;
   if ((grid.north - grid.south) % grid.dLatitude != 0) {
-    PrintLine(console.display, "WARNING - DELTA OF LATITUDE IS NOT MULTIPLE OF RANGE");
+    console.display.PrintLine("WARNING - DELTA OF LATITUDE IS NOT MULTIPLE OF RANGE");
     warned = true;
   }
   if ((grid.east - grid.west) % grid.dLongitude != 0) {
-    PrintLine(console.display, "WARNING - DELTA OF LONGITUDE IS NOT MULTIPLE OF RANGE");
+    console.display.PrintLine("WARNING - DELTA OF LONGITUDE IS NOT MULTIPLE OF RANGE");
     warned = true;
   }
   return !warned || AskLetter(console, "DO YOU WANT TO CONTINUE(y/N)? ", "N") != "N";

@@ -103,16 +103,16 @@ const MeasureUnits& AskMeasureUnits(platform::Console& console) {
   platform::Display& display = console.display;
   for (;;) {
     display.Clear();
-    PrintLine(display, "PLEASE SPECIFY DESIRED UNITS: ");
+    display.PrintLine("PLEASE SPECIFY DESIRED UNITS: ");
     for (const MeasureUnits& units : kGeodeticUnits)
-      PrintLine(display, units.menuLine);
+      display.PrintLine(units.menuLine);
     display.NewLine();
     const auto choice = text::Ask<std::int16_t>(
         console,
         {.prompt = "ENTER NUMBER INDICATING DESIRED UNITS: ", .mark = text::kQuestionMark});
     if (choice >= 1 && choice <= static_cast<int>(std::size(kGeodeticUnits)))
       return kGeodeticUnits[choice - 1];
-    PrintLine(display, "INVALID CHOICE- TRY AGAIN");
+    display.PrintLine("INVALID CHOICE- TRY AGAIN");
   }
 }
 
@@ -126,8 +126,8 @@ Device AskDevice(platform::Console& console) {
     if (answer == "D")
       return Device::kDisk;
     console.speaker.Beeps(2);
-    PrintLine(console.display, "INVALID CHOICE USE S/P/D.");
-    PrintLine(console.display, "TRY AGAIN");
+    console.display.PrintLine("INVALID CHOICE USE S/P/D.");
+    console.display.PrintLine("TRY AGAIN");
   }
 }
 

@@ -38,12 +38,12 @@ int AskChoice(platform::Console& console) {
   display.Clear();
   display.NewLine();
   display.NewLine();
-  PrintLine(display, kMenuBanner);
-  PrintLine(display, kMenuVersion);
+  display.PrintLine(kMenuBanner);
+  display.PrintLine(kMenuVersion);
   display.NewLine();
   display.NewLine();
   for (const MenuItem& item : kMenu)
-    PrintLine(display, item.line);
+    display.PrintLine(item.line);
   display.NewLine();
   return text::Ask<std::int16_t>(console, {.prompt = kChoicePrompt});
 }
@@ -65,7 +65,7 @@ void RunOperation(platform::Console& console, platform::Printer& printer, const 
     if (display.cursorColumn() != 1)
       display.NewLine();
     console.speaker.Beeps(kFailureBeeps);
-    PrintLine(display, failure.what());
+    display.PrintLine(failure.what());
     display.Print(kFailureKeyPrompt);
     console.keyboard.ReadKey();
   }

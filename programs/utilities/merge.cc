@@ -29,7 +29,7 @@ Units AskOutputUnits(platform::Console& console) {
         console, "WILL THE OUTPUT DATA BASE HAVE GEODETIC OR CARTESIAN COORDINATES? (G/C): ");
     if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
       return *units;
-    PrintLine(console.display, "INVALID RESPONSE - USE G OR C");
+    console.display.PrintLine("INVALID RESPONSE - USE G OR C");
   }
 }
 
@@ -42,8 +42,8 @@ std::optional<MapDataBase> AskDataBaseOfUnits(platform::Console& console, std::s
     if (name.empty())
       return std::nullopt;
     if (console::SameDataBaseName(name, output)) {
-      PrintLine(console.display, "DATA BASE " + name + " IS THE OUTPUT DATA BASE");
-      PrintLine(console.display, "TRY AGAIN");
+      console.display.PrintLine("DATA BASE " + name + " IS THE OUTPUT DATA BASE");
+      console.display.PrintLine("TRY AGAIN");
       continue;
     }
     std::optional<MapDataBase> dataBase = OpenExistingDataBase(console, name);
@@ -51,8 +51,8 @@ std::optional<MapDataBase> AskDataBaseOfUnits(platform::Console& console, std::s
       continue;
     if (dataBase->units() == units)
       return dataBase;
-    PrintLine(console.display, "INVALID TYPE OF UNITS IN DATA BASE");
-    PrintLine(console.display, "TRY AGAIN");
+    console.display.PrintLine("INVALID TYPE OF UNITS IN DATA BASE");
+    console.display.PrintLine("TRY AGAIN");
   }
 }
 
@@ -71,8 +71,8 @@ database::Corners AskOutputCorners(platform::Console& console, Units units,
               AskDataBaseOfUnits(console, "ENTER DATA BASE NAME: ", units, output)) {
         return source->header().corners;
       }
-      PrintLine(console.display, kInputOpenFailure);
-      PrintLine(console.display, kInputRetry);
+      console.display.PrintLine(kInputOpenFailure);
+      console.display.PrintLine(kInputRetry);
       console.keyboard.ReadKey();
     }
   }

@@ -26,7 +26,7 @@ Units AskPostingUnits(platform::Console& console) {
         AskLetter(console, "DOES THIS FILE CONTAIN GEODETIC OF CARTESIAN COORDINATES(G/C): ", "G");
     if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
       return *units;
-    PrintLine(console.display, "INVALID RESPONSE! USE G OR C");
+    console.display.PrintLine("INVALID RESPONSE! USE G OR C");
   }
 }
 
@@ -47,8 +47,8 @@ void AskCounts(platform::Console& console, PostingFileShape& shape) {
       return;
     }
     console.speaker.Beeps(2);
-    PrintLine(console.display, "THE NUMBERS OF ROWS, DATA COLUMNS AND TEXT LINES MUST BE WHOLE");
-    PrintLine(console.display, "NUMBERS, 0 OR MORE. HIT ANY KEY TO RETRY");
+    console.display.PrintLine("THE NUMBERS OF ROWS, DATA COLUMNS AND TEXT LINES MUST BE WHOLE");
+    console.display.PrintLine("NUMBERS, 0 OR MORE. HIT ANY KEY TO RETRY");
     console.keyboard.ReadKey();
   }
 }

@@ -231,7 +231,7 @@ std::optional<database::MapDataBase> AskBorderDataBase(platform::Console& consol
     if (name.empty())
       return std::nullopt;
     if (console::SameDataBaseName(name, output)) {
-      PrintLine(console.display, "DATA BASE " + name + " IS THE OUTPUT DATA BASE");
+      console.display.PrintLine("DATA BASE " + name + " IS THE OUTPUT DATA BASE");
       continue;
     }
     std::optional<database::MapDataBase> borders = OpenExistingDataBase(console, name);
@@ -239,7 +239,7 @@ std::optional<database::MapDataBase> AskBorderDataBase(platform::Console& consol
       continue;
     if (borders->units() == units)
       return borders;
-    PrintLine(console.display, kWrongUnits);
+    console.display.PrintLine(kWrongUnits);
   }
 }
 
@@ -257,7 +257,7 @@ std::optional<BorderFile> AskBorderFile(platform::Console& console) {
         border.units = *units;
         break;
       }
-      PrintLine(console.display, "INVALID RESPONSE-USE G OR C");
+      console.display.PrintLine("INVALID RESPONSE-USE G OR C");
     }
     if (border.units == Units::kGeodetic) {
       border.decimalDegrees =
@@ -283,7 +283,7 @@ KeptSide AskKeptSide(platform::Console& console) {
       return KeptSide::kInside;
     if (answer == "O")
       return KeptSide::kOutside;
-    PrintLine(console.display, "INVALID RESPONSE - USE I OR O");
+    console.display.PrintLine("INVALID RESPONSE - USE I OR O");
   }
 }
 
@@ -356,7 +356,7 @@ void TrimOnAsciiBorder(platform::Console& console) {
   if (!input || input->units() != file->units)
     throw OperationError(std::string(kWrongUnits));
   console.display.NewLine();
-  PrintLine(console.display, "DO YOU WANT THE MIN AND MAX OF THE POLYGON AS ");
+  console.display.PrintLine("DO YOU WANT THE MIN AND MAX OF THE POLYGON AS ");
   const bool boxCorners = AskLetter(console, "THE OUTPUT DATA BASE CORNERS?(y/N): ", "N") == "Y";
   const database::DataBaseHeader& header = input->header();
   const std::string inputs[] = {input->name()};

@@ -18,14 +18,7 @@ std::string_view ConfigFileOpenMessage(formats::ConfigFile file) {
   return {};
 }
 
-namespace {
-
-void PrintLine(platform::Display& display, std::string_view line) {
-  display.Print(line);
-  display.NewLine();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<platform::TextReader> CheckConfigFiles(platform::Display& display,
                                                        std::string_view configDirectory,
@@ -42,16 +35,16 @@ std::unique_ptr<platform::TextReader> CheckConfigFiles(platform::Display& displa
       if (check.file == formats::ConfigFile::kScreen)
         screenConfig = std::move(file);
     } catch (const platform::DeviceError&) {
-      PrintLine(display, ConfigFileOpenMessage(check.file));
-      PrintLine(display, (check.messageShowsDirectory ? std::string(configDirectory) : "") + "(" +
-                             std::string(name) + ")");
+      display.PrintLine(ConfigFileOpenMessage(check.file));
+      display.PrintLine((check.messageShowsDirectory ? std::string(configDirectory) : "") + "(" +
+                        std::string(name) + ")");
       ++failures;
     }
   }
   if (failures == 0)
     return screenConfig;
   for (std::string_view line : list.closingLines)
-    PrintLine(display, line);
+    display.PrintLine(line);
   throw platform::ProgramExit(1);
 }
 
@@ -73,7 +66,7 @@ formats::ScreenType ReadScreenTypeOrEnd(platform::Display& display,
 
 void EndWithMessages(platform::Display& display, std::span<const std::string> lines) {
   for (const std::string& line : lines)
-    PrintLine(display, line);
+    display.PrintLine(line);
   throw platform::ProgramExit(1);
 }
 

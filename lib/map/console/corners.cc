@@ -18,11 +18,6 @@ namespace {
 using database::Corners;
 using database::Point;
 
-void PrintLine(platform::Display& display, std::string_view line) {
-  display.Print(line);
-  display.NewLine();
-}
-
 Point AskXY(platform::Console& console, std::string_view prompt) {
   const auto [x, y] = text::Ask<float, float>(console, {.prompt = prompt});
   return {x, y};
@@ -30,7 +25,7 @@ Point AskXY(platform::Console& console, std::string_view prompt) {
 
 Point AskLatLon(platform::Console& console, std::string_view heading,
                 projection::LetterRule letters) {
-  PrintLine(console.display, heading);
+  console.display.PrintLine(heading);
   const projection::GeoPoint p = projection::InputLatLonDms(console, letters);
   return {p.latitude, p.longitude};
 }
@@ -64,9 +59,9 @@ std::optional<CornerAnswer> AskCartesianCorners(platform::Console& console, cons
                                                 const CornerDigitizer& digitize) {
   platform::Display& display = console.display;
   for (;;) {
-    PrintLine(display, "OPTIONAL METHODS FOR SPECIFYING DATA BASE CORNERS ");
+    display.PrintLine("OPTIONAL METHODS FOR SPECIFYING DATA BASE CORNERS ");
     for (const std::string_view line : menu.lines)
-      PrintLine(display, line);
+      display.PrintLine(line);
     display.NewLine();
     const auto option = text::Ask<std::int16_t>(console, {.prompt = "ENTER OPTION: "});
     if (option >= 1 && static_cast<std::size_t>(option) <= menu.methods.size()) {
@@ -90,11 +85,11 @@ std::optional<CornerAnswer> AskCartesianCorners(platform::Console& console, cons
 CornerAnswer AskMapType(platform::Console& console, projection::LetterRule letters) {
   platform::Display& display = console.display;
   for (;;) {
-    PrintLine(display, "TYPES OF MAPS");
+    display.PrintLine("TYPES OF MAPS");
     display.NewLine();
     for (std::size_t i = 0; i < kMapTypes.size(); ++i) {
-      PrintLine(display, text::NumberText(static_cast<std::int16_t>(i + 1)) + " - " +
-                             std::string(kMapTypes[i].menuText));
+      display.PrintLine(text::NumberText(static_cast<std::int16_t>(i + 1)) + " - " +
+                        std::string(kMapTypes[i].menuText));
     }
     display.NewLine();
     const auto type = text::Ask<std::int16_t>(console, {.prompt = "ENTER TYPE: "});
@@ -106,8 +101,8 @@ CornerAnswer AskMapType(platform::Console& console, projection::LetterRule lette
             OnMapTypeGrid(northWest.second, mapType.longitudeExtent)) {
           return {QuadrangleCorners(mapType, northWest), type};
         }
-        PrintLine(display, "INVALID COORDINATE FOR THIS TYPE OF MAP");
-        PrintLine(display, "CHECK AND RE-ENTER");
+        display.PrintLine("INVALID COORDINATE FOR THIS TYPE OF MAP");
+        display.PrintLine("CHECK AND RE-ENTER");
       }
     }
     if (type == 5) {

@@ -35,16 +35,11 @@ void QueryAndDiscard(PlotterDevice& plotter, std::string_view instruction) {
   plotter.answers()->ReadSingle();
 }
 
-void PrintLine(platform::Display& display, std::string_view line) {
-  display.Print(line);
-  display.NewLine();
-}
-
 /// "DP;", the keyboard's go-ahead once the operator has digitized on the plotter, and then the
 /// point: "OD;" answers x, y and the pen state. The first corner lifts the pen before "OD;".
 PointD DigitizePoint(PlotterDevice& plotter, const platform::Console& console, bool liftPenFirst) {
   plotter.WriteLine("DP;");
-  PrintLine(console.display, "HIT ENTER ON KEYBOARD TO CONTINUE");
+  console.display.PrintLine("HIT ENTER ON KEYBOARD TO CONTINUE");
   console.keyboard.ReadKey();
   if (liftPenFirst)
     plotter.PenUpDown(false);
@@ -130,29 +125,28 @@ void WriteSpeedAndForce(HpglDevice& device, float speed, float force) {
 RegistrationCorners MeasureRegistrationCorners(PlotterDevice& plotter,
                                                const platform::Console& console) {
   platform::Display& display = console.display;
-  PrintLine(display, "INSERT DIGITIZING SIGHT IN PEN POSITION 1");
-  PrintLine(display, "HIT ENTER KEY ON KEYBOARD WHEN READY");
+  display.PrintLine("INSERT DIGITIZING SIGHT IN PEN POSITION 1");
+  display.PrintLine("HIT ENTER KEY ON KEYBOARD WHEN READY");
   console.keyboard.ReadKey();
   plotter.SelectPen(1);
   console.speaker.Beep();
-  PrintLine(display, "HIT PEN UP KEY ON PLOTTER TO LOAD DIGITIZING SIGHT.");
-  PrintLine(display, "MOVE SIGHT TO APPROXIMATE LOCATION OF NW CORNER USING PLOTTER CONTROLS.");
-  PrintLine(display,
-            "HIT PEN DOWN, MOVE TO EXACT POSITION OF NW CORNER, DIGITIZE BY HITTING ENTER");
-  PrintLine(display, "KEY ON PLOTTER");
+  display.PrintLine("HIT PEN UP KEY ON PLOTTER TO LOAD DIGITIZING SIGHT.");
+  display.PrintLine("MOVE SIGHT TO APPROXIMATE LOCATION OF NW CORNER USING PLOTTER CONTROLS.");
+  display.PrintLine("HIT PEN DOWN, MOVE TO EXACT POSITION OF NW CORNER, DIGITIZE BY HITTING ENTER");
+  display.PrintLine("KEY ON PLOTTER");
   RegistrationCorners measured;
   measured.northWest = DigitizePoint(plotter, console, true);
 
-  PrintLine(display, "DIGITIZE SW CORNER");
+  display.PrintLine("DIGITIZE SW CORNER");
   measured.southWest = DigitizePoint(plotter, console, false);
   console.speaker.Beep();
-  PrintLine(display, "DIGITIZE SE CORNER");
+  display.PrintLine("DIGITIZE SE CORNER");
   measured.southEast = DigitizePoint(plotter, console, false);
   console.speaker.Beep();
 
   plotter.SelectPen(0);
-  PrintLine(display, "REMOVE DIGITIZING SIGHT AND REPLACE WITH PEN");
-  PrintLine(display, "HIT ANY KEY TO CONTINUE");
+  display.PrintLine("REMOVE DIGITIZING SIGHT AND REPLACE WITH PEN");
+  display.PrintLine("HIT ANY KEY TO CONTINUE");
   console.keyboard.ReadKey();
   return measured;
 }
