@@ -169,9 +169,10 @@ inline constexpr ProjectionPrompt kUtilitiesProjectionPrompt{
     .listsFiles = false,
     .clearsAfter = false,
     .rules = projection::kFirstEightRules};
-/// The screen polygon builder's: "Q" ends the program.
+/// The screen polygon builder's: "Q" ends the program; the screen is cleared for it, and no
+/// files are listed.
 inline constexpr ProjectionPrompt kPolysProjectionPrompt{
-    .quitAnswer = "Q", .defaultName = ProjectionDefault::kBaseName};
+    .quitAnswer = "Q", .defaultName = ProjectionDefault::kBaseName, .listsFiles = false};
 /// The digitizer polygon builder's: in brackets, "Q" ends the program, the screen left as it is.
 inline constexpr ProjectionPrompt kBracketedPrompt{
     .before = "ENTER FILENAME OF PROJECTION PARAMETERS [",

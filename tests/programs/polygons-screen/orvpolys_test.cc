@@ -191,6 +191,19 @@ TEST_F(OrvpolysTest, CursorKeysPickAMergedLine) {
   EXPECT_EQ(entries[0].points, (std::vector<Point>{{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}}));
 }
 
+TEST_F(OrvpolysTest, TheProjectionIsAskedOnAClearedScreenWithoutAFileList) {
+  const MapLines map = SquareWithIsland(40, -105.1, 0.1);
+  MakeInput(Units::kGeodetic,
+            {Point{40.1, -105.1}, Point{40, -105.1}, Point{40, -105}, Point{40.1, -105}}, map,
+            24000.0F);
+  Put("LINES.PRJ", "1\r\n6378.2064\r\n6356.5838\r\n105,0,0,W\r\n0.9996\r\n");
+  Put("OTHER.PRJ", "1\r\n6378.2064\r\n6356.5838\r\n105,0,0,W\r\n0.9996\r\n");
+  fake.keys.Type("LINES\r\r");  // the keys end at the projection prompt
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(testing::ScreenString(fake.display),
+            "ENTER FILENAME OF PROJECTION PARAMETERS (LINES.PRJ)?");
+}
+
 TEST_F(OrvpolysTest, GeodeticPolygonWithAnIsland) {
   const MapLines map = SquareWithIsland(40, -105.1, 0.1);
   const database::Corners corners{Point{40.1, -105.1}, Point{40, -105.1}, Point{40, -105},
