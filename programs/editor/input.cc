@@ -148,13 +148,17 @@ std::optional<std::vector<Point>> PointVertices(Session& session, database::Entr
   platform::Display& display = session.console.display;
   std::vector<Point> points;
   std::size_t ringStart = 0;
+  // Where the keyboard cross starts for the next point: the point last pointed at, which after
+  // END INT is not the last point held (that is the copy closing the ring).
+  Point lastPointed;
   for (;;) {
     pointing::BlankMessageRow(display);
     pointing::ShowMessage(display, "ENTER POINT(LEFT=POINT,RIGHT=POINT PLUS KEY FROM KEYBOARD)");
     const pointing::ScreenPoint pointed =
         points.empty() ? pointing::GetScreenPoint(session.pointer, db.screen, PointStatus::kPoint)
                        : pointing::GetScreenPoint(session.pointer, db.screen,
-                                                  PointStatus::kEndPolygon, points.back());
+                                                  PointStatus::kEndPolygon, lastPointed);
+    lastPointed = pointed.inches;
     points.push_back(pointed.inches);
     db.pointer = pointed.inches;
     PointStatus status = pointed.status;

@@ -264,6 +264,37 @@ TEST_F(EditorTest, InputClosesAnAreaWithEndPolygon) {
   EXPECT_EQ(entry.record.code, 401);
 }
 
+TEST_F(EditorTest, AfterEndInteriorTheKeyboardCrossStartsAtTheLastPointEntered) {
+  // Keyboard pointing: the first point ten pixels a step, the later ones one pixel a step from
+  // the point before. The fourth point is accepted where its cross starts.
+  mouse.SetPresent(false);
+  MakeMap({});
+  TypeStartUp();
+  fake.keys.Type(
+      "H"
+      "401\r0\r0\r");
+  const auto press = [&](platform::ExtendedKey key, int times) {
+    for (int i = 0; i < times; ++i)
+      fake.keys.Press(key);
+  };
+  press(platform::ExtendedKey::kRight, 5);
+  press(platform::ExtendedKey::kUp, 5);
+  fake.keys.Type("0");
+  press(platform::ExtendedKey::kRight, 30);
+  fake.keys.Type("0");
+  press(platform::ExtendedKey::kUp, 30);
+  fake.keys.Type("3");  // END INT: the ring is closed on its first point
+  fake.keys.Type("1");  // END where the cross starts
+  fake.keys.Type("999\r");
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  const database::Entry entry = Reopen().ReadEntry(1);
+  ASSERT_EQ(entry.points.size(), 5U);
+  EXPECT_EQ(entry.points[3], entry.points[0]);
+  EXPECT_EQ(entry.points[4], entry.points[2]);
+  // 30 pixels at 51.9 pixels an inch above the second point.
+  EXPECT_NEAR(entry.points[2].second - entry.points[1].second, 30 / 51.9, 0.01);
+}
+
 TEST_F(EditorTest, GridMarksTheIntersectionsInsideTheWindow) {
   MakeMap({});
   TypeStartUp();

@@ -31,10 +31,12 @@ class WaitingMouse final : public platform::Mouse {
     script_.push_back({button, at});
   }
   std::size_t remaining() const { return script_.size(); }
+  /// Without a mouse the program points with the keyboard cross.
+  void SetPresent(bool present) { present_ = present; }
 
   bool Reset() override {
     visible_ = false;
-    return true;
+    return present_;
   }
   void ShowCursor(bool visible) override {
     visible_ = visible;
@@ -63,6 +65,7 @@ class WaitingMouse final : public platform::Mouse {
   platform::PixelPoint position_;
   bool visible_ = false;
   bool clicked_ = false;
+  bool present_ = true;
 };
 
 /// A plot control file of one line code: code 1 in pen 4, solid; code 5 in pen 2.
