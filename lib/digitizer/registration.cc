@@ -97,8 +97,8 @@ DigitizedCorners RegisterMapCorners(Digitizer& digitizer, database::Units units,
     }
     if (taken < corners.size())
       continue;
-    if (HasDuplicateCorner(corners)) {
-      RefuseCorners(digitizer, "DUPLICATE REGISTRATION POINT- REDO REGISTRATION");
+    if (!dialogue.duplicateCorners.empty() && HasDuplicateCorner(corners)) {
+      RefuseCorners(digitizer, dialogue.duplicateCorners);
       continue;
     }
     return corners;

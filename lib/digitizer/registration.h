@@ -51,6 +51,9 @@ struct RegistrationDialogue {
   CornerPrompts geodeticPrompts = kGeodeticCornerPrompts;
   CornerPrompts cartesianPrompts = kCartesianCornerPrompts;
   Signal cornerRestart = FeedbackEvent::kRestart;  ///< key E at a corner
+  /// The refusal of two successive corners (NW-SW, SW-SE, SE-NE) digitized at the same point;
+  /// empty where equal corners are taken. Corners that give no scale are refused either way.
+  std::string_view duplicateCorners = "DUPLICATE REGISTRATION POINT- REDO REGISTRATION";
   Signal scaleWarning = FeedbackEvent::kError;
   std::string_view scaleTemplate = "X SCALE= #######,.###  Y SCALE= #######,.### ";
   YesNoQuestion continueQuestion{"CONTINUE? (y/N) ", 'N'};
@@ -62,6 +65,7 @@ inline constexpr RegistrationDialogue kOrvpolydRegistration{
     .geodeticPrompts = kOrvpolydCornerPrompts,
     .cartesianPrompts = kOrvpolydCornerPrompts,
     .cornerRestart = FeedbackEvent::kAccepted,
+    .duplicateCorners = {},
     .scaleTemplate = "X SCALE= ######.#####,.   Y SCALE= ######.#####,.",
     .continueQuestion = {"CONTINUE? (Y/n) ", 'Y'}};
 inline constexpr RegistrationDialogue kOrvsampleRegistration{
@@ -95,7 +99,7 @@ void SynchronizeDigitizer(Digitizer& digitizer, const RegistrationDialogue& dial
 /// Two empty lines, then for each corner NW, SW, SE, NE its prompt on a line of its own, a
 /// reading and tone 1. Key E at a corner makes the dialogue's restart signal and starts again
 /// from the two empty lines. When two successive corners (NW-SW, SW-SE, SE-NE) are the same
-/// point: two beeps, "DUPLICATE REGISTRATION POINT- REDO REGISTRATION", and again.
+/// point and the dialogue refuses that: two beeps, its refusal, and again.
 DigitizedCorners RegisterMapCorners(Digitizer& digitizer, database::Units units,
                                     const RegistrationDialogue& dialogue);
 

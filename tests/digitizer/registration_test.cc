@@ -77,6 +77,44 @@ TEST(RegisterMap, ADuplicatePointRedoesTheWholeRegistration) {
   EXPECT_EQ(tablet.tones()[5], (Tone{800, 18.2 / 4}));
 }
 
+TEST(RegisterMap, EqualCornersAreRefusedOnlyWhereTheDialogueSaysSo) {
+  // The north-east corner digitized on the south-east one gives a transform (it takes no part);
+  // the south-west one on the south-east one gives none, for every program.
+  const std::vector<std::string> neOnSe{Record(1, 6, '0'), Record(1, 1, '0'), Record(8, 1, '0'),
+                                        Record(8, 1, '0')};
+  const std::vector<std::string> swOnSe{Record(1, 6, '0'), Record(1, 1, '0'), Record(1, 1, '0'),
+                                        Record(8, 6, '0')};
+  struct Case {
+    const char* what;
+    const RegistrationDialogue* dialogue;
+    const std::vector<std::string>& first;
+    std::size_t duplicates;  ///< "DUPLICATE REGISTRATION POINT- REDO REGISTRATION" shown
+    std::size_t noScale;     ///< "REGISTRATION POINTS GIVE NO SCALE- REDO REGISTRATION" shown
+  };
+  const Case cases[] = {
+      {"main program, NE = SE", &kOrvaneRegistration, neOnSe, 1, 0},
+      {"polygon builder, NE = SE", &kOrvpolydRegistration, neOnSe, 0, 0},
+      {"polygon builder, SW = SE", &kOrvpolydRegistration, swOnSe, 0, 1},
+  };
+  for (const Case& c : cases) {
+    TabletFixture tablet(Then(c.first, kCorners));
+    tablet.fake.keys.Type("Y\r");
+    const std::optional<MapRegistration> result =
+        RegisterMap(tablet.digitizer, kPlane, Units::kCartesian, *c.dialogue);
+    ASSERT_TRUE(result.has_value()) << c.what;
+    EXPECT_NEAR(result->scales.x, 1.0F, 1e-6F) << c.what;
+    const std::string screen = ScreenString(tablet.fake.display);
+    EXPECT_EQ(Count(screen, "DUPLICATE REGISTRATION POINT- REDO REGISTRATION"), c.duplicates)
+        << c.what;
+    EXPECT_EQ(Count(screen, "REGISTRATION POINTS GIVE NO SCALE- REDO REGISTRATION"), c.noScale)
+        << c.what;
+    const std::size_t rounds = 1 + c.duplicates + c.noScale;
+    EXPECT_EQ(Count(screen, c.dialogue->cartesianPrompts[0]), rounds) << c.what;
+    // Tone 1 for each corner, and two beeps for each refusal.
+    EXPECT_EQ(tablet.tones().size(), 4 * rounds + 2 * (rounds - 1)) << c.what;
+  }
+}
+
 TEST(RegisterMapCorners, KeyEStartsAgainAtTheFirstCorner) {
   TabletFixture tablet(Then({Record(1, 6, '0'), Record(1, 1, '0'), Record(8, 1, 'E')}, kCorners));
   const DigitizedCorners corners =
