@@ -222,7 +222,15 @@ enum class CycleEnd : std::uint8_t { kNext, kEnd };
 CycleEnd RunCycle(Session& session) {
   session.console.speaker.Tone(1760.0, 9.1);
   Show(session, "ENTER CODE");
-  const KeyedCode keyed = EnterCodeByDigitizer(session);
+  KeyedCode keyed = EnterCodeByDigitizer(session);
+  // No data base holds code 0: it is refused, and the refusal stands beside the prompt until
+  // the next reading.
+  while (keyed.end == CodeEnd::kCode && keyed.value == 0) {
+    session.tablet.Feedback(FeedbackEvent::kError);
+    Show(session, "ENTER CODE");
+    ShowAt(session, 41, "INVALID CODE");
+    keyed = EnterCodeByDigitizer(session);
+  }
   database::EntryValues values;
   switch (keyed.end) {
     case CodeEnd::kDuplicate:

@@ -145,6 +145,26 @@ TEST_F(OrvpolydTest, KeypadPolygonWithAnIslandAfterBothRefusals) {
                                                    {4, 4}}));
 }
 
+TEST_F(OrvpolydTest, CodeZeroIsRefusedAndTheCodeAskedAgain) {
+  UseKeypad();
+  fake.keys.Type("LINES\rAREAS\r\r\r");
+  Read(0, 0);  // synchronise
+  RegisterCorners();
+  Read(0, 0, 10);                               // A alone
+  Read(0, 0, 0), Read(0, 0, 0), Read(0, 0, 0);  // three zeros
+  EXPECT_EQ(Run(), std::nullopt);               // asking for the code when the tablet ends
+  EXPECT_EQ(fake.display.RowText(30).substr(0, 52),
+            "ENTER CODE" + std::string(30, ' ') + "INVALID CODE");
+  const testing::Tone digit{1000, 1};
+  const testing::Tone complete{1200, 2};
+  const testing::Tone error{200, 6};
+  const std::vector<testing::Tone>& tones = fake.speaker.tones;
+  ASSERT_GE(tones.size(), 7U);
+  EXPECT_EQ(std::vector<testing::Tone>(tones.end() - 7, tones.end()),
+            (std::vector<testing::Tone>{complete, error, digit, digit, digit, complete, error}));
+  EXPECT_TRUE(Output().empty());
+}
+
 TEST_F(OrvpolydTest, MenuMergedLineAndARejectedOne) {
   UseMenu();
   fake.keys.Type("LINES\rAREAS\r\r\r");
