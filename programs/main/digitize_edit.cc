@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "digitizer/keypad_field.h"
 #include "map/console/pause_key.h"
@@ -28,22 +29,30 @@ struct Picked {
   std::vector<database::Point> stored;
 };
 
-void Message(DigitizingRun& run, std::string_view text) {
-  digitizer::ShowOnMessageRow(run.tablet, text);
-}
-
-/// The message row cleared, `text` at its column 41.
-void MessageAt41(DigitizingRun& run, std::string_view text) {
-  platform::Display& display = run.console.display;
-  console::ClearScreenArea(display, run.messageRow(), 1, run.messageRow(), 79);
-  display.Locate(run.messageRow(), 41);
-  display.Print(text);
-}
-
 /// Columns 1 to 40 of the message row cleared, `text` at column 1; the rest of the row stays.
 void MessageLeft(DigitizingRun& run, std::string_view text) {
   console::ClearScreenArea(run.console.display, run.messageRow(), 1, run.messageRow(), 40);
   run.console.display.Print(text);
+}
+
+/// The message row cleared and `text` at its column 1; beside a pick failure's message, only
+/// its left half, so that the failure is read along with the prompt that follows it.
+void Message(DigitizingRun& run, std::string_view text) {
+  if (std::exchange(run.pickFailureShown, false))
+    MessageLeft(run, text);
+  else
+    digitizer::ShowOnMessageRow(run.tablet, text);
+}
+
+/// A pick that found nothing: tone 6, the message row cleared and `text` at its column 41,
+/// where it stays until the next reading.
+void ShowPickFailure(DigitizingRun& run, std::string_view text) {
+  run.tablet.Feedback(FeedbackEvent::kError);
+  platform::Display& display = run.console.display;
+  console::ClearScreenArea(display, run.messageRow(), 1, run.messageRow(), 79);
+  display.Locate(run.messageRow(), 41);
+  display.Print(text);
+  run.pickFailureShown = true;
 }
 
 /// A reading whose key is what counts, acknowledged with tone 1.
@@ -71,11 +80,13 @@ void ClearPanel(DigitizingRun& run, int firstRow, int lastRow) {
   console::ClearScreenArea(run.console.display, firstRow, 69, lastRow, 78);
 }
 
+constexpr std::string_view kEditHeading = "E D I T  ";
+
 void ShowSelectionPanel(DigitizingRun& run) {
-  constexpr std::string_view kRows[] = {"E D I T  ", "         ", "SELECTION ", "CRITERIA ",
-                                        "---by----", "  CODE   ", "---or----",  "   A     ",
-                                        "         ", "B=WINDOW ", "C=REFRESH",  "D=PREV   ",
-                                        "E=RESTART", "F=EXIT   ", "         "};
+  constexpr std::string_view kRows[] = {kEditHeading, "         ", "SELECTION ", "CRITERIA ",
+                                        "---by----",  "  CODE   ", "---or----",  "   A     ",
+                                        "         ",  "B=WINDOW ", "C=REFRESH",  "D=PREV   ",
+                                        "E=RESTART",  "F=EXIT   ", "         "};
   int row = 1;
   for (std::string_view text : kRows)
     run.PanelRow(row++, text);
@@ -276,7 +287,7 @@ Next BreakEntry(DigitizingRun& run, Picked& picked) {
   const std::optional<geometry::BreakPosition> position =
       geometry::FindBreakPosition(points, at, run.state.editDistance);
   if (!position) {
-    MessageAt41(run, "NOT WITHIN POINTING DISTANCE");
+    ShowPickFailure(run, "NOT WITHIN POINTING DISTANCE");
     return Next::kFunctions;
   }
   const std::size_t i = position->segment;
@@ -312,14 +323,31 @@ Next BreakEntry(DigitizingRun& run, Picked& picked) {
   return Next::kStart;
 }
 
-/// One keyed field of CHANGE; std::nullopt when a command key abandons it.
+/// One keyed field of CHANGE. DUPLIC. ends it with the digits keyed so far. WINDOW and EDIT DS
+/// serve their command and then restart, as RESTART does: std::nullopt, and the change is
+/// abandoned. CH.MODE restarts too, since edit mode is running already.
 std::optional<float> ChangeField(DigitizingRun& run, std::string_view prompt, int digits,
                                  digitizer::FieldKind kind) {
   Message(run, prompt);
   const digitizer::KeyedField field = digitizer::KeypadFieldInput(run.tablet, digits, kind);
-  if (field.end != digitizer::FieldEnd::kComplete)
-    return std::nullopt;
-  return field.value;
+  switch (field.end) {
+    case digitizer::FieldEnd::kComplete:
+    case digitizer::FieldEnd::kDuplicate:
+      return field.value;
+    case digitizer::FieldEnd::kWindow:
+      run.state.window =
+          digitizer::DigitizeWindow(run.tablet, run.state.registration.transform, run.state.window);
+      run.RedrawWindow();
+      run.PanelRow(1, kEditHeading);  // the functions' panel goes on below it
+      break;
+    case digitizer::FieldEnd::kEditDistance:
+      run.state.editDistance = digitizer::DigitizeEditDistance(run.tablet, run.state.editDistance);
+      break;
+    case digitizer::FieldEnd::kEditMode:
+    case digitizer::FieldEnd::kRestart:
+      break;
+  }
+  return std::nullopt;
 }
 
 Next ChangeEntry(DigitizingRun& run, Picked& picked) {
@@ -400,7 +428,7 @@ Next DeleteEntry(DigitizingRun& run, Picked& picked) {
         Message(run, "IDENTIFY POINT");
         const std::optional<std::size_t> k = StepToPoint(run, picked);
         if (!k) {
-          Message(run, "CANNOT IDENTIFY POINT");
+          ShowPickFailure(run, "CANNOT IDENTIFY POINT");
           return Next::kFunctions;
         }
         const auto at = static_cast<std::ptrdiff_t>(*k);
@@ -510,7 +538,7 @@ EditModeEnd DigitizingEditMode(DigitizingRun& run) {
         EntryFunctions(run, picked);
         break;
       case SearchEnd::kNoHit:
-        MessageAt41(run, "CANNOT IDENTIFY ENTRY");
+        ShowPickFailure(run, "CANNOT IDENTIFY ENTRY");
         [[fallthrough]];
       case SearchEnd::kCancelled:
         ClearPanel(run, 18, 18);

@@ -47,6 +47,9 @@ class DigitizingRun {
   drawing::ScreenDevice device;
   drawing::LineTypes lineTypes;
   drawing::ConsoleDrawingServices services;
+  /// A pick that found nothing has its message at column 41 of the message row, which stays
+  /// there until the next reading: the prompt that follows clears only columns 1 to 40.
+  bool pickFailureShown = false;
 
   database::Units units() const { return dataBase.units(); }
   int messageRow() const { return tablet.messageRow(); }

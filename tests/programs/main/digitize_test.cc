@@ -13,9 +13,17 @@ namespace {
 using database::Point;
 
 constexpr int kA = 10;  // END FLD
+constexpr int kB = 11;  // WINDOW
 constexpr int kC = 12;  // CH.MODE
 constexpr int kD = 13;  // DUPLIC.
 constexpr int kE = 14;  // RESTART
+constexpr int kF = 15;  // EDIT DS
+
+// The tones of the configuration set's tablet, by event.
+constexpr testing::Tone kAcceptedTone{1000, 1};
+constexpr testing::Tone kP2Tone{1600, 2};
+constexpr testing::Tone kReadyTone{800, 3};
+constexpr testing::Tone kErrorTone{200, 6};
 
 std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> all;
@@ -235,6 +243,95 @@ TEST_F(DigitizeEditTest, AbandonedChangeKeepsNothingForALaterMovePoint) {
   database::MapDataBase map = OpenMap();
   EXPECT_EQ(map.ReadIndexEntry(1).record, (database::IndexEntryRecord{6, 10, 7, 3, 0}));
   ExpectPoints(map.ReadEntry(1), {{2, 2}, {6, 4}, {10, 2}, {14, 2}, {18, 2}});
+}
+
+TEST_F(DigitizeEditTest, ChangeFieldsServeDuplicWindowAndEditDistance) {
+  // Entry 1 accepted; CHANGE: F in the code field takes a new edit distance of 0.5 inch (one
+  // map unit); B in the P1 field, after the code 7 ended by D, a window of the map's eastern
+  // half; each returns to the functions. Then 4 D, 3 D, D: the tablet ends at the confirmation.
+  Tablet(Concat({Registration(),
+                 {Key(kC), Key(kA), At(6, 2.05), Key(kC)},
+                 {Key(kC), Key(kF), At(2, 8), At(2, 9)},
+                 {Key(kC), Key(7), Key(kD), Key(kB), At(10, 0), At(20, 10)},
+                 {Key(kC), Key(4), Key(kD), Key(3), Key(kD), Key(kD)}}));
+  Session session = MakeSession();
+  session.dataBase->entryCount = 2;
+  EXPECT_THROW(Digitize(session), platform::InputEnded);
+
+  EXPECT_NEAR(session.digitizing.editDistance, 0.5, 1e-4);
+  const digitizer::TabletWindow& window = session.digitizing.window;  // inches, upright
+  EXPECT_NEAR(window.xMin, 5, 1e-3);
+  EXPECT_NEAR(window.yMin, 0, 1e-3);
+  EXPECT_NEAR(window.xMax, 10, 1e-3);
+  EXPECT_NEAR(window.yMax, 5, 1e-3);
+  const std::string row = fake.display.RowText(25);
+  EXPECT_EQ(row.substr(0, 14), "ENTER FUNCTION");
+  EXPECT_EQ(row.substr(40, 20), "ENTRY NO  1  4  3  0");
+  EXPECT_EQ(fake.display.RowText(1).substr(68), "E D I T");  // kept over the redraw
+  EXPECT_EQ(fake.display.RowText(10).substr(68), "D=REENTER");
+  // The digits 4 and 3, each field ended by D without a closing tone, after the function
+  // question's tone.
+  const std::vector<testing::Tone>& tones = fake.speaker.tones;
+  EXPECT_EQ(std::vector<testing::Tone>(tones.end() - 4, tones.end()),
+            (std::vector<testing::Tone>{kP2Tone, kAcceptedTone, kAcceptedTone, kAcceptedTone}));
+  EXPECT_EQ(OpenMap().ReadIndexEntry(1).record, (database::IndexEntryRecord{6, 10, 1, 11, 0}));
+
+  // The next run on the registered map: the new edit distance picks the line from 0.8 units
+  // away, and the change is confirmed.
+  ports.tablet() = {};
+  Tablet(Concat({{Key(kC), Key(kA), At(12, 2.8), Key(kC)},
+                 {Key(kC), Key(4), Key(kD), Key(3), Key(kD), Key(kD), Key(kC)},
+                 {Key(kF), Key(9), Key(9), Key(9)}}));
+  fake.keys.Type("\n");
+  Digitize(session);
+  EXPECT_EQ(ports.tablet().position, ports.tablet().input.size());
+  EXPECT_EQ(OpenMap().ReadIndexEntry(1).record, (database::IndexEntryRecord{6, 10, 4, 3, 0}));
+}
+
+TEST_F(DigitizeEditTest, AFailedPickStaysOnTheMessageRowWithTheErrorTone) {
+  // The tablet ends at the prompt that follows the failure: the user reads both.
+  const std::vector<std::string> pickLine{Key(kC), Key(kA), At(6, 2.05), Key(kC)};
+  struct Case {
+    std::string_view message;
+    std::vector<std::string> records;  ///< after the registration
+    std::string_view prompt;
+    std::vector<testing::Tone> lastTones;
+  };
+  const Case cases[] = {
+      {"CANNOT IDENTIFY ENTRY",
+       {Key(kC), Key(kA), At(10, 8)},
+       "ENTER CRITERIA:",
+       {kAcceptedTone, kErrorTone, kReadyTone}},
+      {"NOT WITHIN POINTING DISTANCE",
+       Concat({pickLine, {Key(kB), At(10, 4)}}),  // BREAK far from the line
+       "ENTER FUNCTION",
+       {kAcceptedTone, kErrorTone, kP2Tone}},
+      {"CANNOT IDENTIFY POINT",
+       Concat({pickLine, {Key(kD), Key(kB), At(6, 2), Key(kE)}}),  // DELETE POINT, then EXIT
+       "ENTER FUNCTION",
+       {kAcceptedTone, kErrorTone, kP2Tone}},
+  };
+  for (const Case& c : cases) {
+    ports.tablet() = {};
+    Tablet(Concat({Registration(), c.records}));
+    fake.speaker.tones.clear();
+    if (fake.keys.remaining() == 0)
+      fake.keys.Type(kRegistrationAnswers);
+    Session session = MakeSession();
+    session.dataBase->entryCount = 2;
+    EXPECT_THROW(Digitize(session), platform::InputEnded) << c.message;
+
+    const std::string row = fake.display.RowText(25);
+    const std::string expected =
+        std::string(c.prompt) + std::string(40 - c.prompt.size(), ' ') + std::string(c.message);
+    EXPECT_EQ(row.substr(0, expected.size()), expected) << c.message;
+    EXPECT_EQ(row.find_first_not_of(' ', expected.size()), std::string::npos) << row;
+    const std::vector<testing::Tone>& tones = fake.speaker.tones;
+    ASSERT_GE(tones.size(), c.lastTones.size());
+    EXPECT_EQ(std::vector<testing::Tone>(tones.end() - 3, tones.end()), c.lastTones) << c.message;
+  }
+  // Nothing was changed.
+  EXPECT_EQ(OpenMap().ReadIndexEntry(1).record, (database::IndexEntryRecord{6, 10, 1, 11, 0}));
 }
 
 TEST_F(DigitizeEditTest, RejectedEntryOffersTheOlderOneAndMovePointCanBeExited) {
