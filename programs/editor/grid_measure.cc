@@ -5,8 +5,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "editor/orvrevise.h"
 #include "map/drawing/symbols.h"
@@ -24,23 +27,20 @@ namespace {
 constexpr float kGridMark = 9;
 constexpr double kDegreesPerRadian = 0.0174532925194444;
 
-/// A grid whose loop would pass more intersections than the screen has pixels marks nothing
-/// that could be told apart, and would keep the user waiting without a way out: it is refused.
+/// A grid with more marks in the window than the screen has pixels marks nothing that could
+/// be told apart, and would keep the user waiting without a way out: it is refused.
 std::int64_t GridLimit(const formats::ScreenGeometry& screen) {
   return std::int64_t{screen.maxX + 1} * (screen.maxY + 1);
 }
 
-/// How many values a loop from `start` to `end` by `step` takes, both inclusive.
-template <typename T>
-std::int64_t Steps(T start, T end, T step) {
-  if (end < start)
-    return 0;
-  return static_cast<std::int64_t>(
-             std::floor(static_cast<double>(end - start) / static_cast<double>(step))) +
-         1;
-}
+/// The grid values of one axis that are looked at: the indices i, the value i x step.
+struct IndexRange {
+  std::int64_t first = 0;
+  std::int64_t last = -1;
+  std::int64_t count() const { return last < first ? 0 : last - first + 1; }
+};
 
-/// Draws symbol 9 at a position in plot inches when it lies inside the window.
+/// Draws symbol 9 in pen 1 with line type 0 at positions in plot inches.
 class MarkDrawer {
  public:
   explicit MarkDrawer(Session& session)
@@ -52,9 +52,8 @@ class MarkDrawer {
     drawing::SetLineType(device_, 0, drawing::LineTypes{session.plotter.lineTypes, {}});
   }
 
+  /// The mark at a position inside the window, or the report of its absence.
   void Mark(Point inches) {
-    if (geometry::WindowOutcode(inches, session_.db().view.window) != 0)
-      return;
     if (!symbol_) {
       session_.services.ReportMissingSymbol(static_cast<int>(kGridMark));
       return;
@@ -73,8 +72,74 @@ class MarkDrawer {
   int colour_ = 1;
 };
 
-void RefuseGrid(Session& session) {
-  pointing::ShowRefusal(session.console, {"TOO MANY GRID MARKS - USE A LARGER DELTA", 2});
+bool InWindow(const Session& session, Point inches) {
+  return geometry::WindowOutcode(inches, session.dataBase->view.window) == 0;
+}
+
+/// Draws the marks, or refuses them all when they are more than the limit.
+void DrawMarks(Session& session, const std::optional<std::vector<Point>>& marks) {
+  if (!marks) {
+    pointing::ShowRefusal(session.console, {"TOO MANY GRID MARKS - USE A LARGER DELTA", 2});
+    return;
+  }
+  MarkDrawer drawer(session);
+  for (const Point& at : *marks)
+    drawer.Mark(at);
+}
+
+/// The indices from `range` whose plot-inch position `inches(i)` lies between `low` and `high`
+/// (inclusive, as the window test takes them), for positions that grow with i. Found from the
+/// plane values `from` and `to` that the window edges stand for, so that a window zoomed in
+/// costs only the marks it shows.
+template <typename ToInches>
+IndexRange IndicesInside(IndexRange range, double step, double from, double to, float low,
+                         float high, const ToInches& inches) {
+  const auto clampTo = [&](double index) {
+    return static_cast<std::int64_t>(
+        std::clamp(index, static_cast<double>(range.first), static_cast<double>(range.last)));
+  };
+  IndexRange inside{clampTo(std::floor(std::min(from, to) / step) - 1),
+                    clampTo(std::ceil(std::max(from, to) / step) + 1)};
+  const auto within = [&](std::int64_t i) {
+    const float at = inches(i);
+    return at >= low && at <= high;
+  };
+  while (inside.count() > 0 && !within(inside.first))
+    ++inside.first;
+  while (inside.count() > 0 && !within(inside.last))
+    --inside.last;
+  return inside;
+}
+
+/// How far a grid's index may run and still be a whole number in a double.
+constexpr double kMaxIndex = 9007199254740992.0;  // 2^53
+
+/// The latitudes (as x) and longitudes (as y) that the window's edges span, from points along
+/// each edge taken back through the projection; std::nullopt when one of them cannot be.
+std::optional<BoxD> WindowInDegrees(OpenDataBase& db) {
+  constexpr int kPointsPerEdge = 32;
+  const Box& w = db.view.window;
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  BoxD seen{kNone, kNone, -kNone, -kNone};
+  try {
+    for (int k = 0; k < kPointsPerEdge; ++k) {
+      const float t = static_cast<float>(k) / kPointsPerEdge;
+      const float across = (w.xMax - w.xMin) * t;
+      const float up = (w.yMax - w.yMin) * t;
+      for (const Point edge : {Point{w.xMin + across, w.yMin}, Point{w.xMax, w.yMin + up},
+                               Point{w.xMax - across, w.yMax}, Point{w.xMin, w.yMax - up}}) {
+        const database::Point at = BackToDataBase(db, edge);  // latitude, longitude
+        seen = {std::min(seen.xMin, at.first), std::min(seen.yMin, at.second),
+                std::max(seen.xMax, at.first), std::max(seen.yMax, at.second)};
+      }
+    }
+  } catch (const projection::ProjectionError&) {
+    return std::nullopt;
+  }
+  if (!(std::isfinite(seen.xMin) && std::isfinite(seen.yMin) && std::isfinite(seen.xMax) &&
+        std::isfinite(seen.yMax)))
+    return std::nullopt;
+  return seen;
 }
 
 void DrawGeodeticGrid(Session& session) {
@@ -86,21 +151,40 @@ void DrawGeodeticGrid(Session& session) {
   if (step <= 0)
     return;  // a step of no seconds, or against the run of the bounds, marks nothing
   const database::Corners& c = db.frame.corners;  // NW, SW, SE, NE: latitude, longitude
-  const auto inSeconds = [step](double value) {
-    const auto whole = static_cast<std::int64_t>(std::nearbyint(value * 3600));
+  const auto onGrid = [step](double value) {      // seconds, down to a multiple of the step
     return static_cast<std::int64_t>(
-        std::nearbyint(std::floor(static_cast<double>(whole) / static_cast<double>(step)) *
-                       static_cast<double>(step)));
+        std::nearbyint(std::floor(value / static_cast<double>(step)) * static_cast<double>(step)));
   };
-  const std::int64_t south = inSeconds(std::max(c[1].first, c[2].first));
-  const std::int64_t north = inSeconds(std::min(c[0].first, c[3].first));
-  const std::int64_t west = inSeconds(std::max(c[0].second, c[1].second));
-  const std::int64_t east = inSeconds(std::min(c[2].second, c[3].second));
-  if (Steps(south, north, step) * Steps(west, east, step) > GridLimit(session.screen.geometry)) {
-    RefuseGrid(session);
+  const auto inSeconds = [&](double degreesValue) {
+    return onGrid(static_cast<double>(std::nearbyint(degreesValue * 3600)));
+  };
+  std::int64_t south = inSeconds(std::max(c[1].first, c[2].first));
+  std::int64_t north = inSeconds(std::min(c[0].first, c[3].first));
+  std::int64_t west = inSeconds(std::max(c[0].second, c[1].second));
+  std::int64_t east = inSeconds(std::min(c[2].second, c[3].second));
+
+  // Only the parallels and meridians that cross the window are looked at: the latitudes and
+  // longitudes of its edges, taken back through the projection, bound them. Where an edge
+  // cannot be taken back, the whole frame is looked at.
+  if (const std::optional<BoxD> seen = WindowInDegrees(db)) {
+    const double marginLatitude = (seen->xMax - seen->xMin) * 3600 / 32 + static_cast<double>(step);
+    const double marginLongitude =
+        (seen->yMax - seen->yMin) * 3600 / 32 + static_cast<double>(step);
+    south = std::max(south, onGrid(seen->xMin * 3600 - marginLatitude));
+    north = std::min(north, onGrid(seen->xMax * 3600 + marginLatitude) + step);
+    west = std::max(west, onGrid(seen->yMin * 3600 - marginLongitude));
+    east = std::min(east, onGrid(seen->yMax * 3600 + marginLongitude) + step);
+  }
+  // The marks in the window are counted among the intersections looked at; so many of those
+  // that the count alone would keep the user waiting are refused at once.
+  const std::int64_t limit = GridLimit(session.screen.geometry);
+  const auto rows = north < south ? 0 : (north - south) / step + 1;
+  const auto columns = east < west ? 0 : (east - west) / step + 1;
+  if (rows * columns > 4 * limit) {
+    DrawMarks(session, std::nullopt);
     return;
   }
-  MarkDrawer marks(session);
+  std::vector<Point> marks;
   for (std::int64_t latitude = south; latitude <= north; latitude += step) {
     for (std::int64_t longitude = west; longitude <= east; longitude += step) {
       const database::Point at{static_cast<double>(latitude) / 3600,
@@ -108,12 +192,20 @@ void DrawGeodeticGrid(Session& session) {
       if (geometry::ClipOutcode({at.first, at.second}, db.frame.frameClipLimits) != 0)
         continue;
       try {
-        marks.Mark(ToScreen(db, at));
+        const Point inches = ToScreen(db, at);
+        if (!InWindow(session, inches))
+          continue;
+        if (std::cmp_greater_equal(marks.size(), limit)) {
+          DrawMarks(session, std::nullopt);
+          return;
+        }
+        marks.push_back(inches);
       } catch (const projection::ProjectionError&) {
         // an intersection the projection cannot take is not marked
       }
     }
   }
+  DrawMarks(session, marks);
 }
 
 void DrawCartesianGrid(Session& session) {
@@ -122,21 +214,45 @@ void DrawCartesianGrid(Session& session) {
   if (!(step > 0))
     return;  // 0 marks nothing, and a negative step runs against the bounds
   const BoxD& limits = db.frame.plotLimits;
-  const double xStart = std::floor(limits.xMin / step) * step;
-  const double xEnd = (std::floor(limits.xMax / step) + 1) * step;
-  const double yStart = std::floor(limits.yMin / step) * step;
-  const double yEnd = (std::floor(limits.yMax / step) + 1) * step;
-  if (Steps(xStart, xEnd, step) * Steps(yStart, yEnd, step) > GridLimit(session.screen.geometry)) {
-    RefuseGrid(session);
+  const EditorFrame& f = db.frame;
+  // The grid values are i x step, from floor(min / step) to floor(max / step) + 1.
+  const double xFirst = std::floor(limits.xMin / step);
+  const double xLast = std::floor(limits.xMax / step) + 1;
+  const double yFirst = std::floor(limits.yMin / step);
+  const double yLast = std::floor(limits.yMax / step) + 1;
+  const std::int64_t limit = GridLimit(session.screen.geometry);
+  if (!(std::abs(xFirst) < kMaxIndex && std::abs(xLast) < kMaxIndex &&
+        std::abs(yFirst) < kMaxIndex && std::abs(yLast) < kMaxIndex)) {
+    DrawMarks(session, std::nullopt);
     return;
   }
-  MarkDrawer marks(session);
-  const EditorFrame& f = db.frame;
-  for (double x = xStart; x <= xEnd; x += step) {
-    for (double y = yStart; y <= yEnd; y += step)
-      marks.Mark({drawing::ToPlotInches(f.unitFactor, x, limits.xMin, f.xScale),
-                  drawing::ToPlotInches(f.unitFactor, y, limits.yMin, f.yScale)});
+  const Box& window = db.view.window;
+  const auto xInches = [&](std::int64_t i) {
+    return drawing::ToPlotInches(f.unitFactor, static_cast<double>(i) * step, limits.xMin,
+                                 f.xScale);
+  };
+  const auto yInches = [&](std::int64_t j) {
+    return drawing::ToPlotInches(f.unitFactor, static_cast<double>(j) * step, limits.yMin,
+                                 f.yScale);
+  };
+  const projection::PlanePoint low = ToPlane(f, {window.xMin, window.yMin});
+  const projection::PlanePoint high = ToPlane(f, {window.xMax, window.yMax});
+  const IndexRange columns =
+      IndicesInside({static_cast<std::int64_t>(xFirst), static_cast<std::int64_t>(xLast)}, step,
+                    low.x, high.x, window.xMin, window.xMax, xInches);
+  const IndexRange rows =
+      IndicesInside({static_cast<std::int64_t>(yFirst), static_cast<std::int64_t>(yLast)}, step,
+                    low.y, high.y, window.yMin, window.yMax, yInches);
+  if (columns.count() * rows.count() > limit) {
+    DrawMarks(session, std::nullopt);
+    return;
   }
+  std::vector<Point> marks;
+  for (std::int64_t i = columns.first; i <= columns.last; ++i) {
+    for (std::int64_t j = rows.first; j <= rows.last; ++j)
+      marks.push_back({xInches(i), yInches(j)});
+  }
+  DrawMarks(session, marks);
 }
 
 // --- measuring ----------------------------------------------------------------------------

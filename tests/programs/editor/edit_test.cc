@@ -328,6 +328,47 @@ TEST_F(EditorTest, AGridTooFineToFinishIsRefused) {
   EXPECT_EQ(fake.clock.pauses.back(), 1.0);  // the refusal's pause
 }
 
+TEST_F(EditorTest, AZoomedInGridCountsOnlyTheMarksInTheWindow) {
+  // A window of about 0.1 by 0.05 inch, zoomed in about 100 times. A step of 0.005 gives some
+  // 230 marks there (two million over the whole frame, more than the 640 x 461 pixels of the
+  // screen); a step of 0.00005 more than a million even there.
+  const struct {
+    std::string_view step;
+    bool drawn;
+  } cases[] = {{".005", true}, {".00005", false}};
+  std::size_t drawnTones = 0;  // the beeps of the redraws
+  for (const auto& c : cases) {
+    MakeMap({});
+    fake.display.Clear();
+    fake.speaker.tones.clear();
+    fake.clock.pauses.clear();
+    TypeStartUp();
+    fake.keys.Type("B");
+    Click({4, 2});
+    Click({4.1F, 2.05F});
+    fake.keys.Type("G").Type(c.step).Type("\r");
+    EXPECT_EQ(RunEditor(), std::nullopt) << c.step;
+    EXPECT_EQ(mouse.remaining(), 0U);
+    EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION")) << c.step;
+    EXPECT_THAT(fake.display.RowText(15).substr(68), ::testing::StartsWith("X ZM. 1"));
+    EXPECT_NE(fake.display.RowText(15).substr(68), "X ZM.   1");  // the window was taken
+    int markPixels = 0;
+    for (int y = 0; y <= 460; ++y)
+      for (int x = 0; x < 520; ++x)
+        markPixels += fake.display.PixelAt(x, y) == 1 ? 1 : 0;
+    if (c.drawn) {
+      EXPECT_GT(markPixels, 1000) << c.step;
+      EXPECT_TRUE(fake.clock.pauses.empty()) << c.step;
+      drawnTones = fake.speaker.tones.size();
+    } else {
+      EXPECT_EQ(markPixels, 0) << c.step;
+      ASSERT_FALSE(fake.clock.pauses.empty()) << c.step;
+      EXPECT_EQ(fake.clock.pauses.back(), 1.0) << c.step;              // the refusal's pause
+      EXPECT_EQ(fake.speaker.tones.size(), drawnTones + 2) << c.step;  // and its two beeps
+    }
+  }
+}
+
 TEST_F(EditorTest, MeasuresDistanceAndBearing) {
   MakeMap({});
   TypeStartUp();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "editor_fixture.h"
@@ -74,6 +75,45 @@ TEST_F(GeodeticEditor, APositionThatCannotBeInvertedIsNeitherShownNorStored) {
   InputEntries(*session);
   EXPECT_EQ(session->db().files.ReadDataBaseHeader().index.entryCount, 0);
   EXPECT_GE(fake.speaker.tones.size(), 2U);
+}
+
+TEST_F(GeodeticEditor, TheGridCountsTheMarksInTheWindow) {
+  // The sheet has no symbol 9: each mark drawn is reported, with a pause of 2 seconds.
+  OpenDataBase& db = session->db();
+  const Box whole = db.view.window;  // its corners lie outside the disk: the frame is looked at
+  const auto around = [&](double degrees) {
+    const Point low = ToScreen(db, {-degrees, -degrees});
+    const Point high = ToScreen(db, {degrees, degrees});
+    return Box{low.x, low.y, high.x, high.y};
+  };
+  const struct {
+    const char* what;
+    Box window;
+    std::string_view step;
+    std::optional<int> marks;  ///< std::nullopt: refused
+  } cases[] = {
+      {"whole frame, 15 minutes: 5 x 5", whole, "0,15,0", 25},
+      {"within 0.2 degrees, 15 minutes: the centre", around(0.2), "0,15,0", 1},
+      {"within 0.0105 degrees, 1 second: 75 x 75", around(0.0105), "0,0,1", 75 * 75},
+      {"within 0.1 degrees, 1 second: 721 x 721", around(0.1), "0,0,1", std::nullopt},
+      {"whole frame, 1 second", whole, "0,0,1", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    db.view.window = c.window;
+    fake.clock.pauses.clear();
+    fake.keys.Type(c.step).Type("\r");
+    DrawGrid(*session);
+    const auto reports = std::count(fake.clock.pauses.begin(), fake.clock.pauses.end(), 2.0);
+    if (c.marks) {
+      EXPECT_EQ(reports, *c.marks) << c.what;
+    } else {
+      EXPECT_EQ(reports, 0) << c.what;
+      EXPECT_EQ(fake.clock.pauses, (std::vector<double>{1.0})) << c.what;
+      EXPECT_THAT(fake.display.RowText(30),
+                  ::testing::HasSubstr("TOO MANY GRID MARKS - USE A LARGER DELTA"))
+          << c.what;
+    }
+  }
 }
 
 TEST_F(GeodeticEditor, AFontZeroThatCannotBeLoadedEndsTheProgram) {
