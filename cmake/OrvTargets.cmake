@@ -10,6 +10,9 @@ function(orv_apply_settings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wconversion -Wsign-conversion -Wshadow -Wpedantic
     -ffp-contract=off -fno-fast-math)
+  # GCC 12's pairing of two float-to-double conversions into one vector operation drops the
+  # rounding to single precision (a pair of doubles built from two floats keeps the doubles).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-tree-slp-vectorize>)
   if(ORV_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
