@@ -74,17 +74,18 @@ void SynchronizeDigitizer(Digitizer& digitizer, const RegistrationDialogue& dial
     SynchronizeKeypad(digitizer);
 }
 
-DigitizedCorners RegisterMapCorners(Digitizer& digitizer, database::Units units,
-                                    const RegistrationDialogue& dialogue) {
+ExactCorners RegisterMapCorners(Digitizer& digitizer, database::Units units,
+                                const RegistrationDialogue& dialogue) {
   const CornerPrompts& prompts =
       units == database::Units::kGeodetic ? dialogue.geodeticPrompts : dialogue.cartesianPrompts;
   platform::Display& display = digitizer.console().display;
   for (;;) {
     display.NewLine();
     display.NewLine();
-    DigitizedCorners corners{};
+    DigitizedCorners singles{};
+    ExactCorners readings{};
     std::size_t taken = 0;
-    for (; taken < corners.size(); ++taken) {
+    for (; taken < readings.size(); ++taken) {
       PrintLine(digitizer, prompts[taken]);
       const DigitizerReading reading = digitizer.Read();
       if (reading.key == 'E') {
@@ -92,11 +93,16 @@ DigitizedCorners RegisterMapCorners(Digitizer& digitizer, database::Units units,
         break;
       }
       digitizer.Feedback(FeedbackEvent::kAccepted);
-      corners[taken] = {static_cast<float>(reading.position.x),
+      readings[taken] = reading.position;
+      singles[taken] = {static_cast<float>(reading.position.x),
                         static_cast<float>(reading.position.y)};
     }
-    if (taken < corners.size())
+    if (taken < readings.size())
       continue;
+    // The singles are widened where they are kept apart: an optimizer may drop a narrowing
+    // that is widened again at once.
+    const ExactCorners corners =
+        dialogue.corners == CornerPrecision::kDouble ? readings : Widened(singles);
     if (!dialogue.duplicateCorners.empty() && HasDuplicateCorner(corners)) {
       RefuseCorners(digitizer, dialogue.duplicateCorners);
       continue;
@@ -108,7 +114,7 @@ DigitizedCorners RegisterMapCorners(Digitizer& digitizer, database::Units units,
 std::optional<MapRegistration> RegisterMap(Digitizer& digitizer, const PlaneCorners& plane,
                                            database::Units units,
                                            const RegistrationDialogue& dialogue) {
-  DigitizedCorners corners = RegisterMapCorners(digitizer, units, dialogue);
+  ExactCorners corners = RegisterMapCorners(digitizer, units, dialogue);
   std::optional<DigitizerTransform> transform = ComputeDigitizerTransform(corners, plane);
   while (!transform) {
     RefuseCorners(digitizer, "REGISTRATION POINTS GIVE NO SCALE- REDO REGISTRATION");

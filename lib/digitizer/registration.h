@@ -9,6 +9,7 @@
 // wording and sounds only; each passes its RegistrationDialogue.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -46,6 +47,10 @@ bool AnswerIsNotNo(platform::Console& console, const YesNoQuestion& question);
 inline constexpr YesNoQuestion kRegistrationPointsQuestion{
     "ARE THE DATA BASE CORNERS THE REGISTRATION POINTS?(Y/n): ", 'Y'};
 
+/// How a program keeps the digitized corners and the origin of its transform: as singles
+/// (the readings rounded), or as doubles, the readings as they came.
+enum class CornerPrecision : std::uint8_t { kSingle, kDouble };
+
 struct RegistrationDialogue {
   std::string_view menuRetry = "AN ERROR HAS OCCURRED. PLEASE RETRY.";
   CornerPrompts geodeticPrompts = kGeodeticCornerPrompts;
@@ -57,6 +62,7 @@ struct RegistrationDialogue {
   Signal scaleWarning = FeedbackEvent::kError;
   std::string_view scaleTemplate = "X SCALE= #######,.###  Y SCALE= #######,.### ";
   YesNoQuestion continueQuestion{"CONTINUE? (y/N) ", 'N'};
+  CornerPrecision corners = CornerPrecision::kSingle;
 };
 
 inline constexpr RegistrationDialogue kOrvaneRegistration{};
@@ -69,7 +75,9 @@ inline constexpr RegistrationDialogue kOrvpolydRegistration{
     .scaleTemplate = "X SCALE= ######.#####,.   Y SCALE= ######.#####,.",
     .continueQuestion = {"CONTINUE? (Y/n) ", 'Y'}};
 inline constexpr RegistrationDialogue kOrvsampleRegistration{
-    .scaleWarning = Beeps{2}, .continueQuestion = {"CONTINUE? (Y/n) ", 'Y'}};
+    .scaleWarning = Beeps{2},
+    .continueQuestion = {"CONTINUE? (Y/n) ", 'Y'},
+    .corners = CornerPrecision::kDouble};
 
 inline constexpr std::string_view kEditDistancePrompt = "ENTER EDIT DISTANCE [0.1]: ";
 inline constexpr std::string_view kIdentificationDistancePrompt =
@@ -99,9 +107,10 @@ void SynchronizeDigitizer(Digitizer& digitizer, const RegistrationDialogue& dial
 /// Two empty lines, then for each corner NW, SW, SE, NE its prompt on a line of its own, a
 /// reading and tone 1. Key E at a corner makes the dialogue's restart signal and starts again
 /// from the two empty lines. When two successive corners (NW-SW, SW-SE, SE-NE) are the same
-/// point and the dialogue refuses that: two beeps, its refusal, and again.
-DigitizedCorners RegisterMapCorners(Digitizer& digitizer, database::Units units,
-                                    const RegistrationDialogue& dialogue);
+/// point and the dialogue refuses that: two beeps, its refusal, and again. The corners are kept
+/// in the dialogue's precision.
+ExactCorners RegisterMapCorners(Digitizer& digitizer, database::Units units,
+                                const RegistrationDialogue& dialogue);
 
 /// A map registered and confirmed, with the scales it showed.
 struct MapRegistration {

@@ -22,9 +22,9 @@ geometry::Point Narrowed(PointD p) {
   return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
-PointD Difference(const DigitizedCorners& corners, Corner to, Corner from) {
-  const PointD a = Widened(CornerOf(corners, to));
-  const PointD b = Widened(CornerOf(corners, from));
+PointD Difference(const ExactCorners& corners, Corner to, Corner from) {
+  const PointD a = CornerOf(corners, to);
+  const PointD b = CornerOf(corners, from);
   return {a.x - b.x, a.y - b.y};
 }
 
@@ -33,6 +33,13 @@ bool Usable(double scale) {
 }
 
 }  // namespace
+
+ExactCorners Widened(const DigitizedCorners& corners) {
+  ExactCorners wide{};
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    wide[i] = Widened(corners[i]);
+  return wide;
+}
 
 double EdgeAzimuth(double dx, double dy) {
   if (dx == 0)
@@ -43,7 +50,7 @@ double EdgeAzimuth(double dx, double dy) {
 }
 
 PointD DigitizerTransform::Offset(PointD reading) const {
-  return {reading.x - static_cast<double>(origin.x), reading.y - static_cast<double>(origin.y)};
+  return {reading.x - origin.x, reading.y - origin.y};
 }
 
 PointD DigitizerTransform::Turn(PointD offset) const {
@@ -66,7 +73,7 @@ PointD DigitizerTransform::ToPlane(PointD reading) const {
   return FrameToPlane(ToTabletFrame(reading));
 }
 
-bool HasDuplicateCorner(const DigitizedCorners& digitized) {
+bool HasDuplicateCorner(const ExactCorners& digitized) {
   auto same = [&](Corner a, Corner b) { return CornerOf(digitized, a) == CornerOf(digitized, b); };
   return same(Corner::kNorthWest, Corner::kSouthWest) ||
          same(Corner::kSouthWest, Corner::kSouthEast) ||
@@ -74,6 +81,11 @@ bool HasDuplicateCorner(const DigitizedCorners& digitized) {
 }
 
 std::optional<DigitizerTransform> ComputeDigitizerTransform(const DigitizedCorners& digitized,
+                                                            const PlaneCorners& plane) {
+  return ComputeDigitizerTransform(Widened(digitized), plane);
+}
+
+std::optional<DigitizerTransform> ComputeDigitizerTransform(const ExactCorners& digitized,
                                                             const PlaneCorners& plane) {
   const PointD westD = Difference(digitized, Corner::kNorthWest, Corner::kSouthWest);
   const PointD southD = Difference(digitized, Corner::kSouthEast, Corner::kSouthWest);
@@ -114,17 +126,20 @@ TabletWindow Registration::CornerWindow() const {
   return {std::min(nw.x, sw.x), std::min(sw.y, se.y), std::max(se.x, ne.x), std::max(nw.y, ne.y)};
 }
 
-Registration RegistrationOf(const DigitizerTransform& transform,
-                            const DigitizedCorners& digitized) {
+Registration RegistrationOf(const DigitizerTransform& transform, const ExactCorners& digitized) {
   Registration registration{transform, {}};
   registration.transform.origin = CornerOf(digitized, Corner::kSouthWest);
   for (std::size_t i = 0; i < digitized.size(); ++i)
-    registration.frameCorners[i] =
-        Narrowed(registration.transform.ToTabletFrame(Widened(digitized[i])));
+    registration.frameCorners[i] = Narrowed(registration.transform.ToTabletFrame(digitized[i]));
   return registration;
 }
 
-Registration NewDataBaseRegistration(const DigitizedCorners& digitized) {
+Registration RegistrationOf(const DigitizerTransform& transform,
+                            const DigitizedCorners& digitized) {
+  return RegistrationOf(transform, Widened(digitized));
+}
+
+Registration NewDataBaseRegistration(const ExactCorners& digitized) {
   const PointD west = Difference(digitized, Corner::kNorthWest, Corner::kSouthWest);
   DigitizerTransform t;
   t.rotation = -EdgeAzimuth(west.x, west.y);

@@ -25,7 +25,13 @@ namespace orv::digitizer {
 
 /// Corners in the order NW, SW, SE, NE (database::Corner indexes them).
 using DigitizedCorners = std::array<geometry::Point, 4>;  ///< singles, digitizer units
-using PlaneCorners = std::array<geometry::PointD, 4>;     ///< plane units
+/// Digitized corners as doubles, digitizer units: the readings as the tablet gave them, or
+/// singles widened where a program keeps its corners as singles.
+using ExactCorners = std::array<geometry::PointD, 4>;
+using PlaneCorners = std::array<geometry::PointD, 4>;  ///< plane units
+
+/// The corners widened to doubles, each the same value.
+ExactCorners Widened(const DigitizedCorners& corners);
 
 template <typename P>
 constexpr const P& CornerOf(const std::array<P, 4>& corners, database::Corner corner) {
@@ -43,7 +49,7 @@ struct DigitizerTransform {
   double cosine = 1;
   double scaleX = 1;             ///< plane units per digitizer unit along the turned south edge
   double scaleY = 1;             ///< plane units per digitizer unit along the turned west edge
-  geometry::Point origin;        ///< (x0, y0): the digitized south-west corner
+  geometry::PointD origin;       ///< (x0, y0): the digitized south-west corner
   geometry::PointD planeOrigin;  ///< SWm: the south-west corner in the plane
 
   /// The reading less the digitized south-west corner.
@@ -61,13 +67,15 @@ struct DigitizerTransform {
 };
 
 /// Whether two successive corners NW-SW, SW-SE or SE-NE lie at distance exactly 0.
-bool HasDuplicateCorner(const DigitizedCorners& digitized);
+bool HasDuplicateCorner(const ExactCorners& digitized);
 
 /// The transform of a map whose corners were digitized at `digitized` and lie at `plane`:
 /// rotation from the west edges (SW to NW), X scale from the south edge (SW to SE) turned into
 /// the frame, Y scale from the turned west edge; the north-east corner takes no part.
 /// std::nullopt when a turned edge has no length or a scale comes out 0 or infinite, so
 /// that a degenerate registration can never carry a reading to an infinite point.
+std::optional<DigitizerTransform> ComputeDigitizerTransform(const ExactCorners& digitized,
+                                                            const PlaneCorners& plane);
 std::optional<DigitizerTransform> ComputeDigitizerTransform(const DigitizedCorners& digitized,
                                                             const PlaneCorners& plane);
 
@@ -107,12 +115,13 @@ struct Registration {
 };
 
 /// The registration of a computed transform: x0, y0 = SWd and the corners turned into the frame.
+Registration RegistrationOf(const DigitizerTransform& transform, const ExactCorners& digitized);
 Registration RegistrationOf(const DigitizerTransform& transform, const DigitizedCorners& digitized);
 
 /// The corners of a new data base digitized on the tablet: the turn that puts the west edge on
 /// the y axis (r = minus its digitized azimuth), scales 1, the south-west corner at the origin.
 /// The frame corners of the result are the data base's corners, in digitizer units.
-Registration NewDataBaseRegistration(const DigitizedCorners& digitized);
+Registration NewDataBaseRegistration(const ExactCorners& digitized);
 
 /// The window between two readings, turned into the tablet frame and ordered, or
 /// std::nullopt when they are not more than 0.1 digitizer units apart in both directions.

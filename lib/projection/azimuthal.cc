@@ -128,7 +128,9 @@ PlanePoint Azimuthal::Forward(Radians point) const {
       }
       break;
     case Kind::kLambertEqualArea:
-      if (g <= -1.0)
+      // The antipode's g comes out a rounding error above -1 for most centres; within the
+      // tolerance it is the antipode all the same, as for the stereographic projection.
+      if (g + 1.0 <= kTolerance)
         throw ProjectionError(ProjectionErrorCode::kLambertAzimuthalCircle);
       ksp = std::sqrt(2.0 / (1.0 + g));
       break;

@@ -8,11 +8,11 @@
 namespace orv::projection {
 namespace {
 
-/// The text form without its sign position, cut to `width` characters, written from `column`
+/// The digits of a non-negative number, cut to `width` characters, written from `column`
 /// (0-based) on.
-void Place(std::string& line, std::size_t column, std::size_t width, const std::string& form) {
-  const std::string_view digits = std::string_view(form).substr(1, width);
-  line.replace(column, digits.size(), digits);
+void Place(std::string& line, std::size_t column, std::size_t width, const std::string& digits) {
+  const std::string_view shown = std::string_view(digits).substr(0, width);
+  line.replace(column, shown.size(), shown);
 }
 
 }  // namespace
@@ -43,9 +43,11 @@ std::string FormatGeodeticCoordinate(Axis kind, double value) {
   }
 
   std::string line(13, ' ');
-  Place(line, 0, 3, text::NumberText(degrees));
-  Place(line, 4, 2, text::NumberText(minutes));
-  Place(line, 7, 5, text::NumberText(seconds));
+  // The text forms without their sign position. Seconds are written in fixed form: cut to five
+  // characters, the exponent form of a small value ("8.639E-03") would read as 8.6 seconds.
+  Place(line, 0, 3, text::NumberText(degrees).substr(1));
+  Place(line, 4, 2, text::NumberText(minutes).substr(1));
+  Place(line, 7, 5, text::FixedForm(seconds));
   line[12] = letter;
   return line;
 }

@@ -145,6 +145,13 @@ std::string ExponentOnly(const Decimal& exact, int precision, char letter) {
   return text + ExponentDigits(rounded, letter);
 }
 
+std::string FixedOnly(const Decimal& exact, int precision) {
+  if (exact.isZero())
+    return "0";
+  Decimal rounded = RoundSignificant(exact, precision);
+  return (rounded.negative ? "-" : "") + FixedDigits(rounded);
+}
+
 }  // namespace
 
 ParsedNumber ParseNumber(std::string_view text) {
@@ -264,6 +271,10 @@ std::string ExponentForm(float value) {
 }
 std::string ExponentForm(double value) {
   return ExponentOnly(Rounded(value, kDoublePrecision), kDoublePrecision, 'D');
+}
+
+std::string FixedForm(float value) {
+  return FixedOnly(Rounded(value, kSinglePrecision), kSinglePrecision);
 }
 
 }  // namespace orv::text

@@ -65,4 +65,10 @@ std::string ExponentForm(std::int16_t value);
 std::string ExponentForm(float value);
 std::string ExponentForm(double value);
 
+/// The fixed form of the text form whatever the size of the number, and without the sign
+/// position of a positive value: the 7 significant digits of a single with the point in place
+/// (".008639125" where the text form is " 8.639125E-03", "12345680" for 1.234568E+07). For a
+/// display that cuts a number to a few characters, which an exponent form would make wrong.
+std::string FixedForm(float value);
+
 }  // namespace orv::text

@@ -135,16 +135,12 @@ void UsingTemplate::WriteNumber(std::string& out, const NumberField& field,
   const std::size_t fraction = field.point ? 1 + static_cast<std::size_t>(field.places) : 0;
   const std::size_t width = static_cast<std::size_t>(field.before) + fraction;
 
-  // A field without a point always shows the 0 of a value below 1; one with a point shows it
-  // where the sign leaves a position for it, and when the number does not fit anyway.
-  bool zero =
-      integerDigits == 0 && (!field.point || (field.before > 0 && sign + 1 + fraction <= width));
-  std::size_t body = sign + integerDigits + commas + (zero ? 1 : 0) + fraction;
+  // A field with positions before the point shows the 0 of a value below 1, even where that
+  // makes the number too wide for the field ("#.##" gives "%-0.50" for -0.5).
+  const bool zero = integerDigits == 0 && field.before > 0;
+  const std::size_t body = sign + integerDigits + commas + (zero ? 1 : 0) + fraction;
   std::size_t lead = 0;  // the blanks before the number, or its "%"
   if (body > width) {
-    if (integerDigits == 0 && field.before > 0)
-      zero = true;
-    body = sign + integerDigits + commas + (zero ? 1 : 0) + fraction;
     if (body - width > kMostOverflow) {
       out.push_back('%');
       out += std::visit(Overloaded{

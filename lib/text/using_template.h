@@ -32,11 +32,11 @@ using TemplateValue = std::variant<std::int16_t, float, double, std::string_view
 ///
 /// A number is rounded to the places of its field, a half away from zero on its decimal
 /// digits, and right-aligned with leading blanks. A negative value takes one position for its
-/// "-" right before the first digit. A value below 1 gets a "0" before the point when the field
-/// has a position for it left over by the sign. A number that does not fit is written whole
-/// behind a "%" (the line grows); one that would exceed the field by more than four characters
-/// is written after the "%" in exponent form (ExponentForm). The item reader skips that "%",
-/// so the value reads back whole.
+/// "-" right before the first digit. When the field has positions before the point and the
+/// integer part is 0, one "0" is written before the point. A number that does not fit is written
+/// whole behind a "%" (the line grows); one that would exceed the field by more than four
+/// characters is written after the "%" in exponent form (ExponentForm). The item reader skips that
+/// "%", so the value reads back whole.
 ///
 /// The decimal digits of a number are the shortest that read back as the same value of its
 /// kind: a single shows at most 9 significant digits, a double at most 17 (a 17th only where

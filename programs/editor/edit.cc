@@ -260,6 +260,8 @@ bool BreakEntry(Session& session, Selected& entry) {
   db.pointer = onScreen;
 
   Draw(session, entry, DrawMode::kErase);
+  // The pieces take the values the entry is drawn with, a text's P2 of 0 as 80.
+  KeepDrawnValues(session, entry);
   db.files.BreakEntry(entry.n, segment + 1, *cut);
 
   Selected first = entry;
@@ -340,6 +342,7 @@ bool DeleteEntry(Session& session, Selected& entry) {
   entry.points.erase(at);
   Draw(session, entry, DrawMode::kHighlight);
   if (KeyLetter(Ask(session, "ENTER C(ACCEPT),OR SPACE(REJECT)")) == 'C') {
+    KeepDrawnValues(session, entry);
     db.files.RemovePoint(entry.n, static_cast<std::int32_t>(*chosen + 1));
     entry.record = db.files.ReadIndexEntry(entry.n).record;
     return false;

@@ -20,10 +20,13 @@ namespace {
 using database::MapDataBase;
 
 /// The entry a typed number names, or std::nullopt when it names none of the data base's.
+/// The index record read is the number + 1 rounded, halves to even, so 2.5 names record 4,
+/// entry 3, and 1.5 record 2, entry 1.
 std::optional<std::int32_t> EntryNumber(float typed, std::int32_t entryCount) {
   if (!(typed >= 1 && typed <= static_cast<float>(entryCount)))
     return std::nullopt;
-  return static_cast<std::int32_t>(std::nearbyint(typed));
+  const double record = std::nearbyint(static_cast<double>(typed) + 1);
+  return static_cast<std::int32_t>(record) - 1;
 }
 
 /// A message followed by "? " and a line typed only to go on.

@@ -11,16 +11,6 @@ constexpr float kHalfPi = 1.5707963F;
 constexpr float kThreeHalfPi = 4.712389F;
 constexpr double kFoldLimit = 3.1415927;
 
-// A double stored as a single keeps the digits the single can hold and drops the rest, so that
-// a due-east segment (89.9999986 degrees) stays in the class that ends at 90.
-float ToSingleTowardZero(double v) {
-  float f = static_cast<float>(v);
-  if (std::fabs(static_cast<double>(f)) > std::fabs(v)) {
-    f = std::nextafter(f, 0.0F);
-  }
-  return f;
-}
-
 void AddSegment(float dx, float dy, double weight, DirectionBins& bins) {
   if (const std::optional<float> degrees = FoldedAzimuth(dx, dy)) {
     bins.bins[static_cast<std::size_t>(ClassOf(*degrees, bins.width, bins.binCount()) - 1)] +=
@@ -52,7 +42,11 @@ std::optional<float> FoldedAzimuth(float dx, float dy) {
   if (folded > kFoldLimit) {
     folded = folded - kFoldLimit;
   }
-  return ToSingleTowardZero(static_cast<double>(ToSingleTowardZero(folded)) / kDegreeFactor);
+  // Each step stores its result as a single, rounded to the nearest. A due-east segment still
+  // stays in the class that ends at 90: pi/2 as a single is 89.9999957 degrees, whose nearest
+  // single is 89.9999924, not 90.
+  const float radians = static_cast<float>(folded);
+  return static_cast<float>(static_cast<double>(radians) / kDegreeFactor);
 }
 
 int ClassOf(float degrees, int width, int binCount) {

@@ -44,8 +44,7 @@ DmsParts Split(double v, bool round) {
     degrees += 1;
     minutes -= 60;
   }
-  return {static_cast<std::int16_t>(degrees), static_cast<std::int16_t>(minutes),
-          static_cast<float>(seconds)};
+  return {degrees, static_cast<std::int16_t>(minutes), static_cast<float>(seconds)};
 }
 
 /// The number's text without its sign position.
@@ -113,7 +112,7 @@ char HemisphereLetter(double v, Axis axis) {
 std::string FormatDegreesDms(double v, Axis axis) {
   const DmsParts parts = Split(v, false);
   std::string text(14, ' ');
-  const std::string degrees = std::to_string(parts.degrees);
+  const std::string degrees = Unsigned(text::NumberText(parts.degrees));
   const std::string minutes = std::to_string(parts.minutes);
   const std::string seconds = Unsigned(text::NumberText(parts.seconds)).substr(0, 6);
   text.replace(0, degrees.size(), degrees);

@@ -54,9 +54,11 @@ std::string SampleIdTemplate(const SampleIdMask& mask, database::Units units, Sa
 /// right-aligned in `digits` places filled with "0", suffix.
 std::string BuildSampleId(std::uint64_t number, const SampleIdMask& mask);
 
-/// Degrees, minutes and seconds of |v|.
+/// Degrees, minutes and seconds of |v|. The degrees are a whole number of any size: a site far
+/// off its map (a registration gone wrong) is written with its degrees whole, wider than their
+/// field, never wrapped.
 struct DmsParts {
-  std::int16_t degrees = 0;
+  double degrees = 0;
   std::int16_t minutes = 0;
   float seconds = 0;
   friend bool operator==(const DmsParts&, const DmsParts&) = default;

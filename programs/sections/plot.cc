@@ -169,12 +169,18 @@ float RoundHalfEven(float v) {
   return std::nearbyint(v);
 }
 
+double TickSpacing(const SectionLayout& layout) {
+  return std::fabs(static_cast<double>(layout.tickInterval) /
+                   static_cast<double>(layout.verticalScale)) *
+         1016;
+}
+
 std::vector<float> TickElevations(const SectionLayout& layout) {
   std::vector<float> ticks;
   const float step = layout.tickInterval;
   for (float e = layout.base; step > 0 ? e <= layout.top : e >= layout.top; e += step) {
     ticks.push_back(e);
-    if (e + step == e || ticks.size() > static_cast<std::size_t>(kMaxTicks))
+    if (e + step == e)
       break;  // a step lost in the elevation's precision would never reach the top
   }
   return ticks;

@@ -69,8 +69,9 @@ struct SectionLayout {
 /// The smallest x offset, which leaves room for the left ticks.
 inline constexpr float kMinXOffset = 0.25F;
 
-/// The most ticks a side may have: more would be no scale a reader could use.
-inline constexpr float kMaxTicks = 1000;
+/// How far apart the ticks are on the plot, in plotter units: closer than one, they would
+/// round onto each other and make no scale.
+double TickSpacing(const SectionLayout& layout);
 
 /// The elevations of the ticks, base to top in steps of the interval, both ends included (a
 /// loop that runs downward for a negative interval; none when the interval leads away from

@@ -16,8 +16,8 @@ SectionLayout AskSectionLayout(platform::Console& console) {
     if (layout.horizontalScale == 0 || layout.verticalScale == 0 || layout.tickInterval == 0) {
       console.display.PrintLine(
           "INVALID RESPONSE - THE SCALES AND THE TICK INTERVAL MUST NOT BE 0");
-    } else if (!((layout.top - layout.base) / layout.tickInterval <= kMaxTicks)) {
-      console.display.PrintLine("INVALID RESPONSE - MORE THAN 1000 TICKS ON EACH SIDE");
+    } else if (!(TickSpacing(layout) >= 1)) {
+      console.display.PrintLine("INVALID RESPONSE - TICKS CLOSER THAN ONE PLOTTER UNIT");
     } else {
       break;
     }

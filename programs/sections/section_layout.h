@@ -7,8 +7,9 @@
 
 namespace orv::sections {
 
-/// Asks the elevation range, the scales and tick interval (none of them 0), and the offsets
-/// (an x offset not greater than 0.25 becomes 0.25).
+/// Asks the elevation range, the scales and tick interval (none of them 0, and the ticks no
+/// closer than one plotter unit), and the offsets (an x offset not greater than 0.25 becomes
+/// 0.25).
 SectionLayout AskSectionLayout(platform::Console& console);
 
 /// "DO YOU WANT TO POST GRADIENTS ALONG PROFILE?(y/N): ".

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
+#include "text/numbers.h"
 #include "utilities/data_bases.h"
 #include "utilities/operations.h"
 
@@ -20,18 +22,29 @@ namespace orv::orvtools {
 using database::Point;
 using database::Units;
 
-std::int64_t CountSteps(double first, double last, double step) {
+double CountSteps(double first, double last, double step) {
   const double steps = (last - first) / step;
   // A range typed as a whole number of steps comes out a few units of the last place short.
   const double counted = std::floor(steps + 1e-9 * std::max(1.0, std::abs(steps)));
-  return counted < 0 ? 0 : static_cast<std::int64_t>(counted) + 1;
+  return counted < 0 ? 0 : counted + 1;
+}
+
+double MostGridPoints() {
+  return database::kMaxRecordNumber - database::kFirstPointRecord + 1;
 }
 
 namespace {
 
 /// Pieces of `count - 1` between `count` lines, never fewer than none.
-std::int64_t Pieces(std::int64_t count) {
-  return std::max<std::int64_t>(count - 1, 0);
+double Pieces(double count) {
+  return std::max(count - 1, 0.0);
+}
+
+/// A count of values that SizeOf has found to fit a data base, as a loop bound.
+std::int64_t CheckedCount(double count) {
+  if (!(count <= MostGridPoints()))
+    throw std::invalid_argument("a grid larger than a data base holds was to be made");
+  return static_cast<std::int64_t>(count);
 }
 
 std::int64_t IntermediateStep(std::int64_t delta) {
@@ -55,24 +68,25 @@ double Degrees(std::int64_t seconds) {
 }  // namespace
 
 GridSize SizeOf(const CartesianGrid& grid) {
-  const std::int64_t xs = CountSteps(grid.xMin, grid.xMax, grid.dx);
-  const std::int64_t ys = CountSteps(grid.yMin, grid.yMax, grid.dy);
-  const std::int64_t entries = xs * Pieces(ys) + ys * Pieces(xs);
+  const double xs = CountSteps(grid.xMin, grid.xMax, grid.dx);
+  const double ys = CountSteps(grid.yMin, grid.yMax, grid.dy);
+  const double entries = xs * Pieces(ys) + ys * Pieces(xs);
   return {entries, 2 * entries};
 }
 
 GridSize SizeOf(const GeodeticGrid& grid) {
-  const std::int64_t lons = Lines(grid.west, grid.east, grid.dLongitude);
-  const std::int64_t lats = Lines(grid.south, grid.north, grid.dLatitude);
-  const std::int64_t meridians = lons * Pieces(lats);
-  const std::int64_t parallels = lats * Pieces(lons);
+  const auto lons = static_cast<double>(Lines(grid.west, grid.east, grid.dLongitude));
+  const auto lats = static_cast<double>(Lines(grid.south, grid.north, grid.dLatitude));
+  const double meridians = lons * Pieces(lats);
+  const double parallels = lats * Pieces(lons);
   return {meridians + parallels,
-          meridians * PointsPerPiece(grid.dLatitude) + parallels * PointsPerPiece(grid.dLongitude)};
+          meridians * static_cast<double>(PointsPerPiece(grid.dLatitude)) +
+              parallels * static_cast<double>(PointsPerPiece(grid.dLongitude))};
 }
 
 void MakeGrid(const CartesianGrid& grid, const GridEntrySink& entry) {
-  const std::int64_t xs = CountSteps(grid.xMin, grid.xMax, grid.dx);
-  const std::int64_t ys = CountSteps(grid.yMin, grid.yMax, grid.dy);
+  const std::int64_t xs = CheckedCount(CountSteps(grid.xMin, grid.xMax, grid.dx));
+  const std::int64_t ys = CheckedCount(CountSteps(grid.yMin, grid.yMax, grid.dy));
   const auto x = [&](std::int64_t k) { return grid.xMin + static_cast<double>(k) * grid.dx; };
   const auto y = [&](std::int64_t k) { return grid.yMin + static_cast<double>(k) * grid.dy; };
   for (std::int64_t i = 0; i < xs; ++i) {
@@ -207,12 +221,15 @@ bool AcceptRemainders(platform::Console& console, const GeodeticGrid& grid) {
   return !warned || AskLetter(console, "DO YOU WANT TO CONTINUE(y/N)? ", "N") != "N";
 }
 
-/// Refuses a grid that no data base can hold, before anything of it is written.
+/// Refuses a grid that no data base can hold, before anything of it is written. The count is
+/// compared as a double: converted first, one beyond every integer would wrap.
 void CheckSize(const GridSize& size) {
-  if (size.points > database::kMaxRecordNumber - database::kFirstPointRecord + 1) {
-    throw OperationError("THE GRID WOULD NEED " + std::to_string(size.points) +
-                         " POINTS, MORE THAN A DATA BASE HOLDS");
-  }
+  if (size.points <= MostGridPoints())
+    return;
+  if (!std::isfinite(size.points))
+    throw OperationError("THE GRID WOULD NEED MORE POINTS THAN A DATA BASE HOLDS");
+  throw OperationError("THE GRID WOULD NEED " + text::NumberText(size.points).substr(1) +
+                       " POINTS, MORE THAN A DATA BASE HOLDS");
 }
 
 }  // namespace

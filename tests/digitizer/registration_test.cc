@@ -47,7 +47,7 @@ TEST(RegisterMap, AlignedCornersRegisterWithScalesOfOne) {
   // The factor .001 of the stand-in tablet is a single a little above a thousandth.
   EXPECT_NEAR(result->scales.x, 1.0F, 1e-6F);
   EXPECT_NEAR(result->scales.y, 1.0F, 1e-6F);
-  EXPECT_EQ(result->registration.transform.origin, (geometry::Point{1.0F, 1.0F}));
+  EXPECT_EQ(result->registration.transform.origin, (geometry::PointD{1.0F, 1.0F}));
   EXPECT_NEAR(result->registration.CornerWindow().xMax, 7.0F, 1e-5F);
   const std::string screen = ScreenString(tablet.fake.display);
   for (std::string_view prompt : kCartesianCornerPrompts)
@@ -115,11 +115,35 @@ TEST(RegisterMap, EqualCornersAreRefusedOnlyWhereTheDialogueSaysSo) {
   }
 }
 
+TEST(RegisterMap, CornersAndOriginInTheProgramsPrecision) {
+  // The stand-in tablet's readings are thousandths times the single .001, which no single
+  // holds exactly: 1 inch reads as 1000 x 0.001F. Kept as doubles, a reading on the digitized
+  // south-west corner is the map's south-west corner exactly; kept as singles, it lies a
+  // rounding error beside it.
+  const double reading = 1000 * static_cast<double>(0.001F);
+  for (const RegistrationDialogue* dialogue : {&kOrvsampleRegistration, &kOrvaneRegistration}) {
+    TabletFixture tablet(kCorners);
+    tablet.fake.keys.Type("y\r");
+    const std::optional<MapRegistration> result =
+        RegisterMap(tablet.digitizer, kPlane, Units::kCartesian, *dialogue);
+    ASSERT_TRUE(result.has_value());
+    const DigitizerTransform& t = result->registration.transform;
+    const geometry::PointD southWest = t.ToPlane({reading, reading});
+    if (dialogue == &kOrvsampleRegistration) {
+      EXPECT_EQ(t.origin, (geometry::PointD{reading, reading}));
+      EXPECT_EQ(southWest, (geometry::PointD{0, 0}));
+    } else {
+      EXPECT_EQ(t.origin, (geometry::PointD{1.0F, 1.0F}));
+      EXPECT_GT(southWest.x, 0);
+    }
+  }
+}
+
 TEST(RegisterMapCorners, KeyEStartsAgainAtTheFirstCorner) {
   TabletFixture tablet(Then({Record(1, 6, '0'), Record(1, 1, '0'), Record(8, 1, 'E')}, kCorners));
-  const DigitizedCorners corners =
+  const ExactCorners corners =
       RegisterMapCorners(tablet.digitizer, Units::kGeodetic, kOrvaneRegistration);
-  EXPECT_EQ(corners[2], (geometry::Point{8.0F, 1.0F}));
+  EXPECT_EQ(corners[2], (geometry::PointD{8.0F, 1.0F}));
   EXPECT_EQ(tablet.tones(),
             (std::vector<Tone>{EventTone(1), EventTone(1), EventTone(7), EventTone(1), EventTone(1),
                                EventTone(1), EventTone(1)}));

@@ -89,7 +89,7 @@ TEST(EdgeAzimuth, RunsClockwiseFromNorthWithTheRoundedConstants) {
 TEST(ComputeDigitizerTransform, RefusesCornersThatGiveNoScale) {
   // South-east straight below south-west: the turned south edge has no length.
   const DigitizedCorners along{{{0, 5}, {0, 0}, {0, -3}, {4, 5}}};
-  EXPECT_FALSE(HasDuplicateCorner(along));
+  EXPECT_FALSE(HasDuplicateCorner(Widened(along)));
   EXPECT_EQ(ComputeDigitizerTransform(along, kPlane), std::nullopt);
   // A plane rectangle without width gives a scale of 0.
   const PlaneCorners flat{{{0, 5}, {0, 0}, {0, 0}, {0, 5}}};
@@ -124,7 +124,7 @@ TEST(ScalesShown, GeodeticScalesAreMapScaleDenominators) {
 }
 
 TEST(NewDataBaseRegistration, PutsTheWestEdgeOnTheYAxis) {
-  const Registration r = NewDataBaseRegistration(kTurnedSheet);
+  const Registration r = NewDataBaseRegistration(Widened(kTurnedSheet));
   const PointD expected[] = {{0, 5}, {0, 0}, {7.5, 0}, {7.5, 5}};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_NEAR(r.frameCorners[i].x, expected[i].x, 1e-5) << i;

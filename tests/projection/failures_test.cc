@@ -164,6 +164,13 @@ TEST(TransformCoordinates, RefusalsAreFailuresWithTheirMessages) {
        {180, 0},
        kLambertAzimuthalCircle,
        "POINT PROJECTS INTO A CIRCLE"},
+      // g comes out a rounding error above -1 here.
+      {"Lambert azimuthal antipode off the equator",
+       Parameters(13, kR, kR, {40, -100}),
+       forward,
+       {80, -40},
+       kLambertAzimuthalCircle,
+       "POINT PROJECTS INTO A CIRCLE"},
       {"Lambert azimuthal outside",
        Parameters(13, kR, kR, {0, 0}),
        inverse,

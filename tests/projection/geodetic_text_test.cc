@@ -25,6 +25,9 @@ TEST(FormatGeodeticCoordinate, PlacesDegreesMinutesSecondsAndLetter) {
       // Seconds below 0.0001 are 0; 0.0005 is shown in its five characters.
       {Axis::kLatitude, 10 + 0.00005 / 3600, "10  0  0    N"},
       {Axis::kLatitude, 10 + 0.0005 / 3600, "10  0  .0005N"},
+      // Seconds whose text form has an exponent (8.6E-03) are still shown in fixed form.
+      {Axis::kLongitude, 117 + 15.0 / 60 + 0.0086 / 3600, "117 15 .0086E"},
+      {Axis::kLatitude, -(10 + 0.0012345 / 3600), "10  0  .0012S"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatGeodeticCoordinate(c.kind, c.value), c.expected) << c.value;

@@ -23,7 +23,9 @@ TEST(UsingTemplate, NumberFields) {
       {"###", 0, "  0"},
       {"#.##", 0, "0.00"},
       {"#.##", 0.5, "0.50"},
-      {"#.##", -0.5, "-.50"},  // the sign takes the one position before the point
+      {"#.##", -0.5, "%-0.50"},  // the 0 is written even where it makes the number too wide
+      {"#.#", -0.04, "%-0.0"},   // rounds to zero and keeps its sign
+      {"#,.##", -0.5, "-0.50"},  // the comma's position holds the sign
       {".##", -0.5, "%-.50"},
       {"###", -12, "-12"},
       {"###", -123, "%-123"},

@@ -361,7 +361,8 @@ void EntryPainter::OrientedSymbol() {
     return;
   }
   d_.services.LoadFont(0);
-  Symbol(points_.front(), e_.code,
+  // The symbol is the code rounded, as it is named when missing.
+  Symbol(points_.front(), static_cast<float>(Round(e_.code)),
          {.size = 100, .angle = e_.p1 * kDegree, .colour = colour_, .labelValue = e_.p2});
 }
 

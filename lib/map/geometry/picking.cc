@@ -96,14 +96,16 @@ std::optional<BasicBreakPosition<BasicPoint<T>>> BreakOf(std::span<const BasicPo
     return std::nullopt;
   const BasicPoint<T> a = points[*chosen];
   const BasicPoint<T> b = points[*chosen + 1];
-  const T length = Distance(a, b);
-  // The foot of the perpendicular, at e from A towards B. A position taken by its nearness to
-  // A alone may lie beyond an end of the segment; the break point then stays at that end, so
-  // that neither piece runs back over the other.
+  const SegmentDistances<T> d = Measure(a, b, at);
+  // e = sqrt(d1^2 - d^2) from A towards B: the foot of the perpendicular for a position beside
+  // the segment (0 where rounding makes the difference negative). A position taken by its
+  // nearness to A alone may lie beyond B on a segment shorter than the reach; the break point
+  // then stays at B, so that neither piece runs back over the other. One just behind A comes
+  // as far from A into the segment, so that the first piece is not two equal points.
   const T e =
-      std::clamp(((at.x - a.x) * (b.x - a.x) + (at.y - a.y) * (b.y - a.y)) / length, T{0}, length);
+      std::min(std::sqrt(std::max(d.fromA * d.fromA - d.toLine * d.toLine, T{0})), d.length);
   return BasicBreakPosition<BasicPoint<T>>{
-      *chosen, {a.x + (b.x - a.x) * e / length, a.y + (b.y - a.y) * e / length}};
+      *chosen, {a.x + (b.x - a.x) * e / d.length, a.y + (b.y - a.y) * e / d.length}};
 }
 
 }  // namespace

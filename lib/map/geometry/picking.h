@@ -35,7 +35,9 @@ bool EntryHit(std::span<const PointD> points, PickRule rule, PointD at, double d
 bool EntryHit(std::span<const Point> points, PickRule rule, Point at, float distance);
 
 /// Where a line is broken: on the segment from point `segment` to point `segment` + 1
-/// (0-based), at the foot of the perpendicular from the pointed position.
+/// (0-based), at the distance sqrt(d1^2 - d^2) from its first point, d1 the distance of the
+/// pointed position from that point and d from the segment's line: the foot of the
+/// perpendicular, for a position beside the segment.
 template <typename P>
 struct BasicBreakPosition {
   std::size_t segment = 0;
@@ -45,7 +47,8 @@ using BreakPosition = BasicBreakPosition<PointD>;
 using ScreenBreakPosition = BasicBreakPosition<Point>;
 
 /// The first segment beside which `at` lies within `distance`; failing that, the segment whose
-/// first point is nearest to `at`, within `distance`. The break point is kept on the segment.
+/// first point is nearest to `at`, within `distance`. The break point is kept on the segment:
+/// at most its length from the first point.
 /// std::nullopt when no segment is within reach.
 std::optional<BreakPosition> FindBreakPosition(std::span<const PointD> points, PointD at,
                                                double distance);

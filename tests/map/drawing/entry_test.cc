@@ -50,9 +50,11 @@ class RecordingServices final : public DrawingServices {
   std::vector<std::string> reports;
 };
 
-// Symbol 12 is one stroke of a symbol unit to the right, 13 one of two units; 9 is missing.
-const formats::SymbolSet kSymbols =
-    MakeSymbols({{12, {{StrokeOp::kPenDown, 1, 0}}}, {13, {{StrokeOp::kPenDown, 2, 0}}}});
+// Symbol 12 is one stroke of a symbol unit to the right, 13 one of two units, 202 (an oriented
+// symbol's) one of a unit; 9 is missing.
+const formats::SymbolSet kSymbols = MakeSymbols({{12, {{StrokeOp::kPenDown, 1, 0}}},
+                                                 {13, {{StrokeOp::kPenDown, 2, 0}}},
+                                                 {202, {{StrokeOp::kPenDown, 1, 0}}}});
 
 class EntryTest : public platform::ScratchDirectory {
  protected:
@@ -124,6 +126,29 @@ TEST_F(EntryTest, ADoubleLineIsTwoSolidLinesOnEitherSide) {
   DrawEntry(Drawing(device), {.code = 5, .points = line});
   EXPECT_EQ(Positions(device.lines),
             (Lines{"PA 1016,1118;", "PA 3048,1118;", "PA 1016,914;", "PA 3048,914;"}));
+}
+
+TEST_F(EntryTest, AnOrientedSymbolIsTheSymbolOfItsRoundedCode) {
+  // Codes round halves to even: 201.5 and 202.5 are both symbol 202, drawn at size 100 (one
+  // symbol unit is 100 device units); 203.4 is symbol 203, which the set lacks.
+  struct Case {
+    float code;
+    Lines positions;
+    Lines reports;
+  } cases[] = {
+      {201.5F, {"PA 1016,1016;", "PA 1116,1016;"}, {}},
+      {202.5F, {"PA 1016,1016;", "PA 1116,1016;"}, {}},
+      {203.4F, {}, {"symbol 203"}},
+  };
+  const Point one[] = {{1, 1}};
+  for (const Case& c : cases) {
+    table.rows = {Row({c.code, 1})};
+    services.reports.clear();
+    RecordingHpgl device;
+    DrawEntry(Drawing(device), {.code = c.code, .p1 = 0, .points = one});
+    EXPECT_EQ(Positions(device.lines), c.positions) << c.code;
+    EXPECT_EQ(services.reports, c.reports) << c.code;
+  }
 }
 
 TEST_F(EntryTest, ALabelledSymbolFromADataMatrixFile) {

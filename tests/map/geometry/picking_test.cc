@@ -53,12 +53,27 @@ TEST(FindBreakPositionTest, FootOfThePerpendicularOnTheFirstSegmentBeside) {
 }
 
 TEST(FindBreakPositionTest, NearAnEndOnlyTheNearestFirstPointAndStaysOnTheSegment) {
-  // Behind the first point of the line: within reach of it, beside no segment.
+  // Within reach of the first point, beside no segment: the break point lies sqrt(d1^2 - d^2)
+  // from it into the segment, and no farther than the segment's far end.
+  struct Case {
+    const char* what;
+    std::vector<PointD> line;
+    PointD at;
+    double x;
+  } cases[] = {
+      // d1^2 = 0.06^2 + 0.03^2, d = 0.03: e = 0.06.
+      {"behind the first point", {{0, 0}, {2, 0}}, {-0.06, 0.03}, 0.06},
+      // e = 0.08, beyond a segment of 0.05.
+      {"beyond a short segment", {{0, 0}, {0.05, 0}}, {0.08, 0.01}, 0.05},
+  };
+  for (const Case& c : cases) {
+    const auto position = FindBreakPosition(c.line, c.at, 0.1);
+    ASSERT_TRUE(position) << c.what;
+    EXPECT_EQ(position->segment, 0u) << c.what;
+    EXPECT_NEAR(position->point.x, c.x, 1e-12) << c.what;
+    EXPECT_DOUBLE_EQ(position->point.y, 0) << c.what;
+  }
   const std::vector<PointD> line{{0, 0}, {2, 0}};
-  const auto position = FindBreakPosition(line, {-0.06, 0.03}, 0.1);
-  ASSERT_TRUE(position);
-  EXPECT_EQ(position->segment, 0u);
-  EXPECT_DOUBLE_EQ(position->point.x, 0);
   EXPECT_FALSE(FindBreakPosition(line, {1, 0.5}, 0.1));
   EXPECT_FALSE(FindBreakPosition(std::vector<PointD>{{1, 1}, {1, 1}}, {1, 1}, 0.1));
 }

@@ -202,6 +202,43 @@ TEST_F(EditorTest, DeleteOnePointMovesTheLaterPointsDown) {
   EXPECT_EQ(entry.points, (std::vector<Point>{{1, 1}, {9, 1}}));
 }
 
+TEST_F(EditorTest, BreakAndPointDeleteWriteTheDrawnHeightOfATextForItsZero) {
+  // A smoothed text of P2 0 is drawn at 80: the pieces of a break, and the entry that lost a
+  // point, are written with 80, as every other rewrite of the editor writes it.
+  Put("MAP.PLT",
+      "Y\r\n1,1\r\n0,0\r\nN\r\nN\r\n10,4\r\n701,3,0,0,TEXT\r\nTEXTS.TXT,0\r\n"
+      "0,0,0,0,END\r\n");
+  Put("TEXTS.TXT", "   1,\"AB\"\r\n     \"EOT\"\r\n");
+  MakeMap({{{1, 1}, {5, 1}, {9, 1}}, {{1, 4}, {5, 3}, {9, 4}}}, 701);
+  TypeStartUp();
+  fake.keys.Type(
+      "A\rC"
+      "B");
+  Click({3, 1});
+  Click({3, 1.05F});
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  {
+    database::MapDataBase db = Reopen();
+    ASSERT_EQ(db.header().index.entryCount, 4);
+    EXPECT_EQ(db.ReadIndexEntry(3).record.p2, 80);
+    EXPECT_EQ(db.ReadIndexEntry(4).record.p2, 80);
+    EXPECT_EQ(db.ReadIndexEntry(2).record.p2, 0);
+  }
+  fake.keys.Type(
+      " \r\r"
+      "A\rC"
+      "D"
+      "B"
+      "C"
+      "C");
+  Click({3, 3.5F});
+  Click({5, 3});
+  EXPECT_EQ(RunEditor(), std::nullopt);
+  const database::Entry entry = Reopen().ReadEntry(2);
+  EXPECT_EQ(entry.points, (std::vector<Point>{{1, 4}, {9, 4}}));
+  EXPECT_EQ(entry.record.p2, 80);
+}
+
 TEST_F(EditorTest, ReverseTwiceGivesTheFileBack) {
   MakeMap({{{1.1, 1.3}, {5.7, 2.9}, {9.3, 1.7}}});
   const std::string before = database::FileBytes(root() / "MAP.LSF");

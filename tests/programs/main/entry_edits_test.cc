@@ -35,6 +35,17 @@ TEST_F(EntryEditTest, DeleteMarksTheEntryAndRefusesOthers) {
   fake.keys.Type("\r0\r10\r");
 }
 
+TEST_F(EntryEditTest, AFractionalNumberNamesTheEntryOfItsRoundedRecord) {
+  // Record = number + 1 rounded, halves to even: 1.5 -> record 2 (entry 1), 2.5 -> record 4
+  // (entry 3), 3.5 -> record 4 (entry 3 again, recovered).
+  fake.keys.Type("4\r1.5\r2.5\r0\r5\r3.5\r0\r10\r");
+  EXPECT_EQ(RunOrvane(), 0);
+  EXPECT_EQ(EntryOf("MAP", 1), (IndexEntryRecord{-6, -7, 5, 1, 0}));
+  EXPECT_EQ(EntryOf("MAP", 2), (IndexEntryRecord{-8, -9, 5, 2, 0}));
+  EXPECT_EQ(EntryOf("MAP", 3), (IndexEntryRecord{10, 11, 9, 3, 0}));
+  EXPECT_EQ(EntryOf("MAP", 4), (IndexEntryRecord{12, 13, 5, 4, 0}));
+}
+
 TEST_F(EntryEditTest, RecoverRestoresTheRecordNumbersExactly) {
   fake.keys.Type("5\r1\r2\r5\r");
   EXPECT_EQ(RunOrvane(), std::nullopt);

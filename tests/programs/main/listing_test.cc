@@ -95,6 +95,20 @@ TEST_F(OrvaneTest, ScreenPagesHoldTenEntries) {
   EXPECT_EQ(RunOrvane(), 0);
 }
 
+TEST_F(OrvaneTest, AnEntryLongerThanTheReadersTakeShowsItsStoredCountAndLastPoint) {
+  database::DataBaseHeader header;
+  header.title = "LONG";
+  auto dataBase = database::MapDataBase::Create("LONG", database::Units::kCartesian, header);
+  std::vector<database::Point> points;
+  for (int k = 1; k <= 6000; ++k)
+    points.push_back({static_cast<double>(k), 2});
+  dataBase.AppendEntry({.code = 5, .p1 = 0, .p2 = 0}, points);
+  fake.keys.Type("2\rLONG\r 7\r\r-1\r");
+  EXPECT_EQ(RunOrvane(), std::nullopt);
+  EXPECT_EQ(Rows()[2], "    1    5      0      0 6000");
+  EXPECT_EQ(Rows()[3], kPointPad + " 1            2                       6000         2");
+}
+
 TEST_F(OrvaneTest, GeodeticPointsShowWithoutTheirHemisphereLetter) {
   database::DataBaseHeader header;
   header.title = "GEO";

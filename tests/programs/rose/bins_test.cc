@@ -44,6 +44,25 @@ TEST(DirectionBins, SegmentsLandInTheClassesOfTheirFoldedAzimuths) {
   }
 }
 
+TEST(DirectionBins, WholeDegreeDirectionsRoundToTheirClassBoundary) {
+  // (sin k, cos k) of whole degrees k as singles. Divided by the degree factor, their folded
+  // azimuths come out a little below k in double, but k is the nearest single: the class that
+  // begins at k. Stored toward zero they would fall one class low.
+  struct Case {
+    float dx, dy;
+    int width, bin;
+  };
+  const Case cases[] = {
+      {0.6018150448799133F, 0.7986354827880859F, 1, 38},     // 37 degrees: 37-38
+      {0.6427876353263855F, 0.7660444378852844F, 5, 9},      // 40 degrees: 40-45
+      {0.8480480909347534F, 0.5299192667007446F, 1, 59},     // 58 degrees
+      {0.9743700623512268F, -0.22495105862617493F, 1, 104},  // 103 degrees
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClassOfSegment(c.dx, c.dy, c.width), c.bin) << c.dx << "," << c.dy << " w" << c.width;
+  }
+}
+
 TEST(DirectionBins, WidthsThatMakeWholeClasses) {
   for (int w : {1, 2, 3, 4, 5, 6, 9, 10, 12, 15, 20, 30, 45, 60, 90, 180})
     EXPECT_TRUE(IsClassWidth(w)) << w;

@@ -96,6 +96,10 @@ TEST(SampleLines, TheLayoutsAsWritten) {
   EXPECT_EQ(GeodeticSampleLine(SampleIdTemplate(mask, Units::kGeodetic, SampleFormat::kGeneric),
                                SampleFormat::kGeneric, "S007A", 0, 0),
             "S007A 0  0  0.000S  0  0  0.000W");
+  // Degrees beyond any 16-bit integer, of a site far off its map, are written whole.
+  EXPECT_EQ(GeodeticSampleLine(SampleIdTemplate(mask, Units::kGeodetic, SampleFormat::kGeneric),
+                               SampleFormat::kGeneric, "S007A", -40000.5, 70000.25),
+            "S007A%40000 30  0.000S%70000 15  0.000E");
 }
 
 TEST(SampleLines, PostingLayoutReadsBackAsPostingData) {

@@ -18,6 +18,7 @@
 #include "sections/orvprofile.h"
 #include "sections/plot.h"
 #include "sections/profile.h"
+#include "sections/section_layout.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
 
@@ -84,6 +85,21 @@ TEST(Profile, ContactsInterpolatedBetweenTheirProfilePoints) {
   EXPECT_EQ(FirstContourLevel(1234, 40), 1200);
   EXPECT_EQ(FirstContourLevel(-30, 20), -40);
   EXPECT_EQ(FirstContourLevel(1234, 0), std::nullopt);
+}
+
+TEST(SectionLayout, TicksAreRefusedOnlyWhenCloserThanAPlotterUnit) {
+  // At 250 elevation units an inch, a tick interval of 0.2 is 0.8128 plotter units; 0.25 is
+  // 1.016, and 1000 to 1500 takes 2001 ticks a side.
+  orv::testing::FakeConsole fake;
+  fake.keys.Type("1000,1500\n0.5,250,0.2\n0.5,250,0.25\n1,1\n");
+  platform::Console console = fake.console();
+  const SectionLayout layout = AskSectionLayout(console);
+  EXPECT_EQ(layout.tickInterval, 0.25F);
+  EXPECT_THAT(orv::testing::ScreenString(fake.display),
+              HasSubstr("INVALID RESPONSE - TICKS CLOSER THAN ONE PLOTTER UNIT"));
+  const std::vector<float> ticks = TickElevations(layout);
+  ASSERT_EQ(ticks.size(), 2001U);
+  EXPECT_EQ(ticks.back(), 1500);
 }
 
 class ProfileTest : public platform::ScratchDirectory {

@@ -127,6 +127,14 @@ TEST_F(UtilitiesTest, AGridTooLargeForADataBaseIsRefusedBeforeItIsWritten) {
   EXPECT_THAT(transcript(),
               HasSubstr("THE GRID WOULD NEED 400040000 POINTS, MORE THAN A DATA BASE HOLDS"));
   EXPECT_EQ(Open("GRID").ReadDataBaseHeader().index.entryCount, 0);
+
+  // 1e40 steps, and steps beyond every double: counts no integer holds.
+  RunMenu("13\rC\rHUGE\rT\r1\r0\r1e30\r1e-10\r0\r10\r5\rK16\r");
+  EXPECT_THAT(transcript(), HasSubstr("D+41 POINTS, MORE THAN A DATA BASE HOLDS"));
+  EXPECT_EQ(Open("HUGE").ReadDataBaseHeader().index.entryCount, 0);
+  RunMenu("13\rC\rENDLESS\rT\r1\r-1e308\r1e308\r1\r0\r10\r5\rK16\r");
+  EXPECT_THAT(transcript(), HasSubstr("THE GRID WOULD NEED MORE POINTS THAN A DATA BASE HOLDS"));
+  EXPECT_EQ(Open("ENDLESS").ReadDataBaseHeader().index.entryCount, 0);
 }
 
 TEST_F(UtilitiesTest, AGeodeticGridOfQuarterDegrees) {
