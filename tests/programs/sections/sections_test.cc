@@ -169,6 +169,19 @@ TEST_F(ProfileTest, ListingPlotAndExportOfAnOpenedSection) {
   EXPECT_FLOAT_EQ(static_cast<float>(profile.points.front().second), 1.8F);
 }
 
+TEST_F(ProfileTest, ThePlotterSettlesAfterEachSetUpQuery) {
+  {
+    std::ofstream sec("HILL.SEC", std::ios::binary);
+    sec << "   24000\r\nPT, 0 1200\r\nPT, 10 1100\r\nEOP, 10 1100\r\nEOC, 0 0\r\n";
+  }
+  const std::string layout = "1000,1500\n0.5,250,250\n1,1\n";
+  EXPECT_EQ(RunProfile("2\nHILL\n5\n" + layout + "\n12,10,2\np\ny\n.2,.3\n7\n", {}), 0);
+  EXPECT_TRUE(ports.plotter().written.starts_with("IN;\x1b.L\r\nIN;\x1b.L\r\nRO;\r\n"))
+      << ports.plotter().written;
+  // After the reset, the window resets, the sheet query and the device-control line.
+  EXPECT_EQ(fake.clock.devicePauses, (std::vector<double>{0.1, 0.1, 0.1, 0.1}));
+}
+
 TEST(Join, PiecesShiftedAndTheMeetingPointWrittenOnce) {
   Section joined;
   for (const std::string text :
