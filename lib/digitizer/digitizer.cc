@@ -107,7 +107,7 @@ Digitizer OpenDigitizer(platform::Console console, platform::Ports& ports,
       if (waitForKey)
         quickTries = 0;
       else
-        console.clock.Pause(std::chrono::seconds{1});
+        console.clock.PauseForDevice(std::chrono::seconds{1});
     }
   }
 }

@@ -372,6 +372,10 @@ WorldPoint Display::ToWorld(PixelPoint p) const {
 int Display::StoredColour(int colour) const {
   if (geometry_.colours <= 2)
     return colour != 0 ? 1 : 0;
+  // A pen beyond the palette (plot control files name pens up to 16) must not vanish into the
+  // background: the numbers above 15 go round the visible colours 1-15 again.
+  if (colour > 15)
+    return (colour - 1) % 15 + 1;
   return colour & 15;
 }
 

@@ -179,7 +179,8 @@ class Display {
   WorldPoint graphicsCursor() const { return graphicsCursor_; }
 
   /// Palette index of an absolute pixel (0 outside the screen or in text mode). A two-colour
-  /// mode stores 1 for every colour but 0; a sixteen-colour mode the colour modulo 16.
+  /// mode stores 1 for every colour but 0; a sixteen-colour mode colours 0-15 as they are and a
+  /// higher one as one of 1-15 (16 is 1, 30 is 15, 31 is 1), never the background.
   int PixelAt(int x, int y) const;
   std::span<const std::uint8_t> pixels() const { return pixels_; }
 

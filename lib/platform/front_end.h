@@ -47,8 +47,12 @@ struct HostDevices {
   std::function<std::unique_ptr<Printer>()> openPrinter;
 };
 
+/// Whether a program shows anything: one that does not runs on the stream front end.
+enum class ScreenOutput { kShown, kNone };
+
 /// RunProgram with the devices given: RunProgram opens the host's, a test of the front ends
 /// hands in its own.
-int RunProgramWith(int argc, char** argv, const Program& program, const HostDevices& devices);
+int RunProgramWith(int argc, char** argv, const Program& program, const HostDevices& devices,
+                   ScreenOutput screen = ScreenOutput::kShown);
 
 }  // namespace orv::platform

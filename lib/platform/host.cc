@@ -54,13 +54,15 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(Display& display) {
 
 }  // namespace
 
-int RunProgramWith(int argc, char** argv, const Program& program, const HostDevices& devices) {
+int RunProgramWith(int argc, char** argv, const Program& program, const HostDevices& devices,
+                   ScreenOutput screen) {
   Display display;
   std::unique_ptr<FrontEnd> frontEnd;
   std::unique_ptr<Ports> ports;
   std::unique_ptr<Printer> printer;
   try {
-    frontEnd = OpenFrontEnd(display);
+    // A program without screen output would only flash an empty window or screen.
+    frontEnd = screen == ScreenOutput::kNone ? OpenStreamFrontEnd(display) : OpenFrontEnd(display);
     if (!frontEnd) {
       return 1;
     }

@@ -60,4 +60,9 @@ using Program = std::function<int(Platform&)>;
 /// every way out.
 int RunProgram(int argc, char** argv, const Program& program);
 
+/// RunProgram for a program that has no screen output and no dialogue: it opens no window and
+/// leaves the terminal's screen alone, whatever ORV_DISPLAY says (it runs on the stream front
+/// end, which writes nothing that is not printed); a failure is written to standard error.
+int RunProgramWithoutScreen(int argc, char** argv, const Program& program);
+
 }  // namespace orv::platform

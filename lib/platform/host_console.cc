@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cmath>
 
+#include "platform/host_signals.h"
+
 namespace orv::platform {
 
 void SleepFor(std::chrono::duration<double> length) {
@@ -14,7 +16,10 @@ void SleepFor(std::chrono::duration<double> length) {
   timespec request{};
   request.tv_sec = static_cast<time_t>(seconds);
   request.tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
-  nanosleep(&request, nullptr);
+  // A resized terminal interrupts the sleep too; a device that needs the time still needs it.
+  timespec remaining{};
+  while (nanosleep(&request, &remaining) != 0 && errno == EINTR && !InterruptRequested())
+    request = remaining;
 }
 
 void WriteAll(int fd, std::string_view bytes) {
@@ -37,10 +42,10 @@ void BellSpeaker::Tone(double frequency, double ticks) {
   SleepFor(std::chrono::duration<double>(ticks / 18.2));
 }
 
-void HostClock::Pause(std::chrono::duration<double> length) {
+void HostClock::Pause(PauseKind kind, std::chrono::duration<double> length) {
   if (beforePause_)
     beforePause_();
-  if (skipPauses_) {
+  if (skipUserPauses_ && kind == PauseKind::kUser) {
     skipped_ += std::max(length.count(), 0.0);
   } else {
     SleepFor(length);

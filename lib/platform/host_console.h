@@ -11,21 +11,23 @@
 
 namespace orv::platform {
 
-/// The host's date and time. `skipPauses`: a pause takes no time but is counted in Seconds(),
-/// so that a program timing an interval sees the pause it asked for (the stream front end).
+/// The host's date and time. `skipUserPauses`: a pause for the user takes no time but is counted
+/// in Seconds(), so that a program timing an interval sees the pause it asked for (the stream
+/// front end); a pause for a device is slept in full all the same.
 class HostClock final : public Clock {
  public:
   /// `beforePause` runs before every pause, a skipped one too: a front end shows the screen as
   /// it stands, so that what the program put up to be read is there while it waits, and a
   /// transcript keeps it although the next message overwrites it.
-  explicit HostClock(bool skipPauses, std::function<void()> beforePause = {})
-      : skipPauses_(skipPauses), beforePause_(std::move(beforePause)) {}
-  void Pause(std::chrono::duration<double> length) override;
+  explicit HostClock(bool skipUserPauses, std::function<void()> beforePause = {})
+      : skipUserPauses_(skipUserPauses), beforePause_(std::move(beforePause)) {}
   DateTime Now() override;
   double Seconds() override;
 
  private:
-  bool skipPauses_;
+  void Pause(PauseKind kind, std::chrono::duration<double> length) override;
+
+  bool skipUserPauses_;
   std::function<void()> beforePause_;
   double skipped_ = 0;
 };
@@ -61,7 +63,8 @@ class BellSpeaker final : public Speaker {
   std::function<void()> beforeTone_;
 };
 
-/// Sleeps for `length` without using CPU (signals may cut it short).
+/// Sleeps for `length` without using CPU. A signal does not cut it short, unless it asks the
+/// program to end (Ctrl-C).
 void SleepFor(std::chrono::duration<double> length);
 
 /// Writes all of `bytes` to `fd`, going on after interruptions; stops quietly when the reader

@@ -8,4 +8,10 @@ int RunProgram(int argc, char** argv, const Program& program) {
                         HostDevices{.openPorts = OpenHostPorts, .openPrinter = OpenHostPrinter});
 }
 
+int RunProgramWithoutScreen(int argc, char** argv, const Program& program) {
+  return RunProgramWith(argc, argv, program,
+                        HostDevices{.openPorts = OpenHostPorts, .openPrinter = OpenHostPrinter},
+                        ScreenOutput::kNone);
+}
+
 }  // namespace orv::platform

@@ -140,14 +140,31 @@ struct DateTime {
   int second = 0;
 };
 
+/// What a timed pause waits for, which decides where it may be skipped.
+enum class PauseKind {
+  /// The user reads what is shown (a title, a refusal): no one reads a batch run, so the stream
+  /// front end takes no time for it.
+  kUser,
+  /// A device settles (a plotter after a set-up instruction or a line, a port that was not
+  /// ready): the device needs it whoever drives the program, so it is as long in every front end.
+  kDevice,
+};
+
 class Clock {
  public:
   virtual ~Clock() = default;
-  /// A timed pause; in a stream it takes no time and no key.
-  virtual void Pause(std::chrono::duration<double> length) = 0;
+  /// A pause for the user to read what is shown; in a stream it takes no time and no key.
+  void PauseForUser(std::chrono::duration<double> length) { Pause(PauseKind::kUser, length); }
+  /// A pause that lets a device settle; it lasts `length` in every front end.
+  void PauseForDevice(std::chrono::duration<double> length) { Pause(PauseKind::kDevice, length); }
   virtual DateTime Now() = 0;
   /// Seconds since some fixed moment, for measuring intervals.
   virtual double Seconds() = 0;
+
+ private:
+  // A caller names the kind through the two calls above, so that no pause is of a kind by
+  // default.
+  virtual void Pause(PauseKind kind, std::chrono::duration<double> length) = 0;
 };
 
 }  // namespace orv::platform

@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -35,6 +37,51 @@ constexpr std::string_view kRestoreSequence = "\x1b[0m\x1b[?25h\x1b[?1049l";
 constexpr std::string_view kEnterSequence = "\x1b[?1049h\x1b[0m\x1b[2J\x1b[H";
 // While a program works without waiting, the picture is brought up to date this often.
 constexpr auto kPresentInterval = std::chrono::milliseconds(50);
+
+struct TerminalSize {
+  int columns = 0;
+  int rows = 0;
+};
+
+/// The terminal's size; std::nullopt when it cannot be told (output that is no terminal).
+std::optional<TerminalSize> SizeOfTerminal() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0)
+    return TerminalSize{size.ws_col, size.ws_row};
+  return std::nullopt;
+}
+
+/// What stands in a terminal too small for the screen, in place of the screen, broken between
+/// words to the terminal's width.
+std::string TooSmallNotice(int neededColumns, int neededRows, TerminalSize size) {
+  const std::string text =
+      "THIS SCREEN NEEDS A TERMINAL OF " + std::to_string(neededColumns) + " COLUMNS AND " +
+      std::to_string(neededRows) + " ROWS; THIS ONE HAS " + std::to_string(size.columns) +
+      " COLUMNS AND " + std::to_string(size.rows) +
+      " ROWS. ENLARGE THE TERMINAL TO GO ON; KEYS TYPED MEANWHILE ARE NOT TAKEN. CTRL-C ENDS "
+      "THE PROGRAM.";
+  std::string out = "\x1b[0m\x1b[2J\x1b[H";
+  std::size_t column = 0;
+  std::size_t start = 0;
+  const auto width = static_cast<std::size_t>(std::max(size.columns, 1));
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos)
+      end = text.size();
+    const std::string_view word(text.data() + start, end - start);
+    if (column > 0 && column + 1 + word.size() > width) {
+      out += "\r\n";
+      column = 0;
+    } else if (column > 0) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    start = end + 1;
+  }
+  return out;
+}
 
 /// The colour index the mode shows for `index`: the monochrome modes have one foreground.
 int ShownColour(ScreenMode mode, int index) {
@@ -129,8 +176,13 @@ class TerminalFrontEnd final : public FrontEnd, public DisplayListener {
   /// A program waiting on a tablet or a plotter shows what it has put up meanwhile.
   void WhileDeviceWaits() override { PresentNowAndThen(); }
 
-  /// Brings the terminal up to date if the display changed.
+  /// Brings the terminal up to date if the display changed. A terminal smaller than the screen
+  /// shows, in its place, what size the screen needs: a screen cut or squeezed would hide rows
+  /// that the program's prompts stand on.
   void Present();
+  /// Whether the screen fits the terminal as last presented; while it does not, the keyboard
+  /// takes no keys, since none of them was typed at a prompt the user could see.
+  bool fits() const { return fits_; }
   /// Presents unless that was done a moment ago: for a program that works without waiting.
   void PresentNowAndThen() {
     const auto now = std::chrono::steady_clock::now();
@@ -150,6 +202,8 @@ class TerminalFrontEnd final : public FrontEnd, public DisplayListener {
   std::string finalMessage_;
 
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
+  bool fits_ = true;
+  std::string shownNotice_;
   std::chrono::steady_clock::time_point lastPresent_{};
   int frameColumns_ = 0;
   int frameRows_ = 0;
@@ -221,15 +275,24 @@ void TerminalFrontEnd::Present() {
     return;
   shownVersion_ = display_.version();
 
-  winsize size{};
-  int terminalColumns = 80;
-  int terminalRows = 25;
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-    terminalColumns = size.ws_col;
-    terminalRows = size.ws_row;
+  const std::optional<TerminalSize> size = SizeOfTerminal();
+  const bool fitted = fits_;
+  fits_ = !size || (size->columns >= display_.columns() && size->rows >= display_.rows());
+  // Keys that came while the notice stood were typed at no prompt the user could see.
+  if (fits_ && !fitted)
+    keyboard_.DiscardTypeAhead();
+  if (!fits_) {
+    std::string notice = TooSmallNotice(display_.columns(), display_.rows(), *size);
+    if (resized || notice != shownNotice_)
+      WriteAll(STDOUT_FILENO, "\x1b[?25l" + notice);
+    shownNotice_ = std::move(notice);
+    frameColumns_ = 0;  // the whole screen is drawn again once it fits
+    shownCursor_.clear();
+    return;
   }
-  const int columns = std::min(display_.columns(), terminalColumns);
-  const int rows = std::min(display_.rows(), terminalRows);
+  shownNotice_.clear();
+  const int columns = display_.columns();
+  const int rows = display_.rows();
   std::string out;
   if (resized || columns != frameColumns_ || rows != frameRows_) {
     out += "\x1b[0m\x1b[2J";
@@ -284,6 +347,14 @@ void TerminalFrontEnd::Present() {
 Key TerminalKeyboard::ReadKey() {
   for (;;) {
     owner_.Present();
+    if (!owner_.fits()) {
+      // A resize wakes the wait; the limit covers one that came just before it began.
+      keys_.Peek(250);
+      keys_.DiscardAvailable();
+      if (keys_.ended())
+        throw InputEnded("input ended");
+      continue;
+    }
     if (const auto key = keys_.Peek(-1)) {
       keys_.Pop();
       return *key;
@@ -295,6 +366,13 @@ Key TerminalKeyboard::ReadKey() {
 
 std::optional<Key> TerminalKeyboard::PollKey() {
   owner_.Present();
+  if (!owner_.fits()) {
+    keys_.Peek(0);
+    keys_.DiscardAvailable();
+    if (keys_.ended())
+      throw InputEnded("input ended");
+    return std::nullopt;
+  }
   const auto key = keys_.Peek(0);
   if (key)
     keys_.Pop();
@@ -312,6 +390,8 @@ bool TerminalKeyboard::TakePauseKey() {
 void TerminalKeyboard::WaitForInput(std::chrono::milliseconds limit) {
   owner_.Present();
   keys_.Peek(static_cast<int>(std::min<std::int64_t>(limit.count(), 1 << 30)));
+  if (!owner_.fits())
+    keys_.DiscardAvailable();
   if (keys_.ended())
     throw InputEnded("input ended");
 }

@@ -33,7 +33,7 @@ void ShowRefusal(platform::Console& console, const Refusal& refusal) {
   BlankMessageRow(console.display);
   console.speaker.Beeps(refusal.beeps);
   ShowMessage(console.display, refusal.message);
-  console.clock.Pause(refusal.pause);
+  console.clock.PauseForUser(refusal.pause);
 }
 
 }  // namespace orv::pointing

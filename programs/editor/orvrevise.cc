@@ -185,7 +185,7 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(Session& session,
       display.NewLine();
       display.Print("RETURNING TO ALLOW RE-ENTRY.");
       display.NewLine();
-      session.console.clock.Pause(std::chrono::seconds{1});
+      session.console.clock.PauseForUser(std::chrono::seconds{1});
       continue;
     }
     std::optional<formats::PlotControlFile> plot = formats::LoadPlotControlFile(

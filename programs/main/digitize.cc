@@ -62,7 +62,7 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& co
       console.speaker.Beeps(2);
       display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " + name);
       display.PrintLine("RETURNING TO ALLOW RE-ENTRY.");
-      console.clock.Pause(std::chrono::seconds{2});
+      console.clock.PauseForUser(std::chrono::seconds{2});
       continue;
     }
     std::optional<formats::PlotControlFile> loaded =
@@ -214,7 +214,7 @@ std::optional<float> TypeText(DigitizingRun& run, const std::string& fileName) {
       console::ClearScreenArea(display, row, 1, row, 79);
       run.console.speaker.Beeps(2);
       display.Print(*refusal);
-      run.console.clock.Pause(std::chrono::seconds{2});
+      run.console.clock.PauseForUser(std::chrono::seconds{2});
       continue;
     }
     std::int64_t number = 0;
@@ -351,7 +351,7 @@ KeyedEntry KeyEntryValues(DigitizingRun& run, const database::EntryValues& previ
       if (values.code == 0) {
         run.console.speaker.Beeps(2);
         digitizer::ShowOnMessageRow(run.tablet, "INVALID CODE");
-        run.console.clock.Pause(std::chrono::seconds{2});
+        run.console.clock.PauseForUser(std::chrono::seconds{2});
         return {EntryEnd::kNext, std::nullopt};
       }
       if (values.code == database::kEndOfInputCode)

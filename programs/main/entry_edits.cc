@@ -70,7 +70,7 @@ void ForEachTypedEntry(platform::Display& display, std::int32_t entryCount, AskN
 void RefuseCode(platform::Console& console) {
   console.speaker.Beeps(2);
   console.display.PrintLine("INVALID CODE");
-  console.clock.Pause(std::chrono::seconds{1});
+  console.clock.PauseForUser(std::chrono::seconds{1});
 }
 
 /// Asks for a new code until it is not 0.

@@ -125,7 +125,7 @@ std::optional<std::string> AskPlotControlFile(const platform::Console& console, 
       console::ClearScreenArea(display, kTextMessageRow, 41, kTextMessageRow, 79);
       console.speaker.Beeps(2);
       display.Print("FILE " + name + " NOT FOUND");
-      console.clock.Pause(std::chrono::seconds{2});
+      console.clock.PauseForUser(std::chrono::seconds{2});
       continue;
     }
     session.lastPlotControlFile = name;

@@ -51,7 +51,7 @@ void ShowAt(Session& session, int column, std::string_view text) {
 void Refuse(Session& session, std::string_view message) {
   session.tablet.Feedback(FeedbackEvent::kError);
   Show(session, message);
-  session.console.clock.Pause(4s);
+  session.console.clock.PauseForUser(4s);
 }
 
 /// The window digitized after key B, its corners sorted; false when it is refused.
@@ -268,7 +268,7 @@ CycleEnd RunCycle(Session& session) {
     ShowAt(session, 1, "CANNOT IDENTIFY ");
     ShowAt(session, 15, text::PrintedNumber(static_cast<float>(*unidentified)));
     ShowAt(session, 29, "TH OF LINES ");
-    session.console.clock.Pause(4s);
+    session.console.clock.PauseForUser(4s);
     return CycleEnd::kNext;
   }
   AssembleAndWrite(session, values, std::get<polygon::SelectionList>(identified));

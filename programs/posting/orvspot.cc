@@ -376,7 +376,7 @@ bool ReadExclusionFile(Program& program, RunState& run) {
   }
   const auto refuse = [&](const std::string& message) {
     display.PrintLine(message);
-    console.clock.Pause(std::chrono::seconds{5});
+    console.clock.PauseForUser(std::chrono::seconds{5});
     return false;
   };
   text::ItemReader reader(*file);

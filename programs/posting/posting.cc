@@ -211,7 +211,7 @@ double AskTickDelta(PostingContext& context) {
     console.speaker.Beeps(2);
     ClearRow(console.display, context.messageRow);
     console.display.Print("THE DELTA MUST BE GREATER THAN 0 - TRY AGAIN");
-    console.clock.Pause(std::chrono::seconds{1});
+    console.clock.PauseForUser(std::chrono::seconds{1});
   }
 }
 
@@ -252,7 +252,7 @@ void DrawTickMarks(drawing::Device& device, PostingContext& context, bool braces
   if (!(xs.count * ys.count <= kMostTickMarks)) {
     console.speaker.Beeps(2);
     console.display.Print("THE DELTA IS TOO SMALL FOR THIS MAP - NO TICK MARKS DRAWN");
-    console.clock.Pause(std::chrono::seconds{2});
+    console.clock.PauseForUser(std::chrono::seconds{2});
     ClearRow(console.display, context.messageRow);
     return;
   }

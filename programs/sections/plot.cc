@@ -63,7 +63,7 @@ std::unique_ptr<platform::Device> OpenPlotterPort(platform::Platform& platform,
     } catch (const platform::DeviceError& error) {
       if (error.number() == platform::ErrorNumber::kDeviceIo && ++quickTries < kQuickOpenRetries) {
         console.display.PrintLine(drawing::kPlotterRetryingMessage);
-        console.clock.Pause(std::chrono::seconds{1});
+        console.clock.PauseForDevice(std::chrono::seconds{1});
         continue;
       }
       quickTries = 0;

@@ -36,11 +36,16 @@ void ContourTone(Digitizer& tablet, float level) {
   tablet.Sound(IsIndexContour(level) ? kIndexContourTone : kContourTone);
 }
 
+/// Row 25 lies below the text area: a message there leaves the text area's cursor where it
+/// was, so that the next display line follows the last one instead of landing on row 25.
 void RowMessage(Display& display, std::string_view text) {
+  const int row = display.cursorRow();
+  const int column = display.cursorColumn();
   display.Locate(kMessageRow, 1);
   display.Print(std::string(78, ' '));
   display.Locate(kMessageRow, 1);
   display.Print(text);
+  display.Locate(row, column);
 }
 
 /// `ReadNumberFromPuck`: up to `digits` readings, A ending the number; every other key adds

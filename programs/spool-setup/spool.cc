@@ -88,7 +88,7 @@ void SendPlotFile(platform::TextReader& file, platform::Device& port, platform::
       held += "\r\n";
     channel.Write(held + "\r\n");
     if (++sent <= kPausedLines)
-      clock.Pause(kLinePause);
+      clock.PauseForDevice(kLinePause);
     held = std::move(next);
     if (pauseKey.QuitRequested())
       break;

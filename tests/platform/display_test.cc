@@ -122,6 +122,25 @@ TEST(DisplayGraphics, LineStyleRunsOnAlongAPolylineDrawnWithLineTo) {
   EXPECT_EQ(LitInRow(d, 6, 0, 30), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19}));
 }
 
+TEST(DisplayGraphics, AColourBeyondThePaletteIsNeverTheBackground) {
+  // Pen 16 of a plot control file among them: the colours above 15 go round 1-15 again.
+  struct Case {
+    ScreenMode mode;
+    int colour;
+    int stored;
+  };
+  for (const Case c : {Case{ScreenMode::kVga, 0, 0}, Case{ScreenMode::kVga, 1, 1},
+                       Case{ScreenMode::kVga, 15, 15}, Case{ScreenMode::kVga, 16, 1},
+                       Case{ScreenMode::kVga, 17, 2}, Case{ScreenMode::kVga, 30, 15},
+                       Case{ScreenMode::kVga, 31, 1}, Case{ScreenMode::kEga, 16, 1},
+                       Case{ScreenMode::kCga, 16, 1}, Case{ScreenMode::kCga, 0, 0}}) {
+    Display d;
+    d.SetMode(c.mode);
+    d.SetPoint({5, 5}, c.colour);
+    EXPECT_EQ(d.PixelAt(5, 5), c.stored) << "colour " << c.colour;
+  }
+}
+
 TEST(DisplayGraphics, ViewportClipsAndMakesCoordinatesRelative) {
   Display d;
   d.SetMode(ScreenMode::kEga);

@@ -105,16 +105,21 @@ TEST(StreamFrontEnd, F9IsNoticedWhenItIsTheNextKey) {
             "COMMAND? QUIT\n");
 }
 
-TEST(StreamFrontEnd, ACounterCostsOneLineAndAPauseNoTime) {
+TEST(StreamFrontEnd, ACounterCostsOneLineAndAPauseForTheUserNoTime) {
+  // The user's pause is 30 seconds and is skipped; the device's 0.2 seconds are not.
   const auto start = std::chrono::steady_clock::now();
-  const ProbeRun run = RunProbe("COUNT\nWAIT\nMOUSE\nQUIT\n");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  const ProbeRun run = RunProbe("COUNT\nWAIT\nSETTLE\nMOUSE\nQUIT\n");
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took, std::chrono::seconds(20));
+  EXPECT_GE(took, std::chrono::milliseconds(200));
   EXPECT_EQ(run.out,
             "╔══╗ PROBE\n"
             "COMMAND? COUNT\n"
             "2000\n"
             "COMMAND? WAIT\n"
             "WAITED\n"
+            "COMMAND? SETTLE\n"
+            "SETTLED\n"
             "COMMAND? MOUSE\n"
             "NO MOUSE\n"
             "COMMAND? QUIT\n");

@@ -62,8 +62,13 @@ int Probe(Platform& platform) {
       }
       display.NewLine();
     } else if (command == "WAIT") {
-      platform.console.clock.Pause(std::chrono::seconds(30));
+      platform.console.clock.PauseForUser(std::chrono::seconds(30));
       display.Print("WAITED\n");
+    } else if (command == "SETTLE") {
+      const double start = platform.console.clock.Seconds();
+      platform.console.clock.PauseForDevice(std::chrono::milliseconds(200));
+      const double end = platform.console.clock.Seconds();
+      display.Print(end - start >= 0.2 ? "SETTLED\n" : "NOT SETTLED\n");
     } else if (command == "MOUSE") {
       display.Print(platform.console.mouse.Reset() ? "MOUSE\n" : "NO MOUSE\n");
     } else if (command == "FAIL") {

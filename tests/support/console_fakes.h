@@ -116,16 +116,21 @@ class FakeSpeaker final : public platform::Speaker {
 /// Records pauses and takes no time; Seconds() moves on by the pauses only.
 class FakeClock final : public platform::Clock {
  public:
-  void Pause(std::chrono::duration<double> length) override {
-    pauses.push_back(length.count());
-    seconds += length.count();
-  }
   platform::DateTime Now() override { return now; }
   double Seconds() override { return seconds; }
 
-  std::vector<double> pauses;
+  std::vector<double> pauses;        ///< every pause, in seconds, in order
+  std::vector<double> devicePauses;  ///< those among them that let a device settle
   platform::DateTime now{.year = 1991, .month = 4, .day = 17, .hour = 9, .minute = 30};
   double seconds = 0;
+
+ private:
+  void Pause(platform::PauseKind kind, std::chrono::duration<double> length) override {
+    pauses.push_back(length.count());
+    if (kind == platform::PauseKind::kDevice)
+      devicePauses.push_back(length.count());
+    seconds += length.count();
+  }
 };
 
 /// Records the commands it is given, prints `output` for each and returns `status`.

@@ -24,7 +24,7 @@ TitleFollowUp ShowTitleScreen(platform::Console& console, const TitleScreen& tit
   if (!title.followUpMessage.empty())
     PrintAt(display, 25, 40, title.followUpMessage);
   if (title.pause.count() > 0)
-    console.clock.Pause(title.pause);
+    console.clock.PauseForUser(title.pause);
   return title.followUp;
 }
 

@@ -15,7 +15,7 @@ void ConsoleDrawingServices::Show(std::string_view message) {
   console::ClearScreenArea(console_.display, style_.row, 41, style_.row, 79);
   console_.speaker.Beeps(2);
   formats::PrintInRow(console_.display, style_.row, 41, message);
-  console_.clock.Pause(std::chrono::seconds{2});
+  console_.clock.PauseForUser(std::chrono::seconds{2});
 }
 
 void ConsoleDrawingServices::ReportMissingSymbol(int number) {

@@ -66,7 +66,7 @@ PlotterSetup InitPlotter(HpglDevice& device, const PlotterSettings& settings,
 
   if (plotter) {
     QueryAndDiscard(device, "IN;");
-    clock.Pause(style.pause);
+    clock.PauseForDevice(style.pause);
   } else {
     device.WriteLine("IN;");
   }
@@ -75,21 +75,21 @@ PlotterSetup InitPlotter(HpglDevice& device, const PlotterSettings& settings,
   if (settings.rotate) {
     device.WriteLine("RO 90;");
     if (style.pauseAfterRotation) {
-      clock.Pause(style.pause);
+      clock.PauseForDevice(style.pause);
     }
   }
 
   if (plotter) {
     QueryAndDiscard(device, "IP;");
     QueryAndDiscard(device, "IW;");
-    clock.Pause(style.pause);
+    clock.PauseForDevice(style.pause);
     device.WriteLine(hpgl::kSheetQuery);
     text::ItemReader& answer = *device.answers();
     setup.sheet.p1.x = answer.ReadSingle();
     setup.sheet.p1.y = answer.ReadSingle();
     setup.sheet.p2.x = answer.ReadSingle();
     setup.sheet.p2.y = answer.ReadSingle();
-    clock.Pause(style.pause);
+    clock.PauseForDevice(style.pause);
   } else {
     if (style.windowResetsOnOneLine) {
       device.WriteLine("IP;IW;");
@@ -102,7 +102,7 @@ PlotterSetup InitPlotter(HpglDevice& device, const PlotterSettings& settings,
 
   if (!style.deviceControl.empty()) {
     device.WriteLine(style.deviceControl);
-    clock.Pause(style.pause);
+    clock.PauseForDevice(style.pause);
   }
 
   setup.centreOffset = CentreOffset(setup.sheet);
@@ -138,7 +138,7 @@ void PlotterHandshake(PlotterDevice& plotter, const platform::Console& console,
     try {
       QueryAndDiscard(plotter, "IN;");
       if (style.pauseAfterAnswer.count() > 0) {
-        console.clock.Pause(style.pauseAfterAnswer);
+        console.clock.PauseForDevice(style.pauseAfterAnswer);
       }
       return;
     } catch (const platform::DeviceError& error) {

@@ -12,7 +12,7 @@
 namespace orv::drawing {
 
 void PlotterDelay(platform::Clock& clock) {
-  clock.Pause(kPlotterDelay);
+  clock.PauseForDevice(kPlotterDelay);
 }
 
 PlotterOutput InitPlotterOutput(HpglDevice& device, const PlotterSettings& settings,
@@ -94,7 +94,7 @@ std::optional<PreparedSymbol> FindSymbol(platform::Console& console,
   if (!symbol) {
     console.display.Print(SymbolNotFoundMessage(number));
     console.display.NewLine();
-    console.clock.Pause(std::chrono::seconds{1});
+    console.clock.PauseForUser(std::chrono::seconds{1});
     return std::nullopt;
   }
   return PreparedSymbol{
@@ -180,7 +180,7 @@ formats::SymbolSet ReadSymbolFile(platform::Console& console, std::string_view d
         console.display.NewLine();
       }
     }
-    console.clock.Pause(std::chrono::seconds{5});
+    console.clock.PauseForUser(std::chrono::seconds{5});
     return error.complete();
   }
 }

@@ -93,18 +93,18 @@ RegistrationCorners SavedCorners(const RegistrationPoints& points) {
 
 void InitialiseAndWait(PlotterDevice& plotter, platform::Clock& clock) {
   QueryAndDiscard(plotter, "IN;");
-  clock.Pause(kPlotterWait);
+  clock.PauseForDevice(kPlotterWait);
 }
 
 SheetCorners ResetAndReadSheet(PlotterDevice& plotter, platform::Clock& clock, bool rotate) {
   plotter.WriteLine("RO;");
   if (rotate) {
     plotter.WriteLine("RO 90;");
-    clock.Pause(kPlotterWait);
+    clock.PauseForDevice(kPlotterWait);
   }
   QueryAndDiscard(plotter, "IP;");
   QueryAndDiscard(plotter, "IW;");
-  clock.Pause(kPlotterWait);
+  clock.PauseForDevice(kPlotterWait);
   plotter.WriteLine(hpgl::kSheetQuery);
   text::ItemReader& answer = *plotter.answers();
   SheetCorners sheet;
@@ -112,7 +112,7 @@ SheetCorners ResetAndReadSheet(PlotterDevice& plotter, platform::Clock& clock, b
   sheet.p1.y = answer.ReadSingle();
   sheet.p2.x = answer.ReadSingle();
   sheet.p2.y = answer.ReadSingle();
-  clock.Pause(kPlotterWait);
+  clock.PauseForDevice(kPlotterWait);
   return sheet;
 }
 

@@ -48,7 +48,7 @@ void WaitForKey(platform::Console& console, const KeyWait& wait) {
   PrintInRow(console.display, messages.messageRow, messages.column,
              "STANDARD FONT 0 NOT AVAILABLE - PROGRAM STOPPING");
   if (messages.stopPause.count() > 0)
-    console.clock.Pause(messages.stopPause);
+    console.clock.PauseForUser(messages.stopPause);
   throw platform::ProgramExit(1);
 }
 
@@ -101,7 +101,7 @@ std::optional<SymbolSet> LoadSymbolTable(platform::Console& console, std::string
   }
   PrintLines(console.display, lines);
   console.speaker.Beeps(2);
-  console.clock.Pause(std::chrono::seconds{5});
+  console.clock.PauseForUser(std::chrono::seconds{5});
   return std::nullopt;
 }
 
@@ -113,7 +113,7 @@ std::optional<StrokeFont> LoadFontFile(platform::Console& console, const FontMes
     BlankRow(console.display, messages.messageRow, 1);
     PrintInRow(console.display, messages.messageRow, 1, error.lines().front());
     console.speaker.Beeps(2);
-    console.clock.Pause(std::chrono::seconds{5});
+    console.clock.PauseForUser(std::chrono::seconds{5});
     return std::nullopt;
   }
 }
@@ -136,7 +136,7 @@ std::int16_t LoadFont(platform::Console& console, const FontMessages& messages,
       PrintInRow(display, messages.openFailureRow, messages.column,
                  "ERROR OPENING FONT " + path + std::string(messages.openFailureTail));
       console.speaker.Beeps(2);
-      console.clock.Pause(std::chrono::seconds{3});
+      console.clock.PauseForUser(std::chrono::seconds{3});
       if (requested == 0)
         StopWithoutFontZero(console, messages);
       requested = 0;
@@ -158,7 +158,7 @@ std::int16_t LoadFont(platform::Console& console, const FontMessages& messages,
     text::StringSink line;
     text::Print(line, "ERROR LOADING FONT ", requested, " SUBSTITUTING FONT 0");
     PrintInRow(display, messages.messageRow, messages.column, line.text());
-    console.clock.Pause(std::chrono::seconds{3});
+    console.clock.PauseForUser(std::chrono::seconds{3});
     if (requested == 0)
       StopWithoutFontZero(console, messages);
     requested = 0;

@@ -336,7 +336,8 @@ class WindowFrontEnd final : public FrontEnd,
 
   // --- Clock ---------------------------------------------------------------------------------
 
-  void Pause(std::chrono::duration<double> length) override {
+  // Someone watches a window: a pause for the user is as long as one for a device.
+  void Pause(PauseKind, std::chrono::duration<double> length) override {
     if (!(length.count() > 0))
       return;
     WaitUntil(SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(length),

@@ -2,5 +2,5 @@
 #include "spool-setup/setup.h"
 
 int main(int argc, char** argv) {
-  return orv::platform::RunProgram(argc, argv, orv::setup::SendDigitizerSetup);
+  return orv::platform::RunProgramWithoutScreen(argc, argv, orv::setup::SendDigitizerSetup);
 }

@@ -39,7 +39,7 @@ TEST(InitPlotter, RotationWaitsOnEveryDevice) {
   orv::testing::FakeClock clock;
   InitPlotter(file, {.rotate = true, .speed = 10, .force = 4, .sheet = kCentredSheet}, {}, clock);
   EXPECT_EQ(file.lines, (Lines{"IN;", "RO;", "RO 90;", "IP;", "IW;", "SS;", "VS  10;", "FS  4;"}));
-  EXPECT_EQ(clock.pauses, (std::vector<double>{1.0}));
+  EXPECT_EQ(clock.devicePauses, (std::vector<double>{1.0}));
 }
 
 TEST(InitPlotter, ThePlotterIsQueriedAndItsSheetTaken) {
@@ -53,7 +53,7 @@ TEST(InitPlotter, ThePlotterIsQueriedAndItsSheetTaken) {
             "FS  2;\r\n");
   EXPECT_EQ(setup.sheet, kCentredSheet);
   EXPECT_EQ(plotter.centreOffset(), (Point{500, 400}));
-  EXPECT_EQ(clock.pauses, (std::vector<double>{1.0, 1.0, 1.0, 1.0}));
+  EXPECT_EQ(clock.devicePauses, (std::vector<double>{1.0, 1.0, 1.0, 1.0}));
 }
 
 TEST(InitPlotter, VariantsOfTheOtherPrograms) {

@@ -28,7 +28,7 @@ TEST(InitPlotterOutput, PlotFileStreamAndLineTypes) {
   const PlotterOutput output =
       InitPlotterOutput(file, {.rotate = true, .speed = 12, .force = 2, .sheet = kSheet}, clock);
   EXPECT_EQ(file.lines, (Lines{"IN;", "RO;", "RO 90;", "IP;IW;", "SS;", "VS  12;", "FS  2;"}));
-  EXPECT_EQ(clock.pauses, (std::vector<double>{0.1}));  // after the rotation, on a file too
+  EXPECT_EQ(clock.devicePauses, (std::vector<double>{0.1}));  // after the rotation, on a file too
   EXPECT_EQ(output.centreOffset, (Point{0, 0}));
   EXPECT_NEAR(output.lineTypeLengths[0], 0.3868F, 1e-5);  // 0.2
   EXPECT_NEAR(output.lineTypeLengths[6], 0.7736F, 1e-5);  // 0.4
@@ -43,7 +43,7 @@ TEST(InitPlotterOutput, ThePlotterIsQueriedWithShortDelays) {
       InitPlotterOutput(plotter, {.rotate = false, .speed = 10, .force = 2}, clock);
   EXPECT_EQ(port.state().written,
             "IN;\x1b.L\r\nRO;\r\nIP;\x1b.L\r\nIW;\x1b.L\r\nOP;\r\nSS;\r\nVS  10;\r\nFS  2;\r\n");
-  EXPECT_EQ(clock.pauses, (std::vector<double>{0.1, 0.1, 0.1}));
+  EXPECT_EQ(clock.devicePauses, (std::vector<double>{0.1, 0.1, 0.1}));
   EXPECT_EQ(output.centreOffset, (Point{500, 400}));
 }
 

@@ -107,7 +107,7 @@ TEST(ProofSheet, EveryCharacterAndSymbolOfTheConfigurationSet) {
     platform::TextWriter file((out / "PROOF.HPG").string(), platform::TextWriter::Mode::kCreate);
     PlotFileDevice device(file);
     struct NoClock final : platform::Clock {
-      void Pause(std::chrono::duration<double>) override {}
+      void Pause(platform::PauseKind, std::chrono::duration<double>) override {}
       platform::DateTime Now() override { return {}; }
       double Seconds() override { return 0; }
     } clock;

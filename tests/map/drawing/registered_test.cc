@@ -167,7 +167,7 @@ TEST(ResetAndReadSheet, QueriesAndWaits) {
   EXPECT_EQ(ResetAndReadSheet(plotter, clock, true), (SheetCorners{{250, 596}, {10250, 7796}}));
   EXPECT_EQ(port.state().written,
             "IN;\x1b.L\r\nRO;\r\nRO 90;\r\nIP;\x1b.L\r\nIW;\x1b.L\r\nOP;\r\n");
-  EXPECT_EQ(clock.pauses, (std::vector<double>{1, 1, 1, 1}));
+  EXPECT_EQ(clock.devicePauses, (std::vector<double>{1, 1, 1, 1}));
 }
 
 }  // namespace

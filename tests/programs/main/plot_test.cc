@@ -170,6 +170,8 @@ TEST_F(PlotTest, PlotterGetsTheHandshakeTheSetUpAndTheMargin) {
   const std::string setUp = Lines({"IN;\x1b.L", "IN;\x1b.L", "RO;", "IP;\x1b.L", "IW;\x1b.L", "OP;",
                                    "SS;", "VS  10;", "FS  1;"});
   ASSERT_EQ(sent.substr(0, setUp.size()), setUp);
+  // The plotter settles after the reset, the window resets and the sheet query.
+  EXPECT_EQ(fake.clock.devicePauses, (std::vector<double>{1, 1, 1}));
   // The stand-in sheet starts at (250, 596): no centre offset, and 50 units of margin.
   EXPECT_EQ(sent.substr(setUp.size()),
             Lines({"SP 1;",         "LT;", "PU;",   "PA 1066,1066;", "PD;", "PA 3098,1828;", "PD;",

@@ -376,6 +376,9 @@ TEST_F(OrvspotTest, ARegisteredSheetIsSentCorrectedForTheSightedCorners) {
       << ports.plotter().written;
   EXPECT_FALSE(std::filesystem::exists("REGIST.HPG"));
   EXPECT_FALSE(std::filesystem::exists("REGIST.PTS"));
+  // The plot's set-up settles briefly three times; the replay a second after the handshake's
+  // answer, the window resets and the sheet query.
+  EXPECT_EQ(fake.clock.devicePauses, (std::vector<double>{0.1, 0.1, 0.1, 1, 1, 1}));
 }
 
 TEST_F(OrvspotTest, SightReadingsThatGiveNoCorrectionAreRefused) {

@@ -129,6 +129,8 @@ TEST_F(OrvazimTest, ThePlotterGetsTheSetUpAndTheDiagram) {
   EXPECT_THAT(written, HasSubstr("OP;\r\n"));
   EXPECT_THAT(written, HasSubstr("SP 12;\r\n"));
   EXPECT_EQ(ports.requested(), (std::vector<std::string>{"COM2:9600,N,8,1"}));
+  // The plotter settles after the reset, the window resets and the sheet query.
+  EXPECT_EQ(fake.clock.devicePauses, (std::vector<double>{0.1, 0.1, 0.1}));
 }
 
 TEST_F(OrvazimTest, ACodeWithoutLinesHasNoData) {

@@ -136,6 +136,22 @@ TEST_F(ProfileTest, BackingUpOverAnInflectionPointKeepsTheContourLevel) {
             "EOC,     0.000       0\r\n");
 }
 
+TEST_F(ProfileTest, DisplayLinesStayInTheTextAreaAboveTheLegend) {
+  // Start 1234, interval 40; keys 0, 1, an unknown 9, 1, 9: each point's line goes to the next
+  // row of rows 1-13, the refusal to row 25, and the legend stays. The tablet then ends.
+  const std::vector<std::string> records{Record(0, 0, '0'), Record(0, 0, '0'), Record(1, 0, '1'),
+                                         Record(1, 0, '9'), Record(2, 0, '1'), Record(2, 0, '9')};
+  EXPECT_EQ(RunProfile("1\nROAD\n24000\n3\n1234\n40\n", records), std::nullopt);
+  const std::vector<std::string> screen = orv::testing::ScreenText(fake.display);
+  EXPECT_EQ(screen[0], "KEY= 0  CONTOUR LEVEL=   1200  ST ELEV=   1234");
+  EXPECT_EQ(screen[1], "KEY= 1  CONTOUR LEVEL=   1240");
+  EXPECT_EQ(screen[2], "KEY= 1  CONTOUR LEVEL=   1280");
+  EXPECT_EQ(screen[3], "");
+  EXPECT_THAT(screen[14], HasSubstr("START SECTION-----------> 0 KEY"));
+  EXPECT_THAT(screen[22], HasSubstr("BACKUP TO PREVIOUS POINT->B KEY"));
+  EXPECT_EQ(screen[24], "INVALID KEY - RE-ENTER POINT");
+}
+
 TEST_F(ProfileTest, DigitizingWithoutANewSectionIsRefusedBeforeItStarts) {
   EXPECT_EQ(RunProfile("3\nx7\n", {}), 0);
   EXPECT_THAT(orv::testing::ScreenString(fake.display), ::testing::Not(HasSubstr("ELEVATION")));
@@ -183,6 +199,19 @@ TEST_F(ProfileTest, ListingPlotAndExportOfAnOpenedSection) {
   EXPECT_EQ(profile.record.code, 94);
   EXPECT_EQ(profile.points.front().first, 1);
   EXPECT_FLOAT_EQ(static_cast<float>(profile.points.front().second), 1.8F);
+}
+
+TEST_F(ProfileTest, ThePlotterSettlesAfterEachSetUpQuery) {
+  {
+    std::ofstream sec("HILL.SEC", std::ios::binary);
+    sec << "   24000\r\nPT, 0 1200\r\nPT, 10 1100\r\nEOP, 10 1100\r\nEOC, 0 0\r\n";
+  }
+  const std::string layout = "1000,1500\n0.5,250,250\n1,1\n";
+  EXPECT_EQ(RunProfile("2\nHILL\n5\n" + layout + "\n12,10,2\np\ny\n.2,.3\n7\n", {}), 0);
+  EXPECT_TRUE(ports.plotter().written.starts_with("IN;\x1b.L\r\nIN;\x1b.L\r\nRO;\r\n"))
+      << ports.plotter().written;
+  // After the reset, the window resets, the sheet query and the device-control line.
+  EXPECT_EQ(fake.clock.devicePauses, (std::vector<double>{0.1, 0.1, 0.1, 0.1}));
 }
 
 TEST(Join, PiecesShiftedAndTheMeetingPointWrittenOnce) {

@@ -137,22 +137,27 @@ TEST_F(EndToEnd, APlotterThatNeverAnswersIsReportedWhileTheSpoolerWaits) {
   EXPECT_FALSE(program.Ended()) << "the spooler goes on trying";
 }
 
-TEST_F(EndToEnd, SetupSendsExactlyItsTwoBytesToTheFirstSerialPort) {
-  PseudoTerminal tablet;
-  RunningProgram program(ORV_SETUP, root(), "", {"ORV_COM1=" + tablet.path()});
-  ASSERT_TRUE(program.started());
-  std::string received;
-  const auto deadline = Clock::now() + std::chrono::seconds(20);
-  while (Clock::now() < deadline) {
-    const std::string bytes = tablet.Read(std::chrono::milliseconds(100));
-    received += bytes;
-    if (bytes.empty() && program.Ended())
-      break;
+TEST_F(EndToEnd, SetupSendsExactlyItsTwoBytesToTheFirstSerialPortAndShowsNothing) {
+  // Whatever display is asked for, SETUP opens none: it has no screen output.
+  for (const std::string display : {"stream", "terminal", "window"}) {
+    PseudoTerminal tablet;
+    RunningProgram program(ORV_SETUP, root(), "",
+                           {"ORV_DISPLAY=" + display, "ORV_COM1=" + tablet.path()});
+    ASSERT_TRUE(program.started());
+    std::string received;
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < deadline) {
+      const std::string bytes = tablet.Read(std::chrono::milliseconds(100));
+      received += bytes;
+      if (bytes.empty() && program.Ended())
+        break;
+    }
+    const ProgramRun run = program.Result();
+    EXPECT_EQ(run.status, 0) << display << ": " << run.err;
+    EXPECT_EQ(received, "\x42\x6A") << display;
+    EXPECT_EQ(run.out, "") << display;
+    EXPECT_EQ(run.err, "") << display;
   }
-  const ProgramRun run = program.Result();
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(received, "\x42\x6A");
-  EXPECT_EQ(run.out, "");
 }
 
 TEST_F(EndToEnd, SetupEndsNonZeroOnAPortThatCannotBeOpenedSayingWhy) {

@@ -125,7 +125,7 @@ class SpoolTest : public platform::ScratchDirectory {
     return rows;
   }
   long LinePauses() const {
-    return std::count(fake_.clock.pauses.begin(), fake_.clock.pauses.end(),
+    return std::count(fake_.clock.devicePauses.begin(), fake_.clock.devicePauses.end(),
                       std::chrono::duration<double>(kLinePause).count());
   }
   const std::string& Plotted() { return ports_.plotter().written; }
@@ -151,7 +151,8 @@ TEST_F(SpoolTest, OneLineIsSentOnceAfterTheHandshakeWithNoPause) {
   EXPECT_EQ(Plotted(), std::string(kHandshake) + "SP 1;\r\n");
   EXPECT_THAT(ports_.requested(), ElementsAre("COM2:9600,N,8,1"));
   EXPECT_GE(ports_.plotter().drains, 1);
-  EXPECT_THAT(fake_.clock.pauses, ElementsAre(1.0));  // the title screen's
+  EXPECT_THAT(fake_.clock.pauses, ElementsAre(1.0));  // the title screen's, for the user
+  EXPECT_THAT(fake_.clock.devicePauses, ElementsAre());
   EXPECT_THAT(Screen(), ElementsAre("ENTER NAME OF QUEUED PLOT FILE (QUIT TO EXIT): PLOT.HPG",
                                     "PLOTTER SHOULD BE TURNED ON AND PAPER LOADED!!!!!",
                                     "HIT ANY KEY TO CONTINUE"));
