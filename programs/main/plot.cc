@@ -451,9 +451,12 @@ void Plot::DrawTickMarks(bool bracesDrawn, console::PauseKeyHandler& pause) {
   const int row = MessageRow();
   console::ClearScreenArea(display_, row, 1, row, 79);
   const float tolerance = CornerTolerance(units_);
+  std::array<Point, 4> corners{};
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    corners[i] = conversion_->FrameToInches(frame_.projected[i]);
   const auto mark = [&](Point inches) {
     if (geometry::WindowOutcode(inches, window_) == 0 &&
-        !(bracesDrawn && NearWindowCorner(inches, window_, tolerance))) {
+        !(bracesDrawn && geometry::NearCorner(inches, corners, tolerance))) {
       DrawMark(inches, kTickSymbol, 0);
     }
     return !pause.QuitRequested();

@@ -100,5 +100,26 @@ TEST(ToDeviceUnit, RoundsHalvesToEvenAndHoldsTheRange) {
   EXPECT_EQ(ToDeviceUnit(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
+TEST(NearCorner, IsJudgedAtThePlottedCornersNotAtTheWindows) {
+  // A projected quadrangle in its window 0..10 by 0..5 inches: the north corners lie 0.1 inch
+  // inside the window's sides, as a sheet between two meridians narrows northward.
+  const Point corners[] = {{0.1F, 5}, {0, 0}, {10, 0}, {9.9F, 5}};
+  struct Case {
+    Point node;
+    bool near;
+  };
+  const Case cases[] = {
+      {{0.1F, 5}, true},             // on the NW corner
+      {{9.90005F, 4.99995F}, true},  // within 0.0001 of the NE corner both ways
+      {{0, 5}, false},               // the window's corner is no map corner
+      {{10, 5}, false},
+      {{0.1F, 4.999F}, false},  // the right x, too far in y
+      {{5, 0}, false},          // on an edge only
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NearCorner(c.node, corners, 0.0001F), c.near) << c.node.x << "," << c.node.y;
+  EXPECT_TRUE(NearCorner({0.0005F, 0}, corners, 0.001F));
+}
+
 }  // namespace
 }  // namespace orv::geometry
