@@ -466,7 +466,8 @@ namespace {
 void DrawLineRuns(Session& session, const database::IndexEntry& entry, std::int32_t n,
                   std::span<const database::Point> stored) {
   OpenDataBase& db = session.db();
-  const BoxD& limits = db.frame.frameClipLimits;
+  const BoxD limits = geometry::WidenedByBorderTolerance(
+      db.frame.frameClipLimits, pointing::FullFrameSize(db.frame.extent()));
   const auto code = [&](const database::Point& p) {
     return geometry::ClipOutcode({p.first, p.second}, limits);
   };

@@ -385,6 +385,8 @@ void Plot::DrawPiece(const database::IndexEntryRecord& record, std::int32_t numb
 
 void Plot::DrawEntries(const database::MapDataBase& dataBase, std::int32_t entryCount,
                        console::PauseKeyHandler& pause) {
+  const geometry::BoxD cutLimits =
+      geometry::WidenedByBorderTolerance(frame_.cornerExtent, {window_.xMax, window_.yMax});
   std::vector<Point> inches;
   for (std::int32_t e = 1; e <= entryCount; ++e) {
     const database::IndexEntry index = dataBase.ReadIndexEntry(e);
@@ -399,7 +401,7 @@ void Plot::DrawEntries(const database::MapDataBase& dataBase, std::int32_t entry
       const std::vector<database::Point> points =
           dataBase.ReadPoints(record.firstRecord, index.count);
       if (database::ClassOfCode(record.code) == database::CodeClass::kLine) {
-        for (const std::vector<std::size_t>& piece : CutLineAtFrame(points, frame_.cornerExtent)) {
+        for (const std::vector<std::size_t>& piece : CutLineAtFrame(points, cutLimits)) {
           inches.clear();
           for (const std::size_t i : piece)
             inches.push_back(conversion_->ToInches(points[i]));
