@@ -92,10 +92,13 @@ TEST(ClipPolyline, TurnsAPolylineIntoMovesAndDraws) {
 TEST(ClipPolyline, DrawsWhatLiesWithinAPlotterUnitOfTheBorderWhole) {
   // A box digitized on the window's corners that came back 0.0009 inch (under a plotter unit,
   // 1/1016 inch) outside them: every edge is drawn, on the border.
-  const std::vector<Point> box{{-0.0009F, 10.0009F}, {-0.0009F, -0.0009F}, {10.0009F, -0.0009F},
-                               {10.0009F, 10.0009F}, {-0.0009F, 10.0009F}};
-  EXPECT_THAT(ClipPolyline(box, kWindow),
-              testing::ElementsAre(Move(0, 10), Draw(0, 0), Draw(10, 0), Draw(10, 10), Draw(0, 10)));
+  const std::vector<Point> box{{-0.0009F, 10.0009F},
+                               {-0.0009F, -0.0009F},
+                               {10.0009F, -0.0009F},
+                               {10.0009F, 10.0009F},
+                               {-0.0009F, 10.0009F}};
+  EXPECT_THAT(ClipPolyline(box, kWindow), testing::ElementsAre(Move(0, 10), Draw(0, 0), Draw(10, 0),
+                                                               Draw(10, 10), Draw(0, 10)));
 
   // A corner 0.0009 off across the border on one axis: the edge runs from inside to the
   // border, not half of it.

@@ -104,6 +104,28 @@ TEST_F(PlotTest, CornerBracesOpenIntoTheMapAtEachCorner) {
       << Contents("PLOT.HPG");
 }
 
+TEST_F(PlotTest, AFrameDigitizedOnTheCornersIsDrawnWhole) {
+  // The frame 0..100 by 0..50 digitized 0.01 unit outside each corner: 0.0005 inch at 0.05 inch
+  // to the unit, half a plotter unit. Every edge is drawn on the border, which the offsets put
+  // at x 508 and 5588, y 508 and 3048.
+  database::DataBaseHeader header;
+  header.corners = {Point{0, 50}, Point{0, 0}, Point{100, 0}, Point{100, 50}};
+  auto box = database::MapDataBase::Create("BOX", database::Units::kCartesian, header);
+  const Point frame[] = {
+      {-0.01, 50.01}, {-0.01, -0.01}, {100.01, -0.01}, {100.01, 50.01}, {-0.01, 50.01}};
+  box.AppendEntry({.code = 1, .p1 = 0, .p2 = 0}, frame);
+  Put("BOX.PLT", ControlFile());
+  Restart("2\rBOX\r 8\r");
+  ToPlotFile();
+  fake.keys.Type("\r\r\r\r10\r");
+  ASSERT_EQ(RunOrvane(), 0) << Screen();
+  EXPECT_NE(Contents("PLOT.HPG")
+                .find(Lines({"PU;", "PA 508,3048;", "PD;", "PA 508,508;", "PD;", "PA 5588,508;",
+                             "PD;", "PA 5588,3048;", "PD;", "PA 508,3048;", "PU;"})),
+            std::string::npos)
+      << Contents("PLOT.HPG");
+}
+
 TEST_F(PlotTest, MapSizeIncludesTheOffsetsAndIsRefusedBeyondSixtyInches) {
   struct Case {
     const char* device;
