@@ -19,6 +19,7 @@
 #include "map/database/map_data_base.h"
 #include "map/drawing/console_services.h"
 #include "map/drawing/device.h"
+#include "map/drawing/device_range.h"
 #include "map/drawing/entry.h"
 #include "map/drawing/plotter_setup.h"
 #include "map/drawing/registered.h"
@@ -230,6 +231,10 @@ class Plot {
   void Draw(std::optional<database::MapDataBase>& dataBase, std::int32_t entryCount);
 
   Point WithOffset(Point inches) const { return {inches.x + offset_.x, inches.y + offset_.y}; }
+  /// The part of the sheet the map covers, in plot inches with the offsets.
+  geometry::Box SheetExtent() const {
+    return {offset_.x, offset_.y, window_.xMax + offset_.x, window_.yMax + offset_.y};
+  }
 
   Session& session_;
   platform::Platform& platform_;
@@ -291,6 +296,10 @@ void Plot::OpenChannel() {
   try {
     switch (choice_.letter) {
       case DeviceLetter::kPlotFile: {
+        // Both refusals come before the file is created, so that it is left as it was.
+        if (!lengths.empty())
+          drawing::CheckSheet(choice_.sheet);
+        drawing::CheckDeviceRange(SheetExtent(), drawing::CentreOffset(choice_.sheet), 0);
         channel_.file = std::make_unique<platform::TextWriter>(choice_.plotFile,
                                                                platform::TextWriter::Mode::kCreate);
         auto file = std::make_unique<drawing::PlotFileDevice>(*channel_.file);
@@ -320,6 +329,10 @@ void Plot::OpenChannel() {
     }
   } catch (const drawing::SheetError& failure) {
     Fail({failure.what()});
+  } catch (const drawing::DeviceRangeError& failure) {
+    channel_.Abandon();
+    console_.speaker.Beeps(2);
+    Fail(failure.lines());
   } catch (const platform::DeviceError& failure) {
     Fail({"THE PLOT CANNOT BE STARTED:", failure.what()});
   }
@@ -339,6 +352,9 @@ void Plot::OpenPlotter() {
   std::copy(setup.rescaledLengths.begin(), setup.rescaledLengths.end(),
             channel_.lineTypes.rescaled.begin());
   channel_.device = std::move(plotter);
+  // A registered plot is recorded without the plotter's margin.
+  drawing::CheckDeviceRange(SheetExtent(), setup.centreOffset,
+                            choice_.registered ? std::int16_t{0} : drawing::kPlotterMargin);
   if (choice_.registered)
     StartRecording(setup);
 }

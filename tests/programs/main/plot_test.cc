@@ -126,6 +126,42 @@ TEST_F(PlotTest, AFrameDigitizedOnTheCornersIsDrawnWhole) {
       << Contents("PLOT.HPG");
 }
 
+TEST_F(PlotTest, APlotFileTheSheetCannotHoldIsRefusedBeforeTheFileIsTouched) {
+  // 80 by 20 units at 0.5 inch to the unit: 40 by 10 inches, which passes the 60-inch check.
+  struct Case {
+    const char* sheet;
+    const char* refusal;  ///< nullptr: plotted
+  };
+  const Case cases[] = {
+      // The origin in the corner: x reaches 40 x 1016 = 40640, beyond 32767.
+      {"0,0,40640,10160", "SINCE THIS SHEET TAKES X FROM  -32.252 TO   32.251"},
+      // The origin in the centre: x runs from -20320 to 20320.
+      {"-20320,-5080,20320,5080", nullptr},
+      // P1 equal to P2.
+      {"100,100,100,100", "P1 AND P2 OF THE SHEET ARE THE SAME POINT"},
+  };
+  database::DataBaseHeader header;
+  header.corners = {Point{0, 20}, Point{0, 0}, Point{80, 0}, Point{80, 20}};
+  database::MapDataBase::Create("LONG", database::Units::kCartesian, header);
+  Put("LONG.PLT", ControlFile(".5,.5", "0,0"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    Put("PLOT.HPG", "KEEP\r\n");
+    Restart("2\rLONG\r 8\r");
+    fake.keys.Type("d\rPLOT.HPG\r").Type(c.sheet).Type("\r\r\r");
+    if (c.refusal == nullptr) {
+      fake.keys.Type("\r\r10\r");  // no braces, no ticks, exit
+      ASSERT_EQ(RunOrvane(), 0) << Screen();
+      EXPECT_TRUE(Contents("PLOT.HPG").starts_with("IN;\r\n")) << Contents("PLOT.HPG");
+      continue;
+    }
+    // The keys end at the refusal's key wait, where its message stands.
+    EXPECT_EQ(RunOrvane(), std::nullopt);
+    EXPECT_NE(Screen().find(c.refusal), std::string::npos) << Screen();
+    EXPECT_EQ(Contents("PLOT.HPG"), "KEEP\r\n");
+  }
+}
+
 TEST_F(PlotTest, MapSizeIncludesTheOffsetsAndIsRefusedBeyondSixtyInches) {
   struct Case {
     const char* device;
