@@ -223,6 +223,16 @@ void ConfirmMapSize(Session& session, Point size) {
   platform::Display& display = session.console.display;
   display.SetMode(platform::ScreenMode::kText);
   display.Clear();
+  if (console::HasNoSize(geometry::Box{0, 0, size.x, size.y})) {
+    session.console.speaker.Beeps(2);
+    for (const std::string_view line : {console::kNoSizeMessage, console::kNoSizeAdvice,
+                                        std::string_view("HIT ANY KEY TO RETURN TO DOS")}) {
+      display.Print(line);
+      display.NewLine();
+    }
+    WaitKey(session);
+    throw platform::ProgramExit(1);
+  }
   if (size.x > kLargestMap || size.y > kLargestMap) {
     session.console.speaker.Beeps(2);
     for (const std::string& line :

@@ -13,6 +13,7 @@
 #include "main/plot_layout.h"
 #include "main/plot_registered.h"
 #include "map/console/corners.h"
+#include "map/console/map_frame.h"
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
@@ -568,6 +569,10 @@ void Plot::Run() {
 
   corners_ = PlotCorners(header.corners);
   ComputeFrame(corners_);
+  if (console::HasNoSize(window_)) {
+    console_.speaker.Beeps(2);
+    Fail({std::string(console::kNoSizeMessage), std::string(console::kNoSizeAdvice)});
+  }
   if (!ConfirmMapSize(console_, window_.xMax + offset_.x, window_.yMax + offset_.y))
     return;
 

@@ -267,6 +267,13 @@ std::optional<SampleMap> AskMapCorners(SampleRun& run, Digitizer& tablet, std::s
     console::WaitAnyKey(console);
     return std::nullopt;
   }
+  if (console::HasNoSize(map.frame.frame)) {
+    console.speaker.Beeps(2);
+    console.display.PrintLine(console::kNoSizeMessage);
+    console.display.PrintLine(console::kNoSizeAdvice);
+    console::WaitAnyKey(console);
+    return std::nullopt;
+  }
   return map;
 }
 

@@ -162,6 +162,23 @@ TEST_F(PlotTest, APlotFileTheSheetCannotHoldIsRefusedBeforeTheFileIsTouched) {
   }
 }
 
+TEST_F(PlotTest, AMapOfNoSizeIsRefusedBeforeTheScreenIsSetUp) {
+  // Four equal corners: the window is 0 by 0 inches, which no viewport can be fitted to.
+  database::DataBaseHeader header;
+  header.corners = {Point{5, 5}, Point{5, 5}, Point{5, 5}, Point{5, 5}};
+  database::MapDataBase::Create("DOT", database::Units::kCartesian, header);
+  Put("DOT.PLT", ControlFile());
+  Restart("2\rDOT\r 8\r\r\r");  // the screen, the plot control file
+  EXPECT_EQ(RunOrvane(), std::nullopt);
+  EXPECT_NE(Screen().find("THE MAP HAS NO SIZE - ONE OR MORE DIMENSION IS 0\n"
+                          "CHECK THE MAP CORNERS, THE SCALES AND THE PROJECTION\n"
+                          "HIT ANY KEY TO RETURN TO MAIN MENU"),
+            std::string::npos)
+      << Screen();
+  EXPECT_EQ(fake.display.mode(), platform::ScreenMode::kText);
+  EXPECT_EQ(fake.speaker.tones.size(), 2u);
+}
+
 TEST_F(PlotTest, MapSizeIncludesTheOffsetsAndIsRefusedBeyondSixtyInches) {
   struct Case {
     const char* device;

@@ -142,6 +142,18 @@ TEST_F(OrvspotTest, APlotFileTheSheetCannotHoldIsRefusedBeforeItIsCreated) {
   EXPECT_TRUE(Contents("WIDE.HPG").starts_with("IN;")) << Contents("WIDE.HPG");
 }
 
+TEST_F(OrvspotTest, AMapOfNoSizeIsRefusedBeforeAnythingIsDrawn) {
+  // Four equal corners: a plot window of 0 by 0 inches.
+  std::string control = CartesianControl("PTS.DAT", "3,1,1", kAgeClasses);
+  control.replace(0, control.find("1,1\r\n"), "5,5\r\n5,5\r\n5,5\r\n5,5\r\n");
+  Put("DOT.CTL", control);
+  EXPECT_EQ(Run(OpenCartesian("DOT.CTL")), 1);  // the key after the message ends the run
+  EXPECT_NE(Screen().find("THE MAP HAS NO SIZE - ONE OR MORE DIMENSION IS 0\n"
+                          "CHECK THE MAP CORNERS, THE SCALES AND THE PROJECTION"),
+            std::string::npos)
+      << Screen();
+}
+
 TEST_F(OrvspotTest, TheNextVariableIsClassedByItsOwnColumn) {
   Put("PTS2.DAT",
       "ID,X,Y\r\n\"A1\",2,3,0,0,0,5,15\r\n\"B2\",5,5,90,0,0,15,5\r\n\"C3\",8,8,180,9,9,25,25\r\n");
