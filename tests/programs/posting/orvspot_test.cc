@@ -136,7 +136,8 @@ TEST_F(OrvspotTest, APlotFileTheSheetCannotHoldIsRefusedBeforeItIsCreated) {
   EXPECT_FALSE(std::filesystem::exists("WIDE.HPG"));
 
   // On a sheet centred on its origin the map runs from 1016 - 30000 to 41656 - 30000.
-  fake = orv::testing::FakeConsole{};
+  fake.keys = orv::testing::FakeKeyboard{};
+  fake.display.SetMode(platform::ScreenMode::kText);
   ASSERT_EQ(Run(OpenCartesian("WIDE.CTL") + "D\nWIDE.HPG\n-30000,-30000,30000,30000\n\n\nQ\n\n"), 0)
       << Screen();
   EXPECT_TRUE(Contents("WIDE.HPG").starts_with("IN;")) << Contents("WIDE.HPG");
