@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "map/drawing/device.h"
+#include "map/drawing/viewport.h"
 
 namespace orv::pointing {
 namespace {
@@ -62,31 +63,6 @@ WorldPoint InchesToWorld(const WorldScale& scale, Point inches) {
     return static_cast<double>(v * scale.unitsPerInch - shift) + scale.margin;
   };
   return {convert(inches.x, scale.shift.x), convert(inches.y, scale.shift.y)};
-}
-
-PixelRect FitViewBox(float width, float height, int usableWidth, int usableHeight, float aspect) {
-  const auto u = static_cast<float>(usableWidth);
-  const auto v = static_cast<float>(usableHeight);
-  float px = 0;  // pixels per unit across
-  float py = 0;  // pixels per unit down
-  if (width > height * aspect) {
-    px = u / width;
-    py = px * 1.0F / aspect;
-  } else {
-    py = v / height;
-    px = py * aspect;
-  }
-  // A window of no extent gives no finite scale; its box is empty rather than undefined.
-  const auto truncate = [](float pixels, int limit) {
-    if (!std::isfinite(pixels) || pixels <= 0)
-      return 0;
-    return pixels >= static_cast<float>(limit) ? limit : static_cast<int>(pixels);
-  };
-  const int boxWidth = truncate(width * px, usableWidth);
-  const int boxHeight = truncate(height * py, usableHeight);
-  const int left = (usableWidth - boxWidth) / 2;
-  const int top = (usableHeight - boxHeight) / 2;
-  return {left, top, left + boxWidth, top + boxHeight};
 }
 
 ScreenFrame EditorScreenFrame(const Box& window, Point shift,

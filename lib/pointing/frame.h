@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "map/drawing/viewport.h"
 #include "map/formats/screen_type.h"
 #include "map/geometry/point.h"
 #include "platform/display.h"
@@ -64,10 +65,8 @@ double FromPlotInches(float factor, float inches, double vmin, float scale);
 Point WorldToInches(const WorldScale& scale, WorldPoint world);
 WorldPoint InchesToWorld(const WorldScale& scale, Point inches);
 
-/// The largest box of a window's proportions (`width` x `height`, on the screen's pixel
-/// aspect) that fits `usableWidth` x `usableHeight` pixels, centred in them. The sizes are
-/// truncated to whole pixels and held to the usable area.
-PixelRect FitViewBox(float width, float height, int usableWidth, int usableHeight, float aspect);
+/// The fit of a window onto the screen's pixels, shared with the drawing layer.
+using drawing::FitViewBox;
 
 /// The frame of the editor's redraw: the drawing window (plot inches) fitted left of the panel,
 /// its world corners the device coordinates of the window's corners with the screen shift.

@@ -13,8 +13,23 @@ std::optional<MapPlane> AskMapPlane(const platform::Console& console,
   MapPlane plane;
   plane.units = dataBase.units();
   const database::Corners& corners = dataBase.header().corners;
+  const auto refuseNoSize = [&console] {
+    platform::Display& display = console.display;
+    display.NewLine();
+    display.Print(console::kNoSizeMessage);
+    display.NewLine();
+    display.Print(console::kNoSizeAdvice);
+    display.NewLine();
+  };
   if (plane.units == database::Units::kCartesian) {
     plane.frame = console::ComputeMapFrame(corners, plane.units, std::nullopt);
+    if (console::HasNoSize(plane.frame.frame)) {
+      refuseNoSize();
+      console.display.Print("HIT ANY KEY TO CONTINUE");
+      console.display.NewLine();
+      console.keyboard.ReadKey();
+      return std::nullopt;
+    }
     return plane;
   }
   std::string lastFileName;
@@ -27,7 +42,13 @@ std::optional<MapPlane> AskMapPlane(const platform::Console& console,
     try {
       plane.frame = console::ComputeMapFrame(corners, plane.units,
                                              console::FrameProjection{plane.parameters, projector});
-      return plane;
+      if (!console::HasNoSize(plane.frame.frame))
+        return plane;
+      // A projection that leaves the map no size: another projection file may do.
+      refuseNoSize();
+      console.display.Print("HIT ANY KEY TO CHOOSE ANOTHER PROJECTION FILE");
+      console.display.NewLine();
+      console.keyboard.ReadKey();
     } catch (const projection::ProjectionError& error) {
       platform::Display& display = console.display;
       display.NewLine();

@@ -223,6 +223,16 @@ void ConfirmMapSize(Session& session, Point size) {
   platform::Display& display = session.console.display;
   display.SetMode(platform::ScreenMode::kText);
   display.Clear();
+  if (console::HasNoSize(geometry::Box{0, 0, size.x, size.y})) {
+    session.console.speaker.Beeps(2);
+    for (const std::string_view line : {console::kNoSizeMessage, console::kNoSizeAdvice,
+                                        std::string_view("HIT ANY KEY TO RETURN TO DOS")}) {
+      display.Print(line);
+      display.NewLine();
+    }
+    WaitKey(session);
+    throw platform::ProgramExit(1);
+  }
   if (size.x > kLargestMap || size.y > kLargestMap) {
     session.console.speaker.Beeps(2);
     for (const std::string& line :
@@ -466,7 +476,8 @@ namespace {
 void DrawLineRuns(Session& session, const database::IndexEntry& entry, std::int32_t n,
                   std::span<const database::Point> stored) {
   OpenDataBase& db = session.db();
-  const BoxD& limits = db.frame.frameClipLimits;
+  const BoxD limits = geometry::WidenedByBorderTolerance(
+      db.frame.frameClipLimits, pointing::FullFrameSize(db.frame.extent()));
   const auto code = [&](const database::Point& p) {
     return geometry::ClipOutcode({p.first, p.second}, limits);
   };

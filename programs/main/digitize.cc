@@ -12,6 +12,7 @@
 #include "main/digitize_edit.h"
 #include "main/digitize_run.h"
 #include "map/console/corners.h"
+#include "map/console/map_frame.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
 #include "map/formats/coded_text.h"
@@ -126,6 +127,13 @@ bool RegisterMap(platform::Console& console, Session& session, digitizer::Digiti
                    : std::nullopt);
   } catch (const projection::ProjectionError& failure) {
     console.display.PrintLine(failure.what());
+    console::WaitAnyKey(console);
+    return false;
+  }
+  if (console::HasNoSize(frame.frame)) {
+    console.speaker.Beeps(2);
+    console.display.PrintLine(console::kNoSizeMessage);
+    console.display.PrintLine(console::kNoSizeAdvice);
     console::WaitAnyKey(console);
     return false;
   }

@@ -13,12 +13,14 @@
 #include "main/plot_layout.h"
 #include "main/plot_registered.h"
 #include "map/console/corners.h"
+#include "map/console/map_frame.h"
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
 #include "map/database/map_data_base.h"
 #include "map/drawing/console_services.h"
 #include "map/drawing/device.h"
+#include "map/drawing/device_range.h"
 #include "map/drawing/entry.h"
 #include "map/drawing/plotter_setup.h"
 #include "map/drawing/registered.h"
@@ -230,6 +232,10 @@ class Plot {
   void Draw(std::optional<database::MapDataBase>& dataBase, std::int32_t entryCount);
 
   Point WithOffset(Point inches) const { return {inches.x + offset_.x, inches.y + offset_.y}; }
+  /// The part of the sheet the map covers, in plot inches with the offsets.
+  geometry::Box SheetExtent() const {
+    return {offset_.x, offset_.y, window_.xMax + offset_.x, window_.yMax + offset_.y};
+  }
 
   Session& session_;
   platform::Platform& platform_;
@@ -291,6 +297,10 @@ void Plot::OpenChannel() {
   try {
     switch (choice_.letter) {
       case DeviceLetter::kPlotFile: {
+        // Both refusals come before the file is created, so that it is left as it was.
+        if (!lengths.empty())
+          drawing::CheckSheet(choice_.sheet);
+        drawing::CheckDeviceRange(SheetExtent(), drawing::CentreOffset(choice_.sheet), 0);
         channel_.file = std::make_unique<platform::TextWriter>(choice_.plotFile,
                                                                platform::TextWriter::Mode::kCreate);
         auto file = std::make_unique<drawing::PlotFileDevice>(*channel_.file);
@@ -320,6 +330,10 @@ void Plot::OpenChannel() {
     }
   } catch (const drawing::SheetError& failure) {
     Fail({failure.what()});
+  } catch (const drawing::DeviceRangeError& failure) {
+    channel_.Abandon();
+    console_.speaker.Beeps(2);
+    Fail(failure.lines());
   } catch (const platform::DeviceError& failure) {
     Fail({"THE PLOT CANNOT BE STARTED:", failure.what()});
   }
@@ -339,6 +353,9 @@ void Plot::OpenPlotter() {
   std::copy(setup.rescaledLengths.begin(), setup.rescaledLengths.end(),
             channel_.lineTypes.rescaled.begin());
   channel_.device = std::move(plotter);
+  // A registered plot is recorded without the plotter's margin.
+  drawing::CheckDeviceRange(SheetExtent(), setup.centreOffset,
+                            choice_.registered ? std::int16_t{0} : drawing::kPlotterMargin);
   if (choice_.registered)
     StartRecording(setup);
 }
@@ -385,6 +402,8 @@ void Plot::DrawPiece(const database::IndexEntryRecord& record, std::int32_t numb
 
 void Plot::DrawEntries(const database::MapDataBase& dataBase, std::int32_t entryCount,
                        console::PauseKeyHandler& pause) {
+  const geometry::BoxD cutLimits =
+      geometry::WidenedByBorderTolerance(frame_.cornerExtent, {window_.xMax, window_.yMax});
   std::vector<Point> inches;
   for (std::int32_t e = 1; e <= entryCount; ++e) {
     const database::IndexEntry index = dataBase.ReadIndexEntry(e);
@@ -399,7 +418,7 @@ void Plot::DrawEntries(const database::MapDataBase& dataBase, std::int32_t entry
       const std::vector<database::Point> points =
           dataBase.ReadPoints(record.firstRecord, index.count);
       if (database::ClassOfCode(record.code) == database::CodeClass::kLine) {
-        for (const std::vector<std::size_t>& piece : CutLineAtFrame(points, frame_.cornerExtent)) {
+        for (const std::vector<std::size_t>& piece : CutLineAtFrame(points, cutLimits)) {
           inches.clear();
           for (const std::size_t i : piece)
             inches.push_back(conversion_->ToInches(points[i]));
@@ -451,9 +470,12 @@ void Plot::DrawTickMarks(bool bracesDrawn, console::PauseKeyHandler& pause) {
   const int row = MessageRow();
   console::ClearScreenArea(display_, row, 1, row, 79);
   const float tolerance = CornerTolerance(units_);
+  std::array<Point, 4> corners{};
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    corners[i] = conversion_->FrameToInches(frame_.projected[i]);
   const auto mark = [&](Point inches) {
     if (geometry::WindowOutcode(inches, window_) == 0 &&
-        !(bracesDrawn && NearWindowCorner(inches, window_, tolerance))) {
+        !(bracesDrawn && geometry::NearCorner(inches, corners, tolerance))) {
       DrawMark(inches, kTickSymbol, 0);
     }
     return !pause.QuitRequested();
@@ -547,6 +569,10 @@ void Plot::Run() {
 
   corners_ = PlotCorners(header.corners);
   ComputeFrame(corners_);
+  if (console::HasNoSize(window_)) {
+    console_.speaker.Beeps(2);
+    Fail({std::string(console::kNoSizeMessage), std::string(console::kNoSizeAdvice)});
+  }
   if (!ConfirmMapSize(console_, window_.xMax + offset_.x, window_.yMax + offset_.y))
     return;
 

@@ -167,12 +167,4 @@ void ForEachGeodeticNode(const database::Corners& corners, std::int64_t deltaSec
   }
 }
 
-bool NearWindowCorner(geometry::Point p, const geometry::Box& window, float tolerance) {
-  const bool nearX =
-      std::abs(p.x - window.xMin) < tolerance || std::abs(p.x - window.xMax) < tolerance;
-  const bool nearY =
-      std::abs(p.y - window.yMin) < tolerance || std::abs(p.y - window.yMax) < tolerance;
-  return nearX && nearY;
-}
-
 }  // namespace orv::orvane

@@ -92,9 +92,6 @@ std::int64_t TickSeconds(double degrees, double minutes, double seconds);
 void ForEachGeodeticNode(const database::Corners& corners, std::int64_t deltaSeconds,
                          const geometry::BoxD& limits, const NodeVisit<database::Point>& visit);
 
-/// Whether `p` lies closer than `tolerance` to a corner of `window` in both x and y.
-bool NearWindowCorner(geometry::Point p, const geometry::Box& window, float tolerance);
-
 /// The corner tolerance of the tick marks when corner braces were drawn.
 constexpr float CornerTolerance(database::Units units) {
   return units == database::Units::kCartesian ? 0.001F : 0.0001F;

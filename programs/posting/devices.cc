@@ -5,6 +5,7 @@
 
 #include "map/console/error_handlers.h"
 #include "map/drawing/device.h"
+#include "map/drawing/device_range.h"
 #include "map/drawing/posting_plotter.h"
 #include "map/drawing/registered.h"
 #include "map/formats/config_files.h"
@@ -71,6 +72,19 @@ drawing::SheetCorners AskSheet(const Console& console) {
       console.display.PrintLine(error.what());
     }
   }
+}
+
+/// The part of the sheet the map covers, in plot inches with the offsets.
+geometry::Box SheetExtent(const RunState& run) {
+  return {run.look.xOffset, run.look.yOffset, run.map.plotWindow.xMax + run.look.xOffset,
+          run.map.plotWindow.yMax + run.look.yOffset};
+}
+
+void RefuseRange(const Console& console, const drawing::DeviceRangeError& refusal) {
+  console.speaker.Beeps(2);
+  for (const std::string& line : refusal.lines())
+    console.display.PrintLine(line);
+  WaitForKey(console, "HIT ANY KEY TO RETURN TO THE MENU");
 }
 
 bool SheetKnown(const drawing::SheetCorners& sheet) {
@@ -182,6 +196,9 @@ void PostOnPlotter(Program& program, RunState& run, bool registered) {
       drawing::PlotterHandshake(plotter, console);
       output = drawing::InitPlotterOutput(plotter, SettingsOf(run), console.clock);
       run.sheet = output->sheet;
+      // A registered sheet is recorded without the plotter's margin.
+      drawing::CheckDeviceRange(SheetExtent(run), output->centreOffset,
+                                registered ? std::int16_t{0} : plotter.margin());
       if (!registered) {
         PostSheet(program, run, plotter);
         console.speaker.Beep();
@@ -194,6 +211,8 @@ void PostOnPlotter(Program& program, RunState& run, bool registered) {
   } catch (const drawing::SheetError& error) {
     display.PrintLine(error.what());
     WaitForKey(console, "HIT ANY KEY TO RETURN TO THE MENU");
+  } catch (const drawing::DeviceRangeError& refusal) {
+    RefuseRange(console, refusal);
   } catch (const platform::DeviceError& error) {
     display.PrintLine(error.what());
     WaitForKey(console, "HIT ANY KEY TO RETURN TO THE MENU");
@@ -226,6 +245,12 @@ void PostToDisk(Program& program, RunState& run) {
       run.sheet = AskSheet(console);
       break;
     }
+  }
+  try {
+    drawing::CheckDeviceRange(SheetExtent(run), drawing::CentreOffset(run.sheet), 0);
+  } catch (const drawing::DeviceRangeError& refusal) {
+    RefuseRange(console, refusal);
+    return;
   }
   try {
     // A sheet known from the plotter was checked there; one typed was checked when typed.

@@ -336,6 +336,14 @@ bool CheckMapSize(Program& program, RunState& run) {
                                        static_cast<double>(map.yScale) * map.unitFactor)};
   const float width = map.plotWindow.xMax + run.look.xOffset;
   const float height = map.plotWindow.yMax + run.look.yOffset;
+  if (console::HasNoSize(map.plotWindow)) {
+    console.speaker.Beeps(2);
+    display.PrintLine(console::kNoSizeMessage);
+    display.PrintLine(console::kNoSizeAdvice);
+    display.Print("HIT ANY KEY TO RETURN TO DOS ");
+    pointing::WaitKey(console.keyboard);
+    throw platform::ProgramExit(1);
+  }
   if (width > kLargestMapInches || height > kLargestMapInches) {
     console.speaker.Beeps(2);
     display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", width, height));

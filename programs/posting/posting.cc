@@ -1,5 +1,6 @@
 #include "posting/posting.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -261,13 +262,9 @@ void DrawTickMarks(drawing::Device& device, PostingContext& context, bool braces
     return;
   const float tolerance = map.geodetic() ? 0.0001F : 0.001F;
   const Box& window = map.plotWindow;
-  const auto nearCorner = [&](Point p) {
-    const bool nearX =
-        std::fabs(p.x - window.xMin) <= tolerance || std::fabs(p.x - window.xMax) <= tolerance;
-    const bool nearY =
-        std::fabs(p.y - window.yMin) <= tolerance || std::fabs(p.y - window.yMax) <= tolerance;
-    return nearX && nearY;
-  };
+  std::array<Point, 4> corners{};
+  for (std::size_t k = 0; k < corners.size(); ++k)
+    corners[k] = MapPointInches(map, map.projected[k]);
   for (double i = 0; i < xs.count; ++i) {
     for (double j = 0; j < ys.count; ++j) {
       PointD mark{xs.first + i * delta, ys.first + j * delta};
@@ -281,7 +278,8 @@ void DrawTickMarks(drawing::Device& device, PostingContext& context, bool braces
         }
       }
       const Point inches = MapPointInches(map, mark);
-      if (geometry::WindowOutcode(inches, window) != 0 || (braces && nearCorner(inches)))
+      if (geometry::WindowOutcode(inches, window) != 0 ||
+          (braces && geometry::NearCorner(inches, corners, tolerance)))
         continue;
       drawing::DrawSymbolStrokes(device, context.console,
                                  DevicePosition(device, context.look, inches), *tick, colour);

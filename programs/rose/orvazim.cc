@@ -17,6 +17,7 @@
 #include "map/console/title_screen.h"
 #include "map/database/units_question.h"
 #include "map/drawing/device.h"
+#include "map/drawing/device_range.h"
 #include "map/drawing/plotter_setup.h"
 #include "map/drawing/posting_plotter.h"
 #include "map/drawing/viewport.h"
@@ -38,8 +39,6 @@ using platform::Display;
 
 constexpr float kPlotterSpeed = 12;
 constexpr float kPlotterForce = 2;
-/// Device coordinates reach 32767: the sheet, its offsets and the label above it stay inside.
-constexpr float kLargestExtent = 31;
 constexpr int kStatusColumn = 55;
 
 std::string AskText(const Console& console, std::string_view prompt) {
@@ -171,14 +170,9 @@ std::optional<DiagramRequest> AskDiagram(Session& s) {
       const auto [pen, radius, xOffset, yOffset] =
           text::Ask<std::int16_t, float, float, float>(console, {.prompt = kStylePrompt});
       request.style = {.pen = pen, .radius = radius, .offset = {xOffset, yOffset}};
-      const float reach = 2 * radius + 0.2F + std::max(std::fabs(xOffset), std::fabs(yOffset));
-      if (!(radius > 0)) {
-        display.PrintLine(kRadiusRefusal);
-      } else if (!(reach <= kLargestExtent)) {
-        display.PrintLine(kTooLargeRefusal);
-      } else {
+      if (radius > 0)
         break;
-      }
+      display.PrintLine(kRadiusRefusal);
     }
     for (;;) {
       const auto option = text::Ask<std::int16_t>(console, {.prompt = kWeightingPrompt});
@@ -217,6 +211,13 @@ struct OpenDevice {
     file.reset();
   }
 };
+
+/// The part of the sheet the diagram covers, with the label above it, in plot inches.
+drawing::Box SheetExtent(const DiagramStyle& style) {
+  const drawing::Box window = DiagramWindow(style.radius);
+  return {window.xMin + style.offset.x, window.yMin + style.offset.y, window.xMax + style.offset.x,
+          window.yMax + style.offset.y};
+}
 
 /// `AskRoseDevice`: asks until a device is open and set up.
 OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
@@ -262,10 +263,12 @@ OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
         drawing::PlotterHandshake(*plotter, console, drawing::kQuietHandshake);
         open.lineTypes =
             drawing::InitPlotterOutput(*plotter, settings, console.clock).lineTypeLengths;
+        drawing::CheckDeviceRange(SheetExtent(style), plotter->centreOffset(), plotter->margin());
         open.device = std::move(plotter);
       } else {
         // The sheet is checked before the file is made, so that a refused sheet leaves none.
         drawing::RescaleLineTypes(drawing::kBuiltInLineTypeLengths, settings.sheet);
+        drawing::CheckDeviceRange(SheetExtent(style), drawing::CentreOffset(settings.sheet), 0);
         open.file =
             std::make_unique<platform::TextWriter>(fileName, platform::TextWriter::Mode::kCreate);
         auto plotFile = std::make_unique<drawing::PlotFileDevice>(*open.file);
@@ -276,6 +279,10 @@ OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
       return open;
     } catch (const drawing::SheetError& error) {
       display.PrintLine(error.what());
+    } catch (const drawing::DeviceRangeError& refusal) {
+      console.speaker.Beeps(2);
+      for (const std::string& line : refusal.lines())
+        display.PrintLine(line);
     } catch (const formats::ConfigFileError& error) {
       for (const std::string& line : error.lines())
         display.PrintLine(line);

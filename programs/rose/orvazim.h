@@ -24,8 +24,6 @@ inline constexpr std::string_view kNotAMultiple =
 inline constexpr std::string_view kStylePrompt = "ENTER PEN,RADIUS,XOFF,YOFF: ";
 inline constexpr std::string_view kRadiusRefusal =
     "INVALID RESPONSE - THE RADIUS MUST BE GREATER THAN 0";
-inline constexpr std::string_view kTooLargeRefusal =
-    "INVALID RESPONSE - THE DIAGRAM AND ITS OFFSETS MUST STAY WITHIN 31 INCHES";
 inline constexpr std::string_view kWeightingPrompt = "ENTER WEIGHTING OPTION 0=LENGTH, 1=COUNT: ";
 inline constexpr std::string_view kWeightingRefusal = "INVALID RESPONSE - USE O OR 1";
 inline constexpr std::string_view kAreaCountRefusal =

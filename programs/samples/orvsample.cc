@@ -19,6 +19,7 @@
 #include "map/console/quadrangle.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/drawing/viewport.h"
 #include "map/formats/screen_type.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -176,23 +177,9 @@ void SetUpSampleScreen(Display& display, const formats::ScreenGeometry& screen,
   display.SetMode(screen.mode);
   const int fullWidth = screen.maxX - kLegendPixels;
   const int fullHeight = screen.maxY;
-  const double width = frame.xMax - frame.xMin;
-  const double height = frame.yMax - frame.yMin;
-  const double aspect = screen.pixelAspect;
-  double kx = 0;
-  double ky = 0;
-  if (width > height * aspect) {
-    kx = fullWidth / width;
-    ky = kx / aspect;
-  } else {
-    ky = fullHeight / height;
-    kx = ky * aspect;
-  }
-  const int w = std::min(fullWidth, static_cast<int>(width * kx));
-  const int h = std::min(fullHeight, static_cast<int>(height * ky));
-  const int x0 = (fullWidth - w) / 2;
-  const int y0 = (fullHeight - h) / 2;
-  display.SetViewport(platform::PixelRect{x0, y0, x0 + w, y0 + h});
+  display.SetViewport(drawing::FitViewBox(static_cast<float>(frame.xMax - frame.xMin),
+                                          static_cast<float>(frame.yMax - frame.yMin), fullWidth,
+                                          fullHeight, screen.pixelAspect));
   display.SetWindow(platform::WorldRect{frame.xMin, frame.yMin, frame.xMax, frame.yMax});
 }
 
@@ -277,6 +264,13 @@ std::optional<SampleMap> AskMapCorners(SampleRun& run, Digitizer& tablet, std::s
   } catch (const projection::ProjectionError& error) {
     for (const std::string& line : error.lines())
       console.display.PrintLine(line);
+    console::WaitAnyKey(console);
+    return std::nullopt;
+  }
+  if (console::HasNoSize(map.frame.frame)) {
+    console.speaker.Beeps(2);
+    console.display.PrintLine(console::kNoSizeMessage);
+    console.display.PrintLine(console::kNoSizeAdvice);
     console::WaitAnyKey(console);
     return std::nullopt;
   }

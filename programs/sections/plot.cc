@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "map/console/config_check.h"
+#include "map/drawing/device_range.h"
 #include "map/drawing/hpgl.h"
 #include "map/formats/config_files.h"
 #include "platform/errors.h"
@@ -73,6 +74,14 @@ std::unique_ptr<platform::Device> OpenPlotterPort(platform::Platform& platform,
       console.keyboard.ReadKey();
     }
   }
+}
+
+void RefuseRange(Console& console, const drawing::DeviceRangeError& refusal) {
+  console.speaker.Beeps(2);
+  for (const std::string& line : refusal.lines())
+    console.display.PrintLine(line);
+  console.display.PrintLine("HIT ANY KEY TO CONTINUE");
+  console.keyboard.ReadKey();
 }
 
 /// What a plot is asked for, in the order of its questions.
@@ -247,6 +256,27 @@ void DrawSection(SectionPlotter& plotter, const Section& section, const SectionL
   plotter.WriteLine("SP0;");
 }
 
+drawing::Box SectionExtent(const Section& section, const SectionLayout& layout) {
+  const auto x = [&](float distance) { return distance * layout.horizontalScale + layout.xOffset; };
+  const auto y = [&](float elevation) {
+    return (elevation - layout.base) / layout.verticalScale + layout.yOffset;
+  };
+  drawing::Box extent{x(0), std::min(y(layout.base), y(layout.top)), x(LastDistance(section)),
+                      std::max(y(layout.base), y(layout.top))};
+  for (const std::vector<SectionPoint>* points : {&section.profile, &section.contacts}) {
+    for (const SectionPoint& p : *points) {
+      extent.xMin = std::min(extent.xMin, x(p.distance));
+      extent.xMax = std::max(extent.xMax, x(p.distance));
+      extent.yMin = std::min(extent.yMin, y(p.elevation));
+      extent.yMax = std::max(extent.yMax, y(p.elevation));
+    }
+  }
+  // The ticks and the elevation labels stand out sideways, the contact marks and the gradients
+  // upward.
+  constexpr float kReach = kTickLength / 1016.0F;
+  return {extent.xMin - kReach, extent.yMin, extent.xMax + kReach, extent.yMax + kReach};
+}
+
 void PlotSection(platform::Platform& platform, SectionState& state) {
   Console& console = platform.console;
   Display& display = console.display;
@@ -283,6 +313,13 @@ void PlotSection(platform::Platform& platform, SectionState& state) {
           text::Ask<float, float, float, float>(console, {.prompt = "P1X,P1Y,P2X,P2Y: "});
       settings.sheet = {{p1x, p1y}, {p2x, p2y}};
       try {
+        drawing::CheckDeviceRange(SectionExtent(state.section, layout),
+                                  drawing::CentreOffset(settings.sheet), 0);
+      } catch (const drawing::DeviceRangeError& refusal) {
+        RefuseRange(console, refusal);
+        return;
+      }
+      try {
         file.emplace(name, platform::TextWriter::Mode::kCreate);
         state.plotterDevice = name;
         break;
@@ -295,6 +332,7 @@ void PlotSection(platform::Platform& platform, SectionState& state) {
   try {
     const drawing::PlotterSetup setup = drawing::InitPlotter(
         plotter->device(), settings, {}, console.clock, drawing::kSectionPlotterSetup);
+    drawing::CheckDeviceRange(SectionExtent(state.section, layout), setup.centreOffset, 0);
     plotter->SelectPen(request.pen);
     plotter->SetCharacterSize(request.labelWidth, request.labelHeight);
     DrawSection(*plotter, state.section, layout, setup.centreOffset, request.labelWidth,
@@ -303,6 +341,10 @@ void PlotSection(platform::Platform& platform, SectionState& state) {
       file->Close();
     else
       port->Drain();
+  } catch (const drawing::DeviceRangeError& refusal) {
+    if (port)
+      port->Drain();
+    RefuseRange(console, refusal);
   } catch (const platform::DeviceError& error) {
     Refuse(console, std::string("AN ERROR HAS OCCURRED WRITING THE PLOT: ") + error.what());
   }

@@ -88,6 +88,10 @@ Gradient PercentGradient(const Section& section, std::size_t i);
 /// round(v) to a whole number, halves to the even neighbour, in single precision.
 float RoundHalfEven(float v);
 
+/// The part of the sheet a section plot covers, in plot inches with the offsets: the frame, the
+/// profile and the contacts, with the ticks and labels beside and the marks above them.
+drawing::Box SectionExtent(const Section& section, const SectionLayout& layout);
+
 /// Draws the section (`PlotSection` steps 4 to 11) after the set-up, pen and size.
 void DrawSection(SectionPlotter& plotter, const Section& section, const SectionLayout& layout,
                  drawing::Point centreOffset, float labelWidth, float labelHeight);

@@ -76,6 +76,11 @@ TEST(ScreenFrame, EditorViewportKeepsTheWindowsShapeLeftOfThePanel) {
   const ScreenFrame wide = EditorScreenFrame({0, 0, 8, 1}, {4064, 508}, formats::kCgaScreen);
   EXPECT_EQ(wide.viewBox, (PixelRect{0, 81, 519, 108}));
 
+  // A window a little wider than high (4.5 x 4, below 519 / 460) is held by its height: 115
+  // pixels to the inch both ways, 517 across, not stretched to 519 by 460.
+  const ScreenFrame squarish = EditorScreenFrame({0, 0, 4.5F, 4}, {2286, 2032}, vga);
+  EXPECT_EQ(squarish.viewBox, (PixelRect{1, 0, 518, 460}));
+
   // A zoomed window keeps the device coordinates of the map: the shift stays.
   const ScreenFrame zoomed = EditorScreenFrame({0.5F, 0.25F, 1, 0.5F}, {508, 2032}, vga);
   EXPECT_DOUBLE_EQ(zoomed.world.x1, 0);

@@ -4,6 +4,7 @@
 // units (cartesian), and the standard quadrangle sizes of geodetic maps. No screen.
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -62,5 +63,19 @@ struct MapFrame {
 /// projection::ProjectionError when a point cannot be projected.
 MapFrame ComputeMapFrame(const database::Corners& corners, database::Units units,
                          std::optional<FrameProjection> projection);
+
+/// Whether a map's extent (frame units or plot inches) has a width or a height of 0, or of no
+/// number: four equal corners, or a projection whose scale factor is 0, leave a map of no size,
+/// which no screen can be fitted to and no sheet can show.
+template <typename T>
+bool HasNoSize(const geometry::BasicBox<T>& extent) {
+  return !(std::abs(extent.xMax - extent.xMin) > 0) || !(std::abs(extent.yMax - extent.yMin) > 0);
+}
+
+/// The refusal of a map of no size, before anything is drawn.
+inline constexpr std::string_view kNoSizeMessage =
+    "THE MAP HAS NO SIZE - ONE OR MORE DIMENSION IS 0";
+inline constexpr std::string_view kNoSizeAdvice =
+    "CHECK THE MAP CORNERS, THE SCALES AND THE PROJECTION";
 
 }  // namespace orv::console

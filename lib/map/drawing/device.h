@@ -43,7 +43,9 @@ inline constexpr float kCartesianUnitFactor = 1.0F;
 
 /// The device coordinate of a position in plot inches (the plot offset already added):
 /// round(v x 1016 - shift), halves to the even neighbour, plus the margin, in single precision.
-/// A value beyond -32768..32767 is held at the nearer end of that range, never wrapped.
+/// A value beyond -32768..32767 is held at the nearer end of that range, never wrapped. A plot
+/// whose extent the range cannot hold is refused before it starts (device_range.h), so only
+/// what stands out of an extent that fits, a symbol or label on its edge, can meet the limit.
 std::int16_t ToDeviceCoordinate(float v, float shift, std::int16_t margin);
 
 /// Plot inches of a data base value: (v - vmin) x factor / scale, where the scale is the map

@@ -26,13 +26,13 @@ float SheetDiagonal(const SheetCorners& sheet) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
+}  // namespace
+
 void CheckSheet(const SheetCorners& sheet) {
   if (!(SheetDiagonal(sheet) > 0)) {
     throw SheetError("P1 AND P2 OF THE SHEET ARE THE SAME POINT - LINE TYPES CANNOT BE SCALED");
   }
 }
-
-}  // namespace
 
 Point CentreOffset(const SheetCorners& sheet) {
   if (sheet.p1.x < 0 && sheet.p1.y < 0) {

@@ -82,6 +82,10 @@ class SheetError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Throws SheetError for a sheet whose P1 and P2 coincide. A caller that writes a plot file
+/// asks this before it creates the file, so that a refused sheet leaves the file as it was.
+void CheckSheet(const SheetCorners& sheet);
+
 /// `CentreOffset` of a sheet.
 Point CentreOffset(const SheetCorners& sheet);
 

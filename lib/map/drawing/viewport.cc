@@ -1,29 +1,39 @@
 #include "map/drawing/viewport.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace orv::drawing {
 
-ScreenFit FitMapToScreen(float width, float height, const formats::ScreenGeometry& screen) {
-  const auto maxX = static_cast<float>(screen.maxX);
-  const auto maxY = static_cast<float>(screen.maxY);
-  const float aspect = screen.pixelAspect;
-  float px = 0;  // pixels per inch across
-  float py = 0;  // pixels per inch up
-  if (width > height * aspect) {
-    px = maxX / width;
-    py = px / aspect;
+platform::PixelRect FitViewBox(float width, float height, int usableWidth, int usableHeight,
+                               float aspect) {
+  const auto u = static_cast<float>(usableWidth);
+  const auto v = static_cast<float>(usableHeight);
+  float px = 0;  // pixels per unit across
+  float py = 0;  // pixels per unit down
+  // Filling the width leaves the height inside when H x U / (W x aspect) <= V.
+  if (width * aspect * v > height * u) {
+    px = u / width;
+    py = px * 1.0F / aspect;
   } else {
-    py = maxY / height;
+    py = v / height;
     px = py * aspect;
   }
-  const int boxWidth = std::min(static_cast<int>(width * px), screen.maxX);
-  const int boxHeight = std::min(static_cast<int>(height * py), screen.maxY);
-  const int left = (screen.maxX - boxWidth) / 2;
-  const int top = (screen.maxY - boxHeight) / 2;
+  // A window of no extent gives no finite scale; its box is empty rather than undefined.
+  const auto truncate = [](float pixels, int limit) {
+    if (!std::isfinite(pixels) || pixels <= 0)
+      return 0;
+    return pixels >= static_cast<float>(limit) ? limit : static_cast<int>(pixels);
+  };
+  const int boxWidth = truncate(width * px, usableWidth);
+  const int boxHeight = truncate(height * py, usableHeight);
+  const int left = (usableWidth - boxWidth) / 2;
+  const int top = (usableHeight - boxHeight) / 2;
+  return {left, top, left + boxWidth, top + boxHeight};
+}
 
+ScreenFit FitMapToScreen(float width, float height, const formats::ScreenGeometry& screen) {
   ScreenFit fit;
-  fit.viewport = {left, top, left + boxWidth, top + boxHeight};
+  fit.viewport = FitViewBox(width, height, screen.maxX, screen.maxY, screen.pixelAspect);
   const double halfWidth = static_cast<double>(width / 2 * kPlotterUnitsPerInch);
   const double halfHeight = static_cast<double>(height / 2 * kPlotterUnitsPerInch);
   fit.window = {-halfWidth, -halfHeight, halfWidth, halfHeight};

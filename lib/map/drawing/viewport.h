@@ -18,6 +18,14 @@ struct ScreenFit {
   Point centreOffset;
 };
 
+/// The largest box of a window's proportions (`width` x `height`, on the screen's pixel
+/// `aspect`, a pixel's height over its width) that fits `usableWidth` x `usableHeight` pixels,
+/// centred in them. The axis that fills its extent is the one whose fit leaves the other inside,
+/// so the box keeps the window's shape whatever it is; the sizes are truncated to whole pixels.
+/// A window of no extent gets an empty box.
+platform::PixelRect FitViewBox(float width, float height, int usableWidth, int usableHeight,
+                               float aspect);
+
 ScreenFit FitMapToScreen(float width, float height, const formats::ScreenGeometry& screen);
 
 /// Sets the viewport and window of `fit` on the display and its centre offset on the device.

@@ -1,5 +1,6 @@
 #include "map/geometry/clip.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orv::geometry {
@@ -38,6 +39,21 @@ void MoveOntoEdge(Point& q, unsigned code, Point p, const Box& window) {
   }
 }
 
+// A coordinate just outside [low, high] is taken onto the nearer end.
+float OntoBorder(float v, float low, float high) {
+  if (v < low && v >= low - kBorderTolerance) {
+    return low;
+  }
+  if (v > high && v <= high + kBorderTolerance) {
+    return high;
+  }
+  return v;
+}
+
+Point OntoBorder(Point p, const Box& window) {
+  return {OntoBorder(p.x, window.xMin, window.xMax), OntoBorder(p.y, window.yMin, window.yMax)};
+}
+
 }  // namespace
 
 unsigned WindowOutcode(Point p, const Box& window) {
@@ -56,8 +72,8 @@ std::vector<PenStep> ClipPolyline(std::span<const Point> line, const Box& window
   // Far outside any sheet, so that the first visible segment always starts with a move.
   Point pen{-1E23F, -1E23F};
   for (std::size_t i = 1; i < line.size(); ++i) {
-    Point p = line[i - 1];
-    Point q = line[i];
+    Point p = OntoBorder(line[i - 1], window);
+    Point q = OntoBorder(line[i], window);
     unsigned codeP = WindowOutcode(p, window);
     unsigned codeQ = WindowOutcode(q, window);
     bool exchanged = false;
@@ -92,6 +108,20 @@ std::vector<PenStep> ClipPolyline(std::span<const Point> line, const Box& window
     pen = q;
   }
   return steps;
+}
+
+BoxD WidenedByBorderTolerance(const BoxD& limits, Point inches) {
+  // Stored coordinates need not run along the plot's axes (latitude comes first), so each is
+  // measured against the shorter side: the margin is generous, and the clipping in plot inches
+  // decides.
+  const float shorter = std::min(inches.x, inches.y);
+  if (!(shorter > 0)) {
+    return limits;
+  }
+  const double units = 2.0 * kBorderTolerance / static_cast<double>(shorter);
+  const double dx = (limits.xMax - limits.xMin) * units;
+  const double dy = (limits.yMax - limits.yMin) * units;
+  return {limits.xMin - dx, limits.yMin - dy, limits.xMax + dx, limits.yMax + dy};
 }
 
 }  // namespace orv::geometry

@@ -19,6 +19,11 @@ inline constexpr unsigned kRightOf = 2;
 inline constexpr unsigned kBelow = 4;
 inline constexpr unsigned kAbove = 8;
 
+/// One plotter unit in plot inches. A line that lies this close outside the window (a frame
+/// digitized on the map's corners comes back from the registration a fraction of a unit off) is
+/// drawn on the window's border rather than clipped away.
+inline constexpr float kBorderTolerance = 1.0F / 1016;
+
 /// The position code of a point in plot inches against the drawing window, in singles.
 unsigned WindowOutcode(Point p, const Box& window);
 
@@ -47,6 +52,14 @@ struct PenStep {
 /// the near one is not, until both are inside or they share an outer side. A move is made only
 /// where the clipped start differs from where the pen was left, so a polyline that stays inside
 /// costs one move in all; every exit and re-entry costs one more.
+///
+/// Before that, a coordinate outside the window by no more than kBorderTolerance is taken onto
+/// the border, so that what lies within a plotter unit of the border is drawn whole.
 std::vector<PenStep> ClipPolyline(std::span<const Point> line, const Box& window);
+
+/// `limits` (data base units, the extent whose plot is `inches` wide and high) widened on every
+/// side by at least two plotter units' worth of data base units: a cut in stored coordinates
+/// before projection then keeps what the clipping in plot inches draws on the border.
+BoxD WidenedByBorderTolerance(const BoxD& limits, Point inches);
 
 }  // namespace orv::geometry

@@ -22,4 +22,13 @@ std::int16_t ToDeviceUnit(double v) {
   return static_cast<std::int16_t>(rounded);
 }
 
+bool NearCorner(Point p, std::span<const Point> corners, float tolerance) {
+  for (const Point corner : corners) {
+    if (std::abs(p.x - corner.x) < tolerance && std::abs(p.y - corner.y) < tolerance) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace orv::geometry

@@ -8,6 +8,7 @@
 // inch).
 
 #include <cstdint>
+#include <span>
 
 namespace orv::geometry {
 
@@ -49,5 +50,10 @@ using DeviceSegment = BasicSegment<DevicePoint>;
 /// -32768..32767: a position beyond the range of a device coordinate is held at its edge rather
 /// than wrapped to the far side of the sheet. NaN gives 0.
 std::int16_t ToDeviceUnit(double v);
+
+/// Whether `p` lies closer than `tolerance` to one of `corners` in both x and y. The corners are
+/// where the map's corners are plotted: a projected quadrangle's corners lie inside its window,
+/// not on the window's corners, and a tick mark there would overprint the corner's brace.
+bool NearCorner(Point p, std::span<const Point> corners, float tolerance);
 
 }  // namespace orv::geometry

@@ -9,6 +9,8 @@
 namespace orv::geometry {
 namespace {
 
+constexpr double kLowestDeviceUnit = -32768;
+constexpr double kHighestDeviceUnit = 32767;
 constexpr float kDegree = 0.01745329F;
 
 // True when adding `step` moves every position between `from` and `to` forward in single
@@ -153,7 +155,9 @@ FillResult<Point> SymbolFillPositions(std::span<const Point> polygon, float step
         if (!StepResolves(x1, x2, step)) {
           return;
         }
-        for (float x = x1 + step / 2; x <= x2 - step / 2; x = x + step) {
+        // Nothing right of the window is posted, so the walk ends there.
+        const float last = std::min(x2 - step / 2, window.xMax);
+        for (float x = x1 + step / 2; x <= last; x = x + step) {
           if (WindowOutcode({x, y}, window) == 0) {
             result.items.push_back({x, y});
           }
@@ -175,9 +179,20 @@ FillResult<DeviceSegment> SymbolPolygonSpans(std::span<const Point> vertices) {
   if (!StepResolves(range.low, range.high, 8)) {
     return result;
   }
+  // No device shows a row beyond -32768..32767, and a polygon that reaches far past them (a
+  // symbol scaled by a degenerate registration) would otherwise take millions of rows. The rows
+  // kept lie where they would have lain.
+  constexpr float kRowStep = 8;
+  const double firstRow = static_cast<double>(range.low) + 4;
+  const double skipped = std::ceil((kLowestDeviceUnit - firstRow) / kRowStep);
   bool leftToRight = true;
   float y = range.low + 4;
-  while (y <= range.high) {
+  if (skipped > 0) {
+    y = static_cast<float>(firstRow + skipped * kRowStep);
+    leftToRight = std::fmod(skipped, 2) == 0;
+  }
+  const float highest = std::min(range.high, static_cast<float>(kHighestDeviceUnit));
+  while (y <= highest) {
     const std::optional<CrossingList> crossings = ScanLineIntersections(y, vertices);
     if (!crossings) {
       result.tooManyCrossings = true;
@@ -188,7 +203,7 @@ FillResult<DeviceSegment> SymbolPolygonSpans(std::span<const Point> vertices) {
       result.items.push_back({{ToDeviceUnit(x1), row}, {ToDeviceUnit(x2), row}});
     });
     leftToRight = !leftToRight;
-    y = y + 8;
+    y = y + kRowStep;
   }
   return result;
 }

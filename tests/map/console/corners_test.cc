@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/console_fakes.h"
 
 namespace orv::console {
@@ -134,6 +136,29 @@ TEST(MapFrame, CartesianFrameIsTheCornerExtent) {
   EXPECT_EQ(frame.frame, (geometry::BoxD{0, 0, 10, 10}));
   EXPECT_EQ(frame.cornerExtent, frame.frame);
   EXPECT_EQ(frame.projected[2], (geometry::PointD{10, 1}));
+}
+
+TEST(MapFrame, AFrameOfNoWidthOrHeightHasNoSize) {
+  struct Case {
+    const char* what;
+    Corners corners;
+    bool noSize;
+  };
+  const Case cases[] = {
+      {"four equal corners", {Point{5, 5}, {5, 5}, {5, 5}, {5, 5}}, true},
+      {"corners on one vertical line", {Point{5, 9}, {5, 0}, {5, 0}, {5, 9}}, true},
+      {"corners on one horizontal line", {Point{0, 5}, {0, 5}, {9, 5}, {9, 5}}, true},
+      {"a square", {Point{0, 9}, {0, 0}, {9, 0}, {9, 9}}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HasNoSize(ComputeMapFrame(c.corners, Units::kCartesian, std::nullopt).frame),
+              c.noSize)
+        << c.what;
+  }
+  // A projection whose scale factor is 0 gives 0 / 0 somewhere on the way: no number is no size.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_TRUE(HasNoSize(geometry::Box{0, 0, nan, 3}));
+  EXPECT_FALSE(HasNoSize(geometry::Box{0, 0, 1E-30F, 3}));
 }
 
 TEST(MapFrame, CentralMeridianWidensAConicFrame) {

@@ -226,5 +226,17 @@ TEST(SymbolPolygonSpans, FillsEveryEightUnitsBackAndForth) {
               ElementsAre(DeviceSegment{{0, 4}, {4, 4}}));
 }
 
+TEST(SymbolPolygonSpans, ScansOnlyTheRowsADeviceCanHold) {
+  // A polygon a million units high: its rows lie at -999996 + 8k, and of them only
+  // k = 120904 (y = -32764, a left-to-right row as k is even) to k = 129095 (y = 32764,
+  // right to left) lie within -32768..32767: 8192 rows.
+  const std::vector<Point> tall{
+      {0, -1.0e6F}, {10, -1.0e6F}, {10, 1.0e6F}, {0, 1.0e6F}, {0, -1.0e6F}};
+  const FillResult<DeviceSegment> fill = SymbolPolygonSpans(tall);
+  ASSERT_EQ(fill.items.size(), 8192U);
+  EXPECT_EQ(fill.items.front(), (DeviceSegment{{0, -32764}, {10, -32764}}));
+  EXPECT_EQ(fill.items.back(), (DeviceSegment{{10, 32764}, {0, 32764}}));
+}
+
 }  // namespace
 }  // namespace orv::geometry

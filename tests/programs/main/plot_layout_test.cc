@@ -92,14 +92,6 @@ TEST(ForEachGeodeticNode, FifteenMinuteSheetAtSevenAndAHalfMinutesIsAThreeByThre
   });
 }
 
-TEST(NearWindowCorner, BothCoordinatesWithinTheTolerance) {
-  const geometry::Box window{0, 0, 10, 5};
-  EXPECT_TRUE(NearWindowCorner({0.0005F, 0}, window, 0.001F));
-  EXPECT_TRUE(NearWindowCorner({10, 4.9995F}, window, 0.001F));
-  EXPECT_FALSE(NearWindowCorner({0, 2.5F}, window, 0.001F));  // on an edge only
-  EXPECT_FALSE(NearWindowCorner({0.002F, 0}, window, 0.001F));
-}
-
 TEST(PlotCornersFromLines, CartesianPairsAndGeodeticGroups) {
   EXPECT_EQ(PlotCornersFromLines({"0,50", "0,0", "100,0", "100,50"}, database::Units::kCartesian),
             (database::Corners{Point{0, 50}, Point{0, 0}, Point{100, 0}, Point{100, 50}}));

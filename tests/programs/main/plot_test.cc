@@ -104,6 +104,81 @@ TEST_F(PlotTest, CornerBracesOpenIntoTheMapAtEachCorner) {
       << Contents("PLOT.HPG");
 }
 
+TEST_F(PlotTest, AFrameDigitizedOnTheCornersIsDrawnWhole) {
+  // The frame 0..100 by 0..50 digitized 0.01 unit outside each corner: 0.0005 inch at 0.05 inch
+  // to the unit, half a plotter unit. Every edge is drawn on the border, which the offsets put
+  // at x 508 and 5588, y 508 and 3048.
+  database::DataBaseHeader header;
+  header.corners = {Point{0, 50}, Point{0, 0}, Point{100, 0}, Point{100, 50}};
+  auto box = database::MapDataBase::Create("BOX", database::Units::kCartesian, header);
+  const Point frame[] = {
+      {-0.01, 50.01}, {-0.01, -0.01}, {100.01, -0.01}, {100.01, 50.01}, {-0.01, 50.01}};
+  box.AppendEntry({.code = 1, .p1 = 0, .p2 = 0}, frame);
+  Put("BOX.PLT", ControlFile());
+  Restart("2\rBOX\r 8\r");
+  ToPlotFile();
+  fake.keys.Type("\r\r\r\r10\r");
+  ASSERT_EQ(RunOrvane(), 0) << Screen();
+  EXPECT_NE(Contents("PLOT.HPG")
+                .find(Lines({"PU;", "PA 508,3048;", "PD;", "PA 508,508;", "PD;", "PA 5588,508;",
+                             "PD;", "PA 5588,3048;", "PD;", "PA 508,3048;", "PU;"})),
+            std::string::npos)
+      << Contents("PLOT.HPG");
+}
+
+TEST_F(PlotTest, APlotFileTheSheetCannotHoldIsRefusedBeforeTheFileIsTouched) {
+  // 80 by 20 units at 0.5 inch to the unit: 40 by 10 inches, which passes the 60-inch check.
+  struct Case {
+    const char* sheet;
+    const char* refusal;  ///< nullptr: plotted
+  };
+  const Case cases[] = {
+      // The origin in the corner: x reaches 40 x 1016 = 40640, beyond 32767.
+      {"0,0,40640,10160", "SINCE THIS SHEET TAKES X FROM  -32.252 TO   32.251"},
+      // The origin in the centre: x runs from -20320 to 20320.
+      {"-20320,-5080,20320,5080", nullptr},
+      // P1 equal to P2.
+      {"100,100,100,100", "P1 AND P2 OF THE SHEET ARE THE SAME POINT"},
+  };
+  database::DataBaseHeader header;
+  header.corners = {Point{0, 20}, Point{0, 0}, Point{80, 0}, Point{80, 20}};
+  database::MapDataBase::Create("LONG", database::Units::kCartesian, header);
+  Put("LONG.PLT", ControlFile(".5,.5", "0,0"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    Put("PLOT.HPG", "KEEP\r\n");
+    Restart("2\rLONG\r 8\r");
+    fake.keys.Type("d\rPLOT.HPG\r").Type(c.sheet).Type("\r\r\r");
+    if (c.refusal == nullptr) {
+      fake.keys.Type("\r\r10\r");  // no braces, no ticks, exit
+      ASSERT_EQ(RunOrvane(), 0) << Screen();
+      EXPECT_TRUE(Contents("PLOT.HPG").starts_with("IN;\r\n")) << Contents("PLOT.HPG");
+      continue;
+    }
+    // The keys end at the refusal's key wait, where its message stands.
+    EXPECT_EQ(RunOrvane(), std::nullopt);
+    EXPECT_NE(Screen().find(c.refusal), std::string::npos) << Screen();
+    EXPECT_EQ(Contents("PLOT.HPG"), "KEEP\r\n");
+  }
+}
+
+TEST_F(PlotTest, AMapOfNoSizeIsRefusedBeforeTheScreenIsSetUp) {
+  // Four equal corners: the window is 0 by 0 inches, which no viewport can be fitted to.
+  database::DataBaseHeader header;
+  header.corners = {Point{5, 5}, Point{5, 5}, Point{5, 5}, Point{5, 5}};
+  database::MapDataBase::Create("DOT", database::Units::kCartesian, header);
+  Put("DOT.PLT", ControlFile());
+  Restart("2\rDOT\r 8\r\r\r");  // the screen, the plot control file
+  EXPECT_EQ(RunOrvane(), std::nullopt);
+  EXPECT_NE(Screen().find("THE MAP HAS NO SIZE - ONE OR MORE DIMENSION IS 0\n"
+                          "CHECK THE MAP CORNERS, THE SCALES AND THE PROJECTION\n"
+                          "HIT ANY KEY TO RETURN TO MAIN MENU"),
+            std::string::npos)
+      << Screen();
+  EXPECT_EQ(fake.display.mode(), platform::ScreenMode::kText);
+  EXPECT_EQ(fake.speaker.tones.size(), 2u);
+}
+
 TEST_F(PlotTest, MapSizeIncludesTheOffsetsAndIsRefusedBeyondSixtyInches) {
   struct Case {
     const char* device;

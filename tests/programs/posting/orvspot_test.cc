@@ -123,6 +123,38 @@ TEST_F(OrvspotTest, CartesianRowsArePostedByClassToAPlotFile) {
   EXPECT_EQ(Contents("OUT.HPG"), kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"}));
 }
 
+TEST_F(OrvspotTest, APlotFileTheSheetCannotHoldIsRefusedBeforeItIsCreated) {
+  // At 4 inches to the unit across, the map is 40 inches wide and, with the offset, reaches
+  // 41 x 1016 = 41656 units on a sheet whose origin is its corner: beyond 32767.
+  std::string control = CartesianControl("PTS.DAT", "3,1,1", kAgeClasses);
+  control.replace(control.find("1,1\r\n1,1"), 3, "4,1");
+  Put("WIDE.CTL", control);
+  EXPECT_EQ(Run(OpenCartesian("WIDE.CTL") + "D\nWIDE.HPG\n0,0,10000,10000\n"), std::nullopt);
+  EXPECT_NE(Screen().find("PLOT SIZE(X,Y)=  41.000000  11.000000"), std::string::npos) << Screen();
+  EXPECT_NE(Screen().find("SINCE THIS SHEET TAKES X FROM  -32.252 TO   32.251"), std::string::npos)
+      << Screen();
+  EXPECT_FALSE(std::filesystem::exists("WIDE.HPG"));
+
+  // On a sheet centred on its origin the map runs from 1016 - 30000 to 41656 - 30000.
+  fake.keys = orv::testing::FakeKeyboard{};
+  fake.display.SetMode(platform::ScreenMode::kText);
+  ASSERT_EQ(Run(OpenCartesian("WIDE.CTL") + "D\nWIDE.HPG\n-30000,-30000,30000,30000\n\n\nQ\n\n"), 0)
+      << Screen();
+  EXPECT_TRUE(Contents("WIDE.HPG").starts_with("IN;")) << Contents("WIDE.HPG");
+}
+
+TEST_F(OrvspotTest, AMapOfNoSizeIsRefusedBeforeAnythingIsDrawn) {
+  // Four equal corners: a plot window of 0 by 0 inches.
+  std::string control = CartesianControl("PTS.DAT", "3,1,1", kAgeClasses);
+  control.replace(0, control.find("1,1\r\n"), "5,5\r\n5,5\r\n5,5\r\n5,5\r\n");
+  Put("DOT.CTL", control);
+  EXPECT_EQ(Run(OpenCartesian("DOT.CTL")), 1);  // the key after the message ends the run
+  EXPECT_NE(Screen().find("THE MAP HAS NO SIZE - ONE OR MORE DIMENSION IS 0\n"
+                          "CHECK THE MAP CORNERS, THE SCALES AND THE PROJECTION"),
+            std::string::npos)
+      << Screen();
+}
+
 TEST_F(OrvspotTest, TheNextVariableIsClassedByItsOwnColumn) {
   Put("PTS2.DAT",
       "ID,X,Y\r\n\"A1\",2,3,0,0,0,5,15\r\n\"B2\",5,5,90,0,0,15,5\r\n\"C3\",8,8,180,9,9,25,25\r\n");

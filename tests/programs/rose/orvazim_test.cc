@@ -104,12 +104,23 @@ TEST_F(OrvazimTest, APlotFileATableAndADiagramDataBaseNotNamedLikeTheInput) {
 
 TEST_F(OrvazimTest, WidthsAndRadiiThatCannotWorkAreRefused) {
   MakeRocks();
-  EXPECT_EQ(Run("ROCKS\n250\n\n3\n7\n-5\n10\n1,0,0,0\n1,40,0,0\n"), std::nullopt);
+  EXPECT_EQ(Run("ROCKS\n250\n\n3\n7\n-5\n10\n1,0,0,0\n1,1,0,0\n"), std::nullopt);
   const std::string screen = Screen();
   EXPECT_THAT(screen, HasSubstr(std::string(kNotAMultiple) + "\n" + std::string(kWidthPrompt) +
                                 "-5\n" + std::string(kNotAMultiple)));
   EXPECT_THAT(screen, HasSubstr(std::string(kRadiusRefusal)));
-  EXPECT_THAT(screen, HasSubstr(std::string(kTooLargeRefusal)));
+}
+
+TEST_F(OrvazimTest, ADiagramTheSheetCannotHoldIsRefusedBeforeTheFileIsMade) {
+  // Radius 20 at offsets 1, 1: the diagram and its label reach 41 and 41.2 inches, 41656 units
+  // on a sheet whose origin is its corner. The device is asked again.
+  MakeRocks();
+  EXPECT_EQ(Run("ROCKS\n3\n10\n1,20,1,1\n0\nD\nROSE.HPG\n0,0,10000,10000\n\n"), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("PLOT SIZE(X,Y)=  41.000000  41.200000"));
+  EXPECT_THAT(Screen(), HasSubstr("SINCE THIS SHEET TAKES X FROM  -32.252 TO   32.251"));
+  EXPECT_THAT(Screen(), HasSubstr("CHANGE SCALE OR OFFSETS TO REDUCE SIZE\n"
+                                  "PLOT TO SCREEN,PLOTTER,DISK?"));
+  EXPECT_FALSE(std::filesystem::exists("ROSE.HPG"));
 }
 
 TEST_F(OrvazimTest, ASheetWithP1EqualToP2IsRefusedAndLeavesNoFile) {

@@ -214,6 +214,43 @@ TEST_F(ProfileTest, ThePlotterSettlesAfterEachSetUpQuery) {
   EXPECT_EQ(fake.clock.devicePauses, (std::vector<double>{0.1, 0.1, 0.1, 0.1}));
 }
 
+TEST_F(ProfileTest, APlotTheSheetCannotHoldIsRefusedBeforeTheFileIsMade) {
+  {
+    std::ofstream sec("HILL.SEC", std::ios::binary);
+    sec << "   24000\r\nPT, 0 1200\r\nPT, 10 1100\r\nEOP, 10 1100\r\nPT, 5 1200\r\nEOC, 0 0\r\n";
+  }
+  // At 4 inches to the unit the frame's right edge lies at 10 x 4 + 1 = 41 inches, and its
+  // ticks 100 units beyond: 41756 units on a sheet whose origin is its corner.
+  EXPECT_EQ(RunProfile("2\nHILL\n5\n1000,1500\n4,250,250\n1,1\n\n12,10,2\nd\nn\n.2,.3\nBIG.HPG\n"
+                       "0,0,10000,7200\n",
+                       {}),
+            std::nullopt);
+  const std::string screen = orv::testing::ScreenString(fake.display);
+  EXPECT_THAT(screen, HasSubstr("YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED\n"
+                                "SINCE THIS SHEET TAKES X FROM  -32.252 TO   32.251"));
+  EXPECT_FALSE(std::filesystem::exists("BIG.HPG"));
+}
+
+TEST(SectionExtent, TheFrameTheProfileAndWhatStandsOutOfThem) {
+  // Base 1000 and top 1500 at 250 to the inch, hs 0.5, offsets 1 and 1: the frame runs from
+  // x 1 to 10 x 0.5 + 1 = 6 and y 1 to 3; ticks and labels stand 100 units (0.0984 inch) out
+  // sideways, contact marks as far up. A profile point below the base reaches lower.
+  const Section section{.scale = 24000, .profile = {{0, 1200}, {10, 900}}, .contacts = {{5, 1200}}};
+  const SectionLayout layout{.base = 1000,
+                             .top = 1500,
+                             .horizontalScale = 0.5F,
+                             .verticalScale = 250,
+                             .tickInterval = 100,
+                             .xOffset = 1,
+                             .yOffset = 1};
+  const drawing::Box extent = SectionExtent(section, layout);
+  const float reach = 100.0F / 1016;
+  EXPECT_FLOAT_EQ(extent.xMin, 1 - reach);
+  EXPECT_FLOAT_EQ(extent.xMax, 6 + reach);
+  EXPECT_FLOAT_EQ(extent.yMin, 0.6F);  // (900 - 1000) / 250 + 1
+  EXPECT_FLOAT_EQ(extent.yMax, 3 + reach);
+}
+
 TEST(Join, PiecesShiftedAndTheMeetingPointWrittenOnce) {
   Section joined;
   for (const std::string text :
