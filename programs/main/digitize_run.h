@@ -47,6 +47,8 @@ class DigitizingRun {
   drawing::ScreenDevice device;
   drawing::LineTypes lineTypes;
   drawing::ConsoleDrawingServices services;
+  /// The damaged entries the redraws and searches left out; each is named the first time.
+  database::DamageReport damage;
 
   database::Units units() const { return dataBase.units(); }
   int messageRow() const { return tablet.messageRow(); }

@@ -11,6 +11,7 @@
 #include "map/console/config_check.h"
 #include "map/console/config_directory.h"
 #include "map/console/error_handlers.h"
+#include "map/console/left_out_entries.h"
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
@@ -390,6 +391,7 @@ bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
   const double maximum = FindMaximumBin(bins);
   if (bins.entriesUsed == 0 || maximum <= 0) {
     TextMode(s);
+    console::ShowLeftOutEntries(console, outcome.leftOut);
     display.PrintLine(kNoData);
     open.Close();
     console.keyboard.ReadKey();
@@ -406,6 +408,7 @@ bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
 
   TextMode(s);
   display.SetMode(platform::ScreenMode::kText, s.screen.geometry.textRows);
+  console::ShowLeftOutEntries(console, outcome.leftOut);
   if (AskYes(console, kTableQuestion)) {
     PrintTable(s, RoseTableLines(s.dataBaseName, request->code, request->weighting, bins, maximum));
   }

@@ -120,7 +120,7 @@ TEST_F(OrvaneTest, MissingDataBaseIsReportedAndNotCreated) {
 
 TEST_F(OrvaneTest, DamagedDataBaseIsReportedNotOpened) {
   MakeCartesian("MAP", {1});
-  PatchBytes("MAP.NDX", 8, {0x00, 0x00, 0x00, 0x90});  // last point record 32768
+  PatchBytes("MAP.NDX", 8, {0x00, 0x00, 0x00, 0x9A});  // last point record 2^25: impossible
   fake.keys.Type("2\rMAP\r");
   EXPECT_EQ(RunOrvane(), std::nullopt);
   EXPECT_NE(Rows()[20].find("MAP IS DAMAGED"), std::string::npos) << Screen();
