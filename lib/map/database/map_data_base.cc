@@ -297,7 +297,8 @@ IndexEntry MapDataBase::ReadIndexEntry(std::int32_t n) const {
 }
 
 std::optional<DamagedEntry> MapDataBase::DamageOfRecords(std::int32_t n, std::int32_t first,
-                                                         std::int32_t last) const {
+                                                         std::int32_t last,
+                                                         std::int32_t storedLast) const {
   // An entry of no points (last = first - 1) is harmless; anything less is not an entry.
   if (first >= kFirstPointRecord && last >= first - 1 &&
       static_cast<std::uint64_t>(std::max(last, 0)) <= pointRecords_) {
@@ -309,7 +310,7 @@ std::optional<DamagedEntry> MapDataBase::DamageOfRecords(std::int32_t n, std::in
                : std::to_string(record);
   };
   return DamagedEntry(name_, n,
-                      "IT HOLDS RECORDS " + text(first) + " TO " + text(last) + " OF " +
+                      "IT HOLDS RECORDS " + text(first) + " TO " + text(storedLast) + " OF " +
                           FileName(".LSF") + ", WHICH HAS " + std::to_string(pointRecords_));
 }
 
@@ -317,8 +318,9 @@ std::optional<DamagedEntry> MapDataBase::DamageOf(const IndexEntry& entry) const
   if (entry.record.firstRecord == 0) {
     return std::nullopt;  // never written: no points to read
   }
+  // A reader takes at most 5000 points: only their records must be there.
   return DamageOfRecords(entry.number, std::abs(entry.record.firstRecord),
-                         std::abs(entry.readLastRecord()));
+                         std::abs(entry.readLastRecord()), std::abs(entry.record.lastRecord));
 }
 
 IndexEntryRecord MapDataBase::LiveEntry(std::int32_t n) const {
@@ -329,8 +331,8 @@ IndexEntryRecord MapDataBase::LiveEntry(std::int32_t n) const {
                             (entry.record.firstRecord < 0 ? " IS DELETED" : " DOES NOT EXIST"));
   }
   // The edits work on the stored records, beyond the 5000 that a reader takes.
-  if (std::optional<DamagedEntry> damage =
-          DamageOfRecords(n, entry.record.firstRecord, entry.record.lastRecord)) {
+  if (std::optional<DamagedEntry> damage = DamageOfRecords(
+          n, entry.record.firstRecord, entry.record.lastRecord, entry.record.lastRecord)) {
     throw *damage;
   }
   return entry.record;

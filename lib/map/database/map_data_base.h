@@ -321,9 +321,10 @@ class MapDataBase {
   /// A live entry for an edit of its points; throws DataBaseError for one deleted or never
   /// written and DamagedEntry for one whose records lie outside the point file.
   IndexEntryRecord LiveEntry(std::int32_t n) const;
-  /// The damage of the records first .. last of entry n, as positive record numbers.
-  std::optional<DamagedEntry> DamageOfRecords(std::int32_t n, std::int32_t first,
-                                              std::int32_t last) const;
+  /// The damage of the records first .. last of entry n, as positive record numbers; the
+  /// message names the stored last record.
+  std::optional<DamagedEntry> DamageOfRecords(std::int32_t n, std::int32_t first, std::int32_t last,
+                                              std::int32_t storedLast) const;
   std::vector<std::byte> ReadRun(std::int32_t first, std::int32_t count) const;
   void WriteRun(std::int32_t first, std::span<const std::byte> bytes);
   void WriteIndexRun(std::int32_t firstEntry, std::span<const std::byte> bytes);

@@ -169,7 +169,8 @@ TEST_F(EntriesTest, ADamagedEntryCostsThatEntryAlone) {
       {"in the corner records", 40, 3, "IT HOLDS RECORDS 3 TO 10 OF OUCH.LSF, WHICH HAS 12"},
       {"first after last", 44, 6, "IT HOLDS RECORDS 8 TO 6"},
       {"beyond the point file", 44, 50, "IT HOLDS RECORDS 8 TO 50 OF OUCH.LSF, WHICH HAS 12"},
-      {"a record number beyond 2^24", 44, 1e30F, "IT HOLDS RECORDS 8 TO 5007 OF OUCH.LSF"},
+      {"a record number beyond 2^24", 44, 1e30F,
+       "IT HOLDS RECORDS 8 TO BEYOND 16777216 OF OUCH.LSF"},
   };
   for (const Damage& damage : cases) {
     SCOPED_TRACE(damage.what);
