@@ -154,7 +154,7 @@ std::optional<database::MapDataBase> OpenNamed(Session& session, const std::stri
     return files;
   } catch (const std::runtime_error& failure) {  // a damaged pair, or one that does not open
     display.Clear();
-    PrintAt(display, 21, 1, failure.what());
+    console::PrintMessageEndingAt(display, 21, failure.what());
     RefuseName(session, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
     return std::nullopt;
   }
@@ -446,7 +446,7 @@ int Run(platform::Platform& platform) {
       // can be chosen; every change before the failure is on the disk.
       display.SetMode(platform::ScreenMode::kText);
       display.Clear();
-      PrintAt(display, 21, 1, failure.what());
+      console::PrintMessageEndingAt(display, 21, failure.what());
       PrintAt(display, 22, 1, "HIT ANY KEY TO CONTINUE");
       WaitKey(session);
     }

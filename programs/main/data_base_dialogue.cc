@@ -1,6 +1,5 @@
 #include "main/data_base_dialogue.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,13 +60,7 @@ void DeleteIfPresent(const std::string& name) {
 /// A failure that the dialogue reports before it asks for the name again: the reason on row
 /// 21, then the data base message and a key.
 void ReportOpenFailure(platform::Console& console, std::string_view name, std::string_view why) {
-  // A long reason takes the rows above 21, so that it ends where the message below begins.
-  const std::vector<std::string> rows = console::MessageRows(why, console.display.columns());
-  const int first = std::max(1, 22 - static_cast<int>(rows.size()));
-  for (int row = first; row <= 21 && row - first < static_cast<int>(rows.size()); ++row) {
-    console::ClearScreenArea(console.display, row, 1, row, 80);
-    PrintAt(console.display, row, 1, rows[static_cast<std::size_t>(row - first)]);
-  }
+  console::PrintMessageEndingAt(console.display, 21, why);
   console::OpenDatabaseErrorHandler(console, name);
 }
 

@@ -124,7 +124,7 @@ std::optional<database::MapDataBase> OpenInputDataBase(Session& s) {
       return dataBase;
     } catch (const platform::DeviceError&) {
     } catch (const database::DataBaseError& error) {
-      console.display.PrintLine(error.what());
+      console::PrintMessage(console.display, error.what());
     }
     console.display.PrintLine("AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
     console.display.PrintLine("CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");

@@ -8,6 +8,7 @@
 #include "map/console/left_out_entries.h"
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
+#include "map/console/text_screen.h"
 #include "map/database/units_question.h"
 #include "platform/errors.h"
 #include "text/keyboard_answer.h"
@@ -96,7 +97,7 @@ std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std:
   platform::Display& display = console.display;
   if (display.cursorColumn() != 1)
     display.NewLine();
-  display.PrintLine(failure);
+  console::PrintMessage(display, failure);
   display.PrintLine(kInputRetry);
   console.keyboard.ReadKey();
   return std::nullopt;

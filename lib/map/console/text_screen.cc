@@ -58,6 +58,15 @@ void PrintMessage(platform::Display& display, std::string_view text) {
     display.PrintLine(row);
 }
 
+void PrintMessageEndingAt(platform::Display& display, int lastRow, std::string_view text) {
+  const std::vector<std::string> rows = MessageRows(text, display.columns());
+  const int first = std::max(1, lastRow - static_cast<int>(rows.size()) + 1);
+  for (int row = first; row <= lastRow; ++row) {
+    ClearScreenArea(display, row, 1, row, display.columns());
+    display.Print(rows[static_cast<std::size_t>(row - first)]);
+  }
+}
+
 platform::Key ReadOneKey(platform::Keyboard& keyboard, const KeyWait& wait) {
   return wait ? wait() : keyboard.ReadKey();
 }

@@ -33,6 +33,10 @@ std::vector<std::string> MessageRows(std::string_view text, int width);
 /// cursor's row, each further row from column 1, and ends its last row.
 void PrintMessage(platform::Display& display, std::string_view text);
 
+/// Prints a message from column 1 in rows of the whole width so that its last row is
+/// `lastRow`: the rows below hold the message that follows it. Each row is blanked first.
+void PrintMessageEndingAt(platform::Display& display, int lastRow, std::string_view text);
+
 /// A double-line box of code-page-437 characters in the current colours: corners 201, 187, 200
 /// and 188, sides 186 on the rows between, and right - left - 1 characters 205 along the top
 /// and the bottom. Rows and columns are 1-based and inclusive.

@@ -127,6 +127,18 @@ TEST_F(OrvaneTest, DamagedDataBaseIsReportedNotOpened) {
   EXPECT_EQ(Rows()[21], "AN ERROR HAS OCCURRED OPENING DATA BASE MAP");
 }
 
+TEST_F(OrvaneTest, ALongRefusalGoesOnTheRowAboveNeverCutInAWord) {
+  MakeCartesian("SAGEHENBUTTEQUADRANGLE", {1});
+  PatchBytes("SAGEHENBUTTEQUADRANGLE.NDX", 0, {0x00, 0x00, 0x40, 0x81});  // 1.5 entries
+  fake.keys.Type("2\rSAGEHENBUTTEQUADRANGLE\r");
+  EXPECT_EQ(RunOrvane(), std::nullopt);
+  EXPECT_EQ(Rows()[19],
+            "DATA BASE SAGEHENBUTTEQUADRANGLE IS DAMAGED: ITS HEADER HOLDS AN ENTRY COUNT OF")
+      << Screen();
+  EXPECT_EQ(Rows()[20], "1.5");
+  EXPECT_EQ(Rows()[21], "AN ERROR HAS OCCURRED OPENING DATA BASE SAGEHENBUTTEQUADRANGLE");
+}
+
 TEST_F(OrvaneTest, OpeningADataBaseWithoutUnitsAsksAndStoresThem) {
   MakeCartesian("MAP", {});
   PatchBytes("MAP.NDX", 19, {0x00});
