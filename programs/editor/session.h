@@ -66,7 +66,7 @@ struct OpenDataBase {
   /// The last pointed position, plot inches: where the keyboard cross starts by a point.
   Point pointer;
   /// The damaged entries the redraws and searches left out; each is named the first time.
-  database::DamageReport damage;
+  database::DamageReport damage = {};
 };
 
 struct Session {

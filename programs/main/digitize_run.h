@@ -48,7 +48,7 @@ class DigitizingRun {
   drawing::LineTypes lineTypes;
   drawing::ConsoleDrawingServices services;
   /// The damaged entries the redraws and searches left out; each is named the first time.
-  database::DamageReport damage;
+  database::DamageReport damage = {};
 
   database::Units units() const { return dataBase.units(); }
   int messageRow() const { return tablet.messageRow(); }

@@ -66,7 +66,7 @@ struct BinningProjection {
 struct BinningOutcome {
   std::optional<projection::ProjectionError> projectionError;
   /// The damaged entries of the code, left out of the bins.
-  database::DamageReport leftOut;
+  database::DamageReport leftOut = {};
 };
 
 /// Bins the live entries of `code` (`CollectEntryPoints`): geodetic points are projected

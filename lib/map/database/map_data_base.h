@@ -124,10 +124,10 @@ struct EntryWalk {
   /// The entries the reader wants, by their index record (empty: all): one it does not want is
   /// passed over before its records are looked at, so that a damaged entry of a code not asked
   /// for is not named.
-  std::function<bool(const IndexEntryRecord&)> selected;
+  std::function<bool(const IndexEntryRecord&)> selected = {};
   /// Called with each entry number in turn, before the entry is read, whether it is taken or
   /// not: a progress display.
-  std::function<void(std::int32_t)> visiting;
+  std::function<void(std::int32_t)> visiting = {};
 };
 
 class MapDataBase;
