@@ -86,9 +86,16 @@ std::vector<std::string> DamageReport::TakeNewSummaries() {
 
 EntryRange::EntryRange(const MapDataBase& dataBase, DamageReport& damage, EntryWalk walk)
     : dataBase_(dataBase), damage_(damage), walk_(std::move(walk)) {
-  count_ = dataBase.header_ ? dataBase.header_->index.entryCount : 0;
   if (!dataBase.header_)
     throw std::logic_error("the entries of a data base whose header was not read");
+  count_ = dataBase.header_->index.entryCount;
+  // Records past the end of the index read as entries never written: a walk of the live
+  // entries need not read them, however many a damaged header counts.
+  if (walk_.take == EntryTake::kLive) {
+    const std::uint64_t written = dataBase.indexRecords_ > 0 ? dataBase.indexRecords_ - 1 : 0;
+    count_ = static_cast<std::int32_t>(
+        std::min<std::uint64_t>(written, static_cast<std::uint64_t>(count_)));
+  }
   next_ = walk_.order == EntryOrder::kFirstToLast ? 1 : count_;
 }
 

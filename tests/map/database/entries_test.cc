@@ -246,6 +246,14 @@ TEST_F(EntriesTest, ShortFilesCostOnlyWhatTheyLack) {
     write("CUT.NDX", ndx);
   }
   {
+    SCOPED_TRACE("a header that counts 2^24 entries");
+    Patch("CUT.NDX", 0, EncodeMbfSingle(16777216.0F));
+    DamageReport report;
+    EXPECT_EQ(walk("CUT", report), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_TRUE(report.empty());
+    write("CUT.NDX", ndx);
+  }
+  {
     SCOPED_TRACE("point file short of its last records");
     write("CUT.LSF", lsf.substr(0, 9 * 8));
     DamageReport report;
