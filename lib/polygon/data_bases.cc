@@ -52,7 +52,7 @@ std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& c
       dataBase.ReadDataBaseHeader();
       return dataBase;
     } catch (const database::DataBaseError& error) {
-      console.display.PrintLine(error.what());
+      console::PrintMessage(console.display, error.what());
     } catch (const platform::DeviceError& error) {
       console.display.PrintLine(error.what());
     }

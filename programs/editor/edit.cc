@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/orvrevise.h"
+#include "map/console/left_out_entries.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
 #include "map/geometry/picking.h"
@@ -83,12 +84,21 @@ std::optional<Selected> SearchEntry(Session& session, Point at, float filter, bo
   console::PauseKeyHandler pause(session.console.keyboard,
                                  [&] { return pointing::WaitKey(session.console.keyboard); });
   const int row = session.messageRow();
-  for (std::int32_t n = db.files.header().index.entryCount; n >= 1; --n) {
-    PrintAt(display, row, 1, "READING ENTRY: " + PlainNumber(static_cast<float>(n)));
-    const database::IndexEntry index = db.files.ReadIndexEntry(n);
+  const database::EntryWalk walk{
+      .order = database::EntryOrder::kLastToFirst,
+      .selected =
+          [&](const database::IndexEntryRecord& record) {
+            return filter == 0 || filter == record.code;
+          },
+      .visiting =
+          [&](std::int32_t n) {
+            PrintAt(display, row, 1, "READING ENTRY: " + PlainNumber(static_cast<float>(n)));
+          }};
+  std::optional<Selected> accepted;
+  for (const database::IndexEntry& index : db.files.Entries(db.damage, walk)) {
     const database::IndexEntryRecord& record = index.record;
-    if (record.firstRecord > 0 && (filter == 0 || filter == record.code) && index.count > 0) {
-      Selected entry{n, record, {}};
+    if (index.count > 0) {
+      Selected entry{index.number, record, {}};
       try {
         entry.points = ToScreen(db, db.files.ReadPoints(record.firstRecord, index.count));
       } catch (const projection::ProjectionError&) {
@@ -98,8 +108,10 @@ std::optional<Selected> SearchEntry(Session& session, Point at, float filter, bo
         session.console.speaker.Beep();
         ShowStatus(session, entry);
         Draw(session, entry, DrawMode::kHighlight);
-        if (KeyLetter(Ask(session, kAcceptOrReject)) == 'C')
-          return entry;
+        if (KeyLetter(Ask(session, kAcceptOrReject)) == 'C') {
+          accepted = std::move(entry);
+          break;
+        }
         Draw(session, entry, DrawMode::kNormal);
         pointing::BlankMessageRow(display, 1, 40);
         ClearEntryStatus(session);
@@ -110,7 +122,10 @@ std::optional<Selected> SearchEntry(Session& session, Point at, float filter, bo
       break;
     }
   }
-  return std::nullopt;
+  if (!accepted)
+    console::ShowLeftOutOnMessageRow(session.console, row, db.damage,
+                                     [&] { return pointing::WaitKey(session.console.keyboard); });
+  return accepted;
 }
 
 /// Chooses one point of the entry, starting from the one nearest to a pointed position.

@@ -7,6 +7,7 @@
 
 #include "map/console/config_check.h"
 #include "map/console/config_directory.h"
+#include "map/console/left_out_entries.h"
 #include "map/console/map_frame.h"
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
@@ -153,7 +154,7 @@ std::optional<database::MapDataBase> OpenNamed(Session& session, const std::stri
     return files;
   } catch (const std::runtime_error& failure) {  // a damaged pair, or one that does not open
     display.Clear();
-    PrintAt(display, 21, 1, failure.what());
+    console::PrintMessageEndingAt(display, 21, failure.what());
     RefuseName(session, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
     return std::nullopt;
   }
@@ -455,7 +456,7 @@ int Run(platform::Platform& platform) {
       // can be chosen; every change before the failure is on the disk.
       display.SetMode(platform::ScreenMode::kText);
       display.Clear();
-      PrintAt(display, 21, 1, failure.what());
+      console::PrintMessageEndingAt(display, 21, failure.what());
       PrintAt(display, 22, 1, "HIT ANY KEY TO CONTINUE");
       WaitKey(session);
     }
@@ -551,24 +552,23 @@ void DrawDataBase(Session& session) {
 
   console::PauseKeyHandler pause(session.console.keyboard,
                                  [&] { return pointing::WaitKey(session.console.keyboard); });
-  const std::int32_t count = db.files.ReadDataBaseHeader().index.entryCount;
-  for (std::int32_t n = 1; n <= count; ++n) {
-    const database::IndexEntry entry = db.files.ReadIndexEntry(n);
-    if (entry.record.firstRecord > 0) {
-      if (db.plot.header.draft)
-        PrintAt(display, session.messageRow(), 41,
-                text::FormatUsing("####", static_cast<double>(n)));
-      const std::vector<database::Point> stored =
-          db.files.ReadPoints(entry.record.firstRecord, entry.count);
-      try {
-        DrawStoredEntry(session, entry, n, stored);
-      } catch (const projection::ProjectionError&) {
-        // A point outside the projection's domain: the entry cannot be shown, the others can.
-      }
+  db.files.ReadDataBaseHeader();
+  for (const database::IndexEntry& entry : db.files.Entries(db.damage)) {
+    const std::int32_t n = entry.number;
+    if (db.plot.header.draft)
+      PrintAt(display, session.messageRow(), 41, text::FormatUsing("####", static_cast<double>(n)));
+    const std::vector<database::Point> stored =
+        db.files.ReadPoints(entry.record.firstRecord, entry.count);
+    try {
+      DrawStoredEntry(session, entry, n, stored);
+    } catch (const projection::ProjectionError&) {
+      // A point outside the projection's domain: the entry cannot be shown, the others can.
     }
     if (pause.QuitRequested())
       break;
   }
+  console::ShowLeftOutOnMessageRow(session.console, session.messageRow(), db.damage,
+                                   [&] { return pointing::WaitKey(session.console.keyboard); });
 }
 
 }  // namespace orv::orvrevise

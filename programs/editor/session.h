@@ -65,6 +65,8 @@ struct OpenDataBase {
   float editDistance = 0.1F;  ///< plot inches
   /// The last pointed position, plot inches: where the keyboard cross starts by a point.
   Point pointer;
+  /// The damaged entries the redraws and searches left out; each is named the first time.
+  database::DamageReport damage = {};
 };
 
 struct Session {

@@ -60,8 +60,7 @@ void DeleteIfPresent(const std::string& name) {
 /// A failure that the dialogue reports before it asks for the name again: the reason on row
 /// 21, then the data base message and a key.
 void ReportOpenFailure(platform::Console& console, std::string_view name, std::string_view why) {
-  console::ClearScreenArea(console.display, 21, 1, 21, 80);
-  PrintAt(console.display, 21, 1, why.substr(0, 80));
+  console::PrintMessageEndingAt(console.display, 21, why);
   console::OpenDatabaseErrorHandler(console, name);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "main/digitize_run.h"
+#include "map/console/left_out_entries.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
 #include "map/drawing/viewport.h"
@@ -139,31 +140,28 @@ void DigitizingRun::RedrawWindow() {
   display.Print("F9=PAUSE THEN Q=QUIT OR CR=CONTINUE");
   console::PauseKeyHandler pause(console.keyboard);
   services.StartDrawing();
-  const std::int32_t count = entryCount();
-  for (std::int32_t n = 1; n <= count; ++n) {
-    const database::Entry entry = dataBase.ReadEntry(n);
-    if (entry.record.isLive()) {
-      if (plotControl.header.draft) {
-        console::ClearScreenArea(display, messageRow(), 41, messageRow(), 79);
-        display.Print(text::FormatUsing("####  ###  ######  ######  F9 TO PAUSE", n,
-                                        entry.record.code, entry.record.p1, entry.record.p2));
-      }
-      FrameEntry shown{.number = n,
-                       .values = {entry.record.code, entry.record.p1, entry.record.p2},
-                       .points = {}};
-      try {
-        shown.points = FrameOf(entry.points);
-      } catch (const projection::ProjectionError& failure) {
-        ReportProjectionFailure(failure);
-        return;
-      }
-      if (Overlaps(shown.points, window))
-        Draw(shown, drawing::DrawMode::kNormal);
+  for (const database::IndexEntry& index : dataBase.Entries(damage)) {
+    const std::int32_t n = index.number;
+    const database::IndexEntryRecord& record = index.record;
+    if (plotControl.header.draft) {
+      console::ClearScreenArea(display, messageRow(), 41, messageRow(), 79);
+      display.Print(text::FormatUsing("####  ###  ######  ######  F9 TO PAUSE", n, record.code,
+                                      record.p1, record.p2));
     }
+    FrameEntry shown{.number = n, .values = {record.code, record.p1, record.p2}, .points = {}};
+    try {
+      shown.points = FrameOf(dataBase.ReadPoints(record.firstRecord, index.count));
+    } catch (const projection::ProjectionError& failure) {
+      ReportProjectionFailure(failure);
+      return;
+    }
+    if (Overlaps(shown.points, window))
+      Draw(shown, drawing::DrawMode::kNormal);
     if (pause.QuitRequested())
       break;
   }
   console.speaker.Beep();
+  console::ShowLeftOutOnMessageRow(console, messageRow(), damage);
 }
 
 void DigitizingRun::PanelRow(int row, std::string_view text) {

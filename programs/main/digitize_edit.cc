@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "digitizer/keypad_field.h"
+#include "map/console/left_out_entries.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
 #include "map/geometry/picking.h"
@@ -169,28 +170,35 @@ enum class SearchEnd : std::uint8_t { kAccepted, kNoHit, kCancelled, kAbandoned 
 SearchEnd SearchEntry(DigitizingRun& run, float criteria, PointD at, Picked& picked) {
   run.PanelRow(18, "F9=CANCEL");
   console::PauseKeyHandler pause(run.console.keyboard);
-  for (std::int32_t n = run.entryCount(); n >= 1; --n) {
-    Message(run, "READING ENTRY: " + text::NumberText(static_cast<double>(n)));
-    const database::Entry entry = run.dataBase.ReadEntry(n);
-    if (entry.record.isLive() && (criteria == 0 || entry.record.code == criteria)) {
-      Picked candidate{.shown = {.number = n,
-                                 .values = {entry.record.code, entry.record.p1, entry.record.p2},
-                                 .points = {}},
-                       .stored = entry.points};
-      try {
-        candidate.shown.points = run.FrameOf(entry.points);
-      } catch (const projection::ProjectionError& failure) {
-        run.ReportProjectionFailure(failure);
-        return SearchEnd::kAbandoned;
+  const database::EntryWalk walk{
+      .order = database::EntryOrder::kLastToFirst,
+      .selected =
+          [&](const database::IndexEntryRecord& record) {
+            return criteria == 0 || record.code == criteria;
+          },
+      .visiting =
+          [&](std::int32_t n) {
+            Message(run, "READING ENTRY: " + text::NumberText(static_cast<double>(n)));
+          }};
+  for (const database::IndexEntry& entry : run.dataBase.Entries(run.damage, walk)) {
+    const std::int32_t n = entry.number;
+    const database::IndexEntryRecord& record = entry.record;
+    Picked candidate{
+        .shown = {.number = n, .values = {record.code, record.p1, record.p2}, .points = {}},
+        .stored = run.dataBase.ReadPoints(record.firstRecord, entry.count)};
+    try {
+      candidate.shown.points = run.FrameOf(candidate.stored);
+    } catch (const projection::ProjectionError& failure) {
+      run.ReportProjectionFailure(failure);
+      return SearchEnd::kAbandoned;
+    }
+    if (geometry::EntryHit(candidate.shown.points, PickRuleOf(record.code), at,
+                           run.state.editDistance)) {
+      if (OfferEntry(run, candidate)) {
+        picked = std::move(candidate);
+        return SearchEnd::kAccepted;
       }
-      if (geometry::EntryHit(candidate.shown.points, PickRuleOf(entry.record.code), at,
-                             run.state.editDistance)) {
-        if (OfferEntry(run, candidate)) {
-          picked = std::move(candidate);
-          return SearchEnd::kAccepted;
-        }
-        continue;
-      }
+      continue;
     }
     if (pause.QuitRequested())
       return SearchEnd::kCancelled;
@@ -533,7 +541,9 @@ EditModeEnd DigitizingEditMode(DigitizingRun& run) {
     Message(run, "IDENTIFY ENTRY");
     const PointD at = ReadPosition(run);
     Picked picked;
-    switch (SearchEntry(run, criteria, at, picked)) {
+    const SearchEnd end = SearchEntry(run, criteria, at, picked);
+    console::ShowLeftOutOnMessageRow(run.console, run.messageRow(), run.damage);
+    switch (end) {
       case SearchEnd::kAccepted:
         EntryFunctions(run, picked);
         break;

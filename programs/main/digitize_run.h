@@ -50,6 +50,8 @@ class DigitizingRun {
   /// A pick that found nothing has its message at column 41 of the message row, which stays
   /// there until the next reading: the prompt that follows clears only columns 1 to 40.
   bool pickFailureShown = false;
+  /// The damaged entries the redraws and searches left out; each is named the first time.
+  database::DamageReport damage = {};
 
   database::Units units() const { return dataBase.units(); }
   int messageRow() const { return tablet.messageRow(); }

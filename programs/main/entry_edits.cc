@@ -36,8 +36,10 @@ void PauseForEnter(platform::Console& console, std::string_view message, bool st
   platform::ReadLine(console.display, console.keyboard, {.stayOnLine = stayOnLine});
 }
 
-/// Runs one edit of the open data base. A damaged entry or a write the disk refused is shown
-/// on its own line and the dialogue goes on; nothing else of the data base has changed.
+/// Runs one edit of the open data base. The edits read and write the index record alone, so a
+/// damaged entry is edited like any other; a write the disk refused, or a value the file cannot
+/// hold, is shown on its own line and the dialogue goes on; nothing else of the data base has
+/// changed.
 template <typename Edit>
 void Guarded(platform::Display& display, Edit edit) {
   try {

@@ -80,18 +80,16 @@ void WriteColumnHeadings(text::TextSink& out, Units units) {
                      : "                    X/Y   FIRST PT                      X/Y   LAST POINT");
 }
 
-/// Writes the entry's lines; returns whether it is one of those asked for.
-bool WriteEntry(text::TextSink& out, const database::MapDataBase& dataBase, std::int32_t n,
-                float code) {
-  const database::IndexEntryRecord record = dataBase.ReadIndexEntry(n).record;
-  if (code >= 0 && record.code != code)
-    return false;
-  const auto number = static_cast<float>(n);
+/// Writes the entry's lines.
+void WriteEntry(text::TextSink& out, const database::MapDataBase& dataBase,
+                const database::IndexEntry& entry) {
+  const database::IndexEntryRecord& record = entry.record;
+  const auto number = static_cast<float>(entry.number);
   const auto count = static_cast<float>(record.storedCount());
   if (record.firstRecord < 0) {
     WriteLine(out,
               text::FormatUsing(kDeletedLine, number, record.code, record.p1, record.p2, count));
-    return true;
+    return;
   }
   WriteLine(out, text::FormatUsing(kEntryLine, number, record.code, record.p1, record.p2, count));
   if (record.firstRecord > 0) {
@@ -100,7 +98,16 @@ bool WriteEntry(text::TextSink& out, const database::MapDataBase& dataBase, std:
     const auto [lastA, lastB] = PointTexts(dataBase.units(), dataBase.ReadPoint(record.lastRecord));
     WriteLine(out, text::FormatUsing(kPointLine, firstA, firstB, lastA, lastB));
   }
-  return true;
+}
+
+/// Names the damaged entries of the code asked for on the listing itself, so that a printed
+/// listing says what it lacks, in rows of the screen's width.
+void WriteLeftOut(text::TextSink& out, const database::DamageReport& damage) {
+  constexpr int kListingWidth = 80;
+  for (const std::string& sentence : damage.Messages()) {
+    for (const std::string& row : console::MessageRows(sentence, kListingWidth))
+      WriteLine(out, row);
+  }
 }
 
 enum class ListingEnd { kCompleted, kQuit };
@@ -108,28 +115,33 @@ enum class ListingEnd { kCompleted, kQuit };
 /// One pass over the entries for `code` (negative: all codes).
 ListingEnd ListCode(platform::Console& console, console::PauseKeyHandler& pause,
                     text::TextSink& out, bool onScreen, const database::MapDataBase& dataBase,
-                    std::int32_t entryCount, float code) {
+                    float code) {
   platform::Display& display = console.display;
   display.Clear();
   WriteColumnHeadings(out, dataBase.units());
   int listed = 0;
   int onPage = 0;
-  for (std::int32_t n = 1; n <= entryCount; ++n) {
-    if (WriteEntry(out, dataBase, n, code)) {
-      ++listed;
-      if (onScreen && ++onPage == kEntriesPerPage) {
-        onPage = 0;
-        display.Print("Hit any key to continue Q to QUIT");
-        display.NewLine();
-        if (console.keyboard.ReadKey().Upper() == platform::Key::Character('Q'))
-          return ListingEnd::kQuit;
-        display.Clear();
-        WriteColumnHeadings(out, dataBase.units());
-      }
+  database::DamageReport damage;
+  const database::EntryWalk walk{.take = database::EntryTake::kEveryButDamaged,
+                                 .selected = [code](const database::IndexEntryRecord& record) {
+                                   return code < 0 || record.code == code;
+                                 }};
+  for (const database::IndexEntry& entry : dataBase.Entries(damage, walk)) {
+    WriteEntry(out, dataBase, entry);
+    ++listed;
+    if (onScreen && ++onPage == kEntriesPerPage) {
+      onPage = 0;
+      display.Print("Hit any key to continue Q to QUIT");
+      display.NewLine();
+      if (console.keyboard.ReadKey().Upper() == platform::Key::Character('Q'))
+        return ListingEnd::kQuit;
+      display.Clear();
+      WriteColumnHeadings(out, dataBase.units());
     }
     if (pause.QuitRequested())
       return ListingEnd::kQuit;
   }
+  WriteLeftOut(out, damage);
   text::PrintLine(out, "NO. OF ENTRIES OF THIS TYPE = ", static_cast<float>(listed));
   return ListingEnd::kCompleted;
 }
@@ -166,8 +178,7 @@ void ListDatabase(platform::Console& console, platform::Printer& printer,
           text::Ask<float>(console, {.prompt = "ENTER CODE(-1 FOR ALL, 0 TO QUIT): "});
       if (code == 0)
         return;
-      if (ListCode(console, pause, out, !onPrinter, *dataBase, header.index.entryCount, code) ==
-          ListingEnd::kQuit)
+      if (ListCode(console, pause, out, !onPrinter, *dataBase, code) == ListingEnd::kQuit)
         return;
     }
   } catch (const platform::DeviceError& failure) {

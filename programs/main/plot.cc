@@ -14,6 +14,7 @@
 #include "main/plot_registered.h"
 #include "map/console/corners.h"
 #include "map/console/map_frame.h"
+#include "map/console/left_out_entries.h"
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
@@ -222,14 +223,14 @@ class Plot {
   void OpenChannel();
   void OpenPlotter();
   void StartRecording(const drawing::PlotterSetup& setup);
-  void DrawEntries(const database::MapDataBase& dataBase, std::int32_t entryCount,
-                   console::PauseKeyHandler& pause);
+  void DrawEntries(const database::MapDataBase& dataBase, console::PauseKeyHandler& pause);
+  void ShowLeftOutEntries();
   void DrawPiece(const database::IndexEntryRecord& record, std::int32_t number,
                  std::span<const Point> inches);
   void DrawMark(Point inches, int number, float angle);
   void DrawCornerBraces();
   void DrawTickMarks(bool bracesDrawn, console::PauseKeyHandler& pause);
-  void Draw(std::optional<database::MapDataBase>& dataBase, std::int32_t entryCount);
+  void Draw(std::optional<database::MapDataBase>& dataBase);
 
   Point WithOffset(Point inches) const { return {inches.x + offset_.x, inches.y + offset_.y}; }
   /// The part of the sheet the map covers, in plot inches with the offsets.
@@ -257,6 +258,8 @@ class Plot {
   std::optional<drawing::ConsoleDrawingServices> services_;
   /// The label value of the braces and marks: the P2 of the last entry read.
   float lastP2_ = 0;
+  /// The damaged entries the plot left out, named when it is done.
+  database::DamageReport damage_;
 };
 
 database::Corners Plot::PlotCorners(const database::Corners& dataBaseCorners) {
@@ -400,14 +403,15 @@ void Plot::DrawPiece(const database::IndexEntryRecord& record, std::int32_t numb
                                          .points = inches});
 }
 
-void Plot::DrawEntries(const database::MapDataBase& dataBase, std::int32_t entryCount,
-                       console::PauseKeyHandler& pause) {
+void Plot::DrawEntries(const database::MapDataBase& dataBase, console::PauseKeyHandler& pause) {
   const geometry::BoxD cutLimits =
       geometry::WidenedByBorderTolerance(frame_.cornerExtent, {window_.xMax, window_.yMax});
   std::vector<Point> inches;
-  for (std::int32_t e = 1; e <= entryCount; ++e) {
-    const database::IndexEntry index = dataBase.ReadIndexEntry(e);
+  // Deleted entries are read too: the braces and marks take the P2 of the last entry read.
+  for (const database::IndexEntry& index :
+       dataBase.Entries(damage_, {.take = database::EntryTake::kEveryButDamaged})) {
     const database::IndexEntryRecord& record = index.record;
+    const std::int32_t e = index.number;
     lastP2_ = record.p2;
     if (control_.table.Find(record.code) != nullptr && record.isLive()) {
       if (choice_.letter != DeviceLetter::kScreen) {
@@ -497,7 +501,7 @@ void Plot::DrawTickMarks(bool bracesDrawn, console::PauseKeyHandler& pause) {
 
 /// The plot itself, on the open channel: the entries, the corner braces and tick marks, and
 /// its end. The data base is closed once the entries are drawn.
-void Plot::Draw(std::optional<database::MapDataBase>& dataBase, std::int32_t entryCount) {
+void Plot::Draw(std::optional<database::MapDataBase>& dataBase) {
   const int row = MessageRow();
   const bool onScreen = choice_.letter == DeviceLetter::kScreen;
   try {
@@ -507,7 +511,7 @@ void Plot::Draw(std::optional<database::MapDataBase>& dataBase, std::int32_t ent
     {
       console::PauseKeyHandler pause(console_.keyboard);
       if (!control_.table.rows.empty())
-        DrawEntries(*dataBase, entryCount, pause);
+        DrawEntries(*dataBase, pause);
     }
     dataBase.reset();
     console::ClearScreenArea(display_, row, 1, row, 79);
@@ -588,9 +592,20 @@ void Plot::Run() {
   } keepFont{session_, *services_};
 
   OpenChannel();
-  Draw(dataBase, header.index.entryCount);
+  Draw(dataBase);
   if (choice_.registered)
     ReplayRegisteredPlot(session_, platform_);
+  ShowLeftOutEntries();
+}
+
+void Plot::ShowLeftOutEntries() {
+  if (damage_.empty())
+    return;
+  if (display_.mode() != platform::ScreenMode::kText) {
+    display_.SetMode(platform::ScreenMode::kText, session_.screen.geometry.textRows);
+    display_.Clear();
+  }
+  console::ShowLeftOutEntries(console_, damage_);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ struct Session {
   database::EntryValues recall{400, 0, 0};
   PointD endPoint;  ///< where the last feature's assembly ended (`CurrentEndPoint`)
   pointing::ScreenFrame frame;
+  /// The damaged entries of the input the searches left out; each is named the first time.
+  database::DamageReport damage = {};
 
   polygon::ComparisonPlane Plane() const { return polygon::PlaneOf(plane, projector); }
 };

@@ -1,8 +1,10 @@
 // Identifying the line that each digitized point designates, in one pass over the data base.
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
+#include "map/console/left_out_entries.h"
 #include "map/console/text_screen.h"
 #include "map/geometry/clip.h"
 #include "polygon/picking.h"
@@ -55,11 +57,12 @@ Identification IdentifyLines(Session& session, std::span<const LinePoint> points
   const text::UsingTemplate number("#####");
   const text::UsingTemplate check("CHECK #####");
   const polygon::ComparisonPlane plane = session.Plane();
-  const std::int32_t count = session.input.header().index.entryCount;
-  for (std::int32_t n = 1; n <= count; ++n) {
+  const database::EntryWalk walk{.visiting = [&](std::int32_t n) {
     display.Locate(row, 1);
     display.Print(number(static_cast<double>(n)));
-    const database::IndexEntry entry = session.input.ReadIndexEntry(n);
+  }};
+  for (const database::IndexEntry& entry : session.input.Entries(session.damage, walk)) {
+    const std::int32_t n = entry.number;
     if (!polygon::IsPickable(entry))
       continue;
     std::vector<database::Point> stored =
@@ -80,6 +83,11 @@ Identification IdentifyLines(Session& session, std::span<const LinePoint> points
     if (chosen)
       candidates.emplace(n, database::Entry{n, entry.record, std::move(stored)});
   }
+  // The digitizer's own pause, as for a line that cannot be identified.
+  console::ShowLeftOutOnMessageRow(session.console, row, session.damage, [&] {
+    session.console.clock.PauseForUser(std::chrono::seconds{4});
+    return platform::Key::Character(' ');
+  });
 
   polygon::SelectionList lines;
   for (std::size_t i = 0; i < points.size(); ++i) {

@@ -51,6 +51,8 @@ struct Session {
   float editDistance = kDefaultEditDistance;  ///< plot inches
   Point cursorStart;
   PointD endPoint;  ///< where the last feature's assembly ended (`CurrentEndPoint`)
+  /// The damaged entries of the input the drawings left out; each is named the first time.
+  database::DamageReport damage = {};
 
   /// Where stored points lie in the comparison plane; made once the session stands.
   polygon::ComparisonPlane Plane() { return polygon::PlaneOf(plane, projector); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "map/console/left_out_entries.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
 #include "map/database/records.h"
@@ -146,11 +147,8 @@ void DrawDataBase(Session& session, const polygon::SelectionList& selected) {
   pointing::ApplyScreenFrame(session.frame, display);
   console::PauseKeyHandler pause(console.keyboard);
   const text::UsingTemplate status("####  ###  ######  ######  F9 TO PAUSE");
-  const std::int32_t count = session.input.header().index.entryCount;
-  for (std::int32_t n = 1; n <= count; ++n) {
-    const database::IndexEntry entry = session.input.ReadIndexEntry(n);
-    if (!entry.record.isLive())
-      continue;
+  for (const database::IndexEntry& entry : session.input.Entries(session.damage)) {
+    const std::int32_t n = entry.number;
     ShowOnMessageRow(
         display, 1,
         status(static_cast<double>(n), entry.record.code, entry.record.p1, entry.record.p2));
@@ -166,6 +164,8 @@ void DrawDataBase(Session& session, const polygon::SelectionList& selected) {
       break;
   }
   console.speaker.Beep();
+  console::ShowLeftOutOnMessageRow(console, pointing::MessageRow(display), session.damage,
+                                   [&] { return pointing::WaitKey(console.keyboard); });
 }
 
 void DrawEntry(Session& session, const database::Entry& entry, bool selected) {
@@ -201,10 +201,11 @@ std::optional<database::Entry> SelectLineByCursor(Session& session,
   console::PauseKeyHandler pause(console.keyboard);
   const text::UsingTemplate number("#####");
   const text::UsingTemplate check("CHECK #####");
-  const std::int32_t count = session.input.header().index.entryCount;
-  for (std::int32_t n = 1; n <= count; ++n) {
+  const database::EntryWalk walk{.visiting = [&](std::int32_t n) {
     ShowOnMessageRow(display, 1, number(static_cast<double>(n)));
-    const database::IndexEntry entry = session.input.ReadIndexEntry(n);
+  }};
+  for (const database::IndexEntry& entry : session.input.Entries(session.damage, walk)) {
+    const std::int32_t n = entry.number;
     if (Searchable(entry)) {
       database::Entry candidate{n, entry.record,
                                 session.input.ReadPoints(entry.record.firstRecord, entry.count)};

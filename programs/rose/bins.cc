@@ -75,17 +75,15 @@ void AccumulateChordDirection(std::span<const geometry::Point> line, DirectionBi
 BinningOutcome CollectEntryPoints(database::MapDataBase& dataBase, float code, Weighting weighting,
                                   std::optional<BinningProjection> projection, DirectionBins& bins,
                                   const std::function<void(std::int32_t)>& onEntry) {
+  BinningOutcome outcome;
   bins.entriesUsed = 0;
   bins.totalLength = 0;
-  const std::int32_t entryCount = dataBase.header().index.entryCount;
   std::vector<geometry::Point> line;
-  for (std::int32_t e = 1; e <= entryCount; ++e) {
-    const database::IndexEntry entry = dataBase.ReadIndexEntry(e);
-    if (!entry.record.isLive() || entry.record.code != code) {
-      continue;
-    }
+  const database::EntryWalk walk{
+      .selected = [code](const database::IndexEntryRecord& record) { return record.code == code; }};
+  for (const database::IndexEntry& entry : dataBase.Entries(outcome.leftOut, walk)) {
     if (onEntry) {
-      onEntry(e);
+      onEntry(entry.number);
     }
     ++bins.entriesUsed;
     const std::vector<database::Point> points =
@@ -98,7 +96,8 @@ BinningOutcome CollectEntryPoints(database::MapDataBase& dataBase, float code, W
               projection->projector.Forward(projection->parameters, {p.second, p.first});
           line.push_back({static_cast<float>(xy.x), static_cast<float>(xy.y)});
         } catch (const projection::ProjectionError& error) {
-          return {error};
+          outcome.projectionError = error;
+          return outcome;
         }
       } else {
         line.push_back({static_cast<float>(p.first), static_cast<float>(p.second)});
@@ -119,7 +118,7 @@ BinningOutcome CollectEntryPoints(database::MapDataBase& dataBase, float code, W
     }
     AccumulateSegmentDirections(std::span(line).first(n), bins);
   }
-  return {};
+  return outcome;
 }
 
 double FindMaximumBin(const DirectionBins& bins) {

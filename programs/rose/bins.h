@@ -65,12 +65,15 @@ struct BinningProjection {
 /// Where the binning stopped: at the end, or at a point that could not be projected.
 struct BinningOutcome {
   std::optional<projection::ProjectionError> projectionError;
+  /// The damaged entries of the code, left out of the bins.
+  database::DamageReport leftOut = {};
 };
 
 /// Bins the live entries of `code` (`CollectEntryPoints`): geodetic points are projected
 /// (longitude, latitude) first; with length weighting an area of codes 401 to 499 is cut at the
-/// first point that closes its ring. `onEntry` is told the number of each entry used. Stops at
-/// the first point that cannot be projected, keeping what was binned before it.
+/// first point that closes its ring. `onEntry` is told the number of each entry used. A damaged
+/// entry is left out and reported in the outcome. Stops at the first point that cannot be
+/// projected, keeping what was binned before it.
 BinningOutcome CollectEntryPoints(database::MapDataBase& dataBase, float code, Weighting weighting,
                                   std::optional<BinningProjection> projection, DirectionBins& bins,
                                   const std::function<void(std::int32_t)>& onEntry = {});

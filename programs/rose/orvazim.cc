@@ -11,6 +11,7 @@
 #include "map/console/config_check.h"
 #include "map/console/config_directory.h"
 #include "map/console/error_handlers.h"
+#include "map/console/left_out_entries.h"
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
@@ -122,7 +123,7 @@ std::optional<database::MapDataBase> OpenInputDataBase(Session& s) {
       return dataBase;
     } catch (const platform::DeviceError&) {
     } catch (const database::DataBaseError& error) {
-      console.display.PrintLine(error.what());
+      console::PrintMessage(console.display, error.what());
     }
     console.display.PrintLine("AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
     console.display.PrintLine("CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
@@ -397,6 +398,7 @@ bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
   const double maximum = FindMaximumBin(bins);
   if (bins.entriesUsed == 0 || maximum <= 0) {
     TextMode(s);
+    console::ShowLeftOutEntries(console, outcome.leftOut);
     display.PrintLine(kNoData);
     open.Close();
     console.keyboard.ReadKey();
@@ -413,6 +415,7 @@ bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
 
   TextMode(s);
   display.SetMode(platform::ScreenMode::kText, s.screen.geometry.textRows);
+  console::ShowLeftOutEntries(console, outcome.leftOut);
   if (AskYes(console, kTableQuestion)) {
     PrintTable(s, RoseTableLines(s.dataBaseName, request->code, request->weighting, bins, maximum));
   }

@@ -13,15 +13,14 @@
 
 namespace orv::orvtools {
 
-std::vector<CodeTableRow> CountCodes(database::MapDataBase& input) {
+std::vector<CodeTableRow> CountCodes(database::MapDataBase& input, database::DamageReport& damage) {
   std::vector<CodeTableRow> rows;
   // The first row of each whole-number code: only a whole code can equal a row's code.
   std::unordered_map<double, std::size_t> firstRow;
-  const std::int32_t entries = input.header().index.entryCount;
-  for (std::int32_t n = 1; n <= entries; ++n) {
-    const database::IndexEntryRecord record = input.ReadIndexEntry(n).record;
-    if (!record.isLive() || record.lastRecord <= 0)
-      continue;
+  const database::EntryWalk walk{
+      .selected = [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; }};
+  for (const database::IndexEntry& entry : input.Entries(damage, walk)) {
+    const database::IndexEntryRecord& record = entry.record;
     const double code = record.code;
     if (std::trunc(code) == code) {
       if (const auto row = firstRow.find(code); row != firstRow.end()) {
@@ -60,10 +59,12 @@ void TabulateCodes(platform::Console& console) {
     return;
   // The table is made before the file is replaced, so that a refused table leaves the file
   // as it was.
-  const std::vector<CodeTableRow> rows = CountCodes(*input);
+  database::DamageReport damage;
+  const std::vector<CodeTableRow> rows = CountCodes(*input, damage);
   platform::TextWriter file(*name, platform::TextWriter::Mode::kCreate);
   file.Write(CodeTableText(rows));
   file.Close();
+  ShowLeftOut(console, damage);
 }
 
 }  // namespace orv::orvtools

@@ -25,9 +25,10 @@ struct CodeTableRow {
   friend bool operator==(const CodeTableRow&, const CodeTableRow&) = default;
 };
 
-/// The rows of the live entries of `input` (those with a first and a last record). A table
-/// that would need more than kMaxCodeTableRows rows is refused with OperationError.
-std::vector<CodeTableRow> CountCodes(database::MapDataBase& input);
+/// The rows of the live entries of `input` (those with a first and a last record); a damaged
+/// entry is not counted and goes to `damage`. A table that would need more than
+/// kMaxCodeTableRows rows is refused with OperationError.
+std::vector<CodeTableRow> CountCodes(database::MapDataBase& input, database::DamageReport& damage);
 
 /// The lines of the table, each ended by CR LF.
 std::string CodeTableText(std::span<const CodeTableRow> rows);

@@ -147,8 +147,9 @@ void GeodeticToCartesian(platform::Console& console) {
   output.SetTitleAndCorners(header.title, inches.Corners(frame.frame));
 
   std::vector<database::Point> points;
+  database::DamageReport damage;
   ForEachSelectedEntry(
-      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; },
+      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; }, damage,
       [&](const database::Entry& entry) {
         ShowProgress(display, 1, text::FormatUsing("######", entry.number));
         points.clear();
@@ -166,6 +167,7 @@ void GeodeticToCartesian(platform::Console& console) {
       });
   display.NewLine();
   output.Finish();
+  ShowLeftOut(console, damage);
 }
 
 void CartesianToGeodetic(platform::Console& console) {
@@ -202,8 +204,9 @@ void CartesianToGeodetic(platform::Console& console) {
   const CornerFit fit(cartesian, projected);
 
   std::vector<database::Point> points;
+  database::DamageReport damage;
   ForEachSelectedEntry(
-      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; },
+      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; }, damage,
       [&](const database::Entry& entry) {
         ShowProgress(display, 1, text::PrintedNumber(double(entry.number)));
         points.clear();
@@ -222,6 +225,7 @@ void CartesianToGeodetic(platform::Console& console) {
       });
   display.NewLine();
   output.Finish();
+  ShowLeftOut(console, damage);
 }
 
 }  // namespace orv::orvtools

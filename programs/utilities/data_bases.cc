@@ -5,8 +5,10 @@
 #include <system_error>
 #include <utility>
 
+#include "map/console/left_out_entries.h"
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
+#include "map/console/text_screen.h"
 #include "map/database/units_question.h"
 #include "platform/errors.h"
 #include "text/keyboard_answer.h"
@@ -95,7 +97,7 @@ std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std:
   platform::Display& display = console.display;
   if (display.cursorColumn() != 1)
     display.NewLine();
-  display.PrintLine(failure);
+  console::PrintMessage(display, failure);
   display.PrintLine(kInputRetry);
   console.keyboard.ReadKey();
   return std::nullopt;
@@ -203,28 +205,26 @@ std::optional<DataBasePair> OpenDataBasePair(platform::Console& console) {
 }
 
 void ForEachSelectedIndexEntry(MapDataBase& input, const EntrySelection& selected,
+                               database::DamageReport& damage,
                                const std::function<void(const database::IndexEntry&)>& take) {
-  const std::int32_t entries = input.header().index.entryCount;
-  for (std::int32_t n = 1; n <= entries; ++n) {
-    const database::IndexEntry index = input.ReadIndexEntry(n);
-    if (index.record.isLive() && selected(index.record))
-      take(index);
-  }
+  for (const database::IndexEntry& entry : input.Entries(damage, {.selected = selected}))
+    take(entry);
 }
 
 void ForEachSelectedEntry(MapDataBase& input, const EntrySelection& selected,
+                          database::DamageReport& damage,
                           const std::function<void(const database::Entry&)>& take) {
-  const std::int32_t entries = input.header().index.entryCount;
   database::Entry entry;
-  for (std::int32_t n = 1; n <= entries; ++n) {
-    const database::IndexEntry index = input.ReadIndexEntry(n);
-    if (!index.record.isLive() || !selected(index.record))
-      continue;
-    entry.number = n;
+  for (const database::IndexEntry& index : input.Entries(damage, {.selected = selected})) {
+    entry.number = index.number;
     entry.record = index.record;
     entry.points = input.ReadPoints(index.record.firstRecord, index.count);
     take(entry);
   }
+}
+
+void ShowLeftOut(platform::Console& console, const database::DamageReport& damage) {
+  console::ShowLeftOutEntries(console, damage);
 }
 
 void ShowEntryCount(platform::Display& display, std::int32_t entryCount) {

@@ -9,12 +9,12 @@
 //     if (!pair)
 //       return;                                   // a name left empty: back to the menu
 //     ... the operation's own questions ...
-//     for (std::int32_t n = 1; n <= pair->input.header().index.entryCount; ++n) {
-//       const database::Entry entry = pair->input.ReadEntry(n);
-//       if (entry.record.isLive() && ...)
-//         pair->output.Append(entry);                 // or the points it computed
-//     }
+//     database::DamageReport damage;
+//     ForEachSelectedEntry(pair->input, selection, damage, [&](const database::Entry& entry) {
+//       pair->output.Append(entry);                   // or the points it computed
+//     });
 //     ShowEntryCount(console.display, pair->output.Finish());
+//     ShowLeftOut(console, damage);                   // the damaged entries left out, if any
 //
 // The input is opened read only: nothing of it is ever written, not even the units letter
 // asked for. The output is created with its header (no entries, the input's title and
@@ -141,12 +141,19 @@ std::optional<DataBasePair> OpenDataBasePair(platform::Console& console);
 using EntrySelection = std::function<bool(const database::IndexEntryRecord&)>;
 
 /// Calls `take` with every live entry of `input` that `selected` takes, in entry order, with
-/// the points a reader takes (at most 5000).
+/// the points a reader takes (at most 5000). A damaged entry that `selected` takes is added to
+/// `damage` and left out; the operation names them when it is done (ShowLeftOut).
 void ForEachSelectedEntry(database::MapDataBase& input, const EntrySelection& selected,
+                          database::DamageReport& damage,
                           const std::function<void(const database::Entry&)>& take);
 /// The same with the index entries alone, for an operation that copies points as stored.
 void ForEachSelectedIndexEntry(database::MapDataBase& input, const EntrySelection& selected,
+                               database::DamageReport& damage,
                                const std::function<void(const database::IndexEntry&)>& take);
+
+/// The end of an operation that left damaged entries out: their names and a key (nothing when
+/// there are none), so that the menu that follows does not wipe them unseen.
+void ShowLeftOut(platform::Console& console, const database::DamageReport& damage);
 
 /// "OUTPUT DATA BASE HAS " + the count in number form + " ENTRIES" on one line.
 void ShowEntryCount(platform::Display& display, std::int32_t entryCount);

@@ -161,12 +161,14 @@ void FilterDataBase(platform::Console& console) {
   console.display.Locate(24, 1);
   std::vector<PointD> planePoints;
   std::vector<database::Point> kept;
+  database::DamageReport damage;
   for (float code = AskCode(console); code != 0; code = AskCode(console)) {
     ForEachSelectedEntry(
         pair.input,
         [code](const database::IndexEntryRecord& record) {
           return (code == -1 || record.code == code) && record.lastRecord > 0;
         },
+        damage,
         [&](const database::Entry& entry) {
           planePoints.clear();
           try {
@@ -194,6 +196,7 @@ void FilterDataBase(platform::Console& console) {
       break;
   }
   ShowEntryCount(console.display, pair.output.Finish());
+  ShowLeftOut(console, damage);
 }
 
 }  // namespace orv::orvtools

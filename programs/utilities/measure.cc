@@ -8,6 +8,7 @@
 #include <string>
 
 #include "map/console/prompts.h"
+#include "map/console/text_screen.h"
 #include "map/database/map_data_base.h"
 #include "platform/files.h"
 #include "text/keyboard_answer.h"
@@ -144,6 +145,15 @@ EntrySelection OfCode(float code) {
   return [code](const database::IndexEntryRecord& record) { return record.code == code; };
 }
 
+/// A total without the damaged entries says so on the report itself, which may be kept.
+void ReportLeftOut(Report& report, const database::DamageReport& damage) {
+  constexpr int kReportWidth = 80;
+  for (const std::string& sentence : damage.Messages()) {
+    for (const std::string& row : console::MessageRows(sentence, kReportWidth))
+      report.Line(row);
+  }
+}
+
 void ReportPolygons(Report& report, platform::Console& console, database::MapDataBase& input,
                     MapPlane& plane, const MeasureUnits& units, float code) {
   const text::UsingTemplate exterior("AREA OF EXTERIOR POLYGON = ######.##  PERIMETER = ######.##");
@@ -153,7 +163,8 @@ void ReportPolygons(Report& report, platform::Console& console, database::MapDat
   report.Line(text::FormatUsing("CODE ###  (AREA IN \\    \\, PERIMETER IN \\ \\) ", code,
                                 units.areaLabel, units.lengthLabel));
   double total = 0;
-  ForEachSelectedEntry(input, OfCode(code), [&](const database::Entry& entry) {
+  database::DamageReport damage;
+  ForEachSelectedEntry(input, OfCode(code), damage, [&](const database::Entry& entry) {
     const PolygonMeasure measure = MeasurePolygon(PlanePoints(plane, entry));
     report.EmptyLine();
     report.Line(text::FormatUsing("ENTRY NUMBER = ######", entry.number));
@@ -175,6 +186,7 @@ void ReportPolygons(Report& report, platform::Console& console, database::MapDat
   });
   for (int k = 0; k < 3; ++k)
     report.EmptyLine();
+  ReportLeftOut(report, damage);
   report.Line(text::FormatUsing("TOTAL FOR CODE ### =                               #######.##",
                                 code, total));
 }
@@ -184,7 +196,8 @@ void ReportLines(Report& report, database::MapDataBase& input, MapPlane& plane,
   report.EmptyLine();
   report.Line(text::FormatUsing("CODE ###  (ALL VALUES IN \\    \\) ", code, units.lengthLabel));
   double total = 0;
-  ForEachSelectedEntry(input, OfCode(code), [&](const database::Entry& entry) {
+  database::DamageReport damage;
+  ForEachSelectedEntry(input, OfCode(code), damage, [&](const database::Entry& entry) {
     const double length = PolylineLength(PlanePoints(plane, entry)) * units.lengthFactor;
     total += length;
     if (report.listsLines()) {
@@ -194,6 +207,7 @@ void ReportLines(Report& report, database::MapDataBase& input, MapPlane& plane,
   });
   for (int k = 0; k < 3; ++k)
     report.EmptyLine();
+  ReportLeftOut(report, damage);
   report.Line(text::FormatUsing("TOTAL FOR CODE ### =                               #######.##",
                                 code, total));
 }

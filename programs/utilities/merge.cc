@@ -109,6 +109,7 @@ void MergeDataBases(platform::Console& console) {
   const database::Corners corners = AskOutputCorners(console, units, output->name());
   output->SetTitleAndCorners(title, corners);
 
+  database::DamageReport damage;
   for (;;) {
     console.display.NewLine();
     std::optional<MapDataBase> input =
@@ -120,14 +121,14 @@ void MergeDataBases(platform::Console& console) {
       transform = AskTransform(console);
     const auto all = [](const database::IndexEntryRecord&) { return true; };
     if (!transform) {
-      ForEachSelectedIndexEntry(*input, all, [&](const database::IndexEntry& entry) {
+      ForEachSelectedIndexEntry(*input, all, damage, [&](const database::IndexEntry& entry) {
         output->AppendCopy(*input, entry);
       });
       output->Finish();  // each input whole on the disk before the next is asked for
       continue;
     }
     std::vector<database::Point> points;
-    ForEachSelectedEntry(*input, all, [&](const database::Entry& entry) {
+    ForEachSelectedEntry(*input, all, damage, [&](const database::Entry& entry) {
       points.clear();
       for (const database::Point& point : entry.points)
         points.push_back(TransformPoint(*transform, point));
@@ -136,6 +137,7 @@ void MergeDataBases(platform::Console& console) {
     output->Finish();  // each input whole on the disk before the next is asked for
   }
   ShowEntryCount(console.display, output->Finish());
+  ShowLeftOut(console, damage);
 }
 
 }  // namespace orv::orvtools

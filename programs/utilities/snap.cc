@@ -108,17 +108,17 @@ void SnapNodes(platform::Console& console) {
   const text::UsingTemplate progress("PROCESSING ###### OF ###### ENTRIES");
   const std::int32_t entries = pair.input.header().index.entryCount;
   std::vector<database::Point> points;
-  for (std::int32_t n = 1; n <= entries; ++n) {
-    ShowProgress(display, 1, progress(n, entries));
-    const database::IndexEntry index = pair.input.ReadIndexEntry(n);
-    if (!index.record.isLive())
-      continue;
+  database::DamageReport damage;
+  const database::EntryWalk walk{
+      .visiting = [&](std::int32_t n) { ShowProgress(display, 1, progress(n, entries)); }};
+  for (const database::IndexEntry& index : pair.input.Entries(damage, walk)) {
     points = pair.input.ReadPoints(index.record.firstRecord, index.count);
     SnapEnds(points, index.record.code, nodes, position);
     pair.output.Append({index.record.code, index.record.p1, index.record.p2}, points);
   }
   display.NewLine();
   ShowEntryCount(display, pair.output.Finish());
+  ShowLeftOut(console, damage);
 }
 
 }  // namespace orv::orvtools

@@ -36,14 +36,16 @@ void SelectSubsetByCode(platform::Console& console) {
     return;
   // A positive code is asked again after its pass, so that several codes (or one twice) can
   // be copied; 0, -1 (all) and any other negative code end the selection.
+  database::DamageReport damage;
   for (float code = AskCode(console); code != 0; code = AskCode(console)) {
     ForEachSelectedIndexEntry(
-        pair->input, SubsetSelection(code),
+        pair->input, SubsetSelection(code), damage,
         [&](const database::IndexEntry& entry) { pair->output.AppendCopy(pair->input, entry); });
     if (code < 0)
       break;
   }
   ShowEntryCount(console.display, pair->output.Finish());
+  ShowLeftOut(console, damage);
 }
 
 void ExportAsciiFile(platform::Console& console) {
@@ -57,14 +59,16 @@ void ExportAsciiFile(platform::Console& console) {
     return;
   platform::TextWriter file(*name, platform::TextWriter::Mode::kCreate);
   file.Write(ExchangeHeaderText(input->units(), input->header()));
+  database::DamageReport damage;
   for (float code = AskCode(console); code != 0; code = AskCode(console)) {
-    ForEachSelectedEntry(*input, ExportSelection(code), [&](const database::Entry& entry) {
+    ForEachSelectedEntry(*input, ExportSelection(code), damage, [&](const database::Entry& entry) {
       file.Write(ExchangeEntryText(entry.number, entry.record, entry.points));
     });
     if (code < 0)
       break;
   }
   file.Close();
+  ShowLeftOut(console, damage);
 }
 
 void ImportAsciiFile(platform::Console& console) {

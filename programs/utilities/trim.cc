@@ -170,9 +170,10 @@ bool IsCut(float code) {
 
 /// Trims every live entry of `input` on `border` into `output`, showing the progress.
 void TrimDataBase(platform::Display& display, database::MapDataBase& input, const Border& border,
-                  const TrimRule& rule, OutputDataBase& output, const TrimProgress& progress) {
+                  const TrimRule& rule, OutputDataBase& output, const TrimProgress& progress,
+                  database::DamageReport& damage) {
   ForEachSelectedEntry(
-      input, [](const database::IndexEntryRecord&) { return true; },
+      input, [](const database::IndexEntryRecord&) { return true; }, damage,
       [&](const database::Entry& entry) {
         display.Locate(25, 1);
         display.Print(std::string(static_cast<std::size_t>(progress.clearedColumns), ' '));
@@ -201,10 +202,10 @@ void TrimDataBase(platform::Display& display, database::MapDataBase& input, cons
 
 /// The live entries of the border data base as borders; refused when there is none or one
 /// holds more points than a border may.
-std::vector<Border> ReadBorders(database::MapDataBase& borders) {
+std::vector<Border> ReadBorders(database::MapDataBase& borders, database::DamageReport& damage) {
   std::vector<Border> result;
   ForEachSelectedEntry(
-      borders, [](const database::IndexEntryRecord&) { return true; },
+      borders, [](const database::IndexEntryRecord&) { return true; }, damage,
       [&](const database::Entry& entry) {
         if (entry.points.size() > kMaxDataBaseBorderPoints) {
           throw OperationError("BORDER ENTRY " + text::NumberText(double(entry.number)) +
@@ -337,11 +338,14 @@ void TrimOnDataBaseBorder(platform::Console& console) {
       AskBorderDataBase(console, pair->input.units(), pair->output.name());
   if (!borderBase)
     return;
-  const std::vector<Border> borders = ReadBorders(*borderBase);
+  database::DamageReport damage;
+  const std::vector<Border> borders = ReadBorders(*borderBase, damage);
   const TrimRule rule{.kept = KeptSide::kInside, .tolerance = kDataBaseBorderTolerance};
   for (const Border& border : borders)
-    TrimDataBase(console.display, pair->input, border, rule, pair->output, kDataBaseBorderProgress);
+    TrimDataBase(console.display, pair->input, border, rule, pair->output, kDataBaseBorderProgress,
+                 damage);
   pair->output.Finish();
+  ShowLeftOut(console, damage);
 }
 
 void TrimOnAsciiBorder(platform::Console& console) {
@@ -367,8 +371,10 @@ void TrimOnAsciiBorder(platform::Console& console) {
     return;
   const TrimRule rule{.kept = AskKeptSide(console), .tolerance = kFileBorderTolerance};
   console.display.Clear();
-  TrimDataBase(console.display, *input, border, rule, *output, kAsciiBorderProgress);
+  database::DamageReport damage;
+  TrimDataBase(console.display, *input, border, rule, *output, kAsciiBorderProgress, damage);
   output->Finish();
+  ShowLeftOut(console, damage);
 }
 
 }  // namespace orv::orvtools

@@ -461,13 +461,19 @@ InputFiles ValidDataBase() {
   return {{"MAP.NDX", contents(".NDX")}, {"MAP.LSF", contents(".LSF")}};
 }
 
+/// Walks the entries as the programs do: a damaged entry is left out, never a refusal; only a
+/// header that cannot be trusted refuses the data base.
 void ReadDataBase(const fs::path& directory) {
   database::MapDataBase db = database::MapDataBase::OpenDataBaseFiles(
       PathIn(directory, "MAP"), [] { return database::Units::kGeodetic; },
       database::MapDataBase::Access::kReadOnly);
-  const std::int32_t entries = db.header().index.entryCount;
-  for (std::int32_t n = 1; n <= entries; ++n)
-    db.ReadEntry(n);
+  database::DamageReport damage;
+  for (const database::IndexEntry& entry :
+       db.Entries(damage, {.take = database::EntryTake::kEveryButDamaged})) {
+    if (entry.record.isLive())
+      db.ReadPoints(entry.record.firstRecord, entry.count);
+  }
+  damage.Messages();
 }
 
 /// A trim's border points file, in degrees, minutes and seconds or as X,Y.
@@ -629,7 +635,7 @@ std::vector<ReaderCase> Readers() {
   std::vector<ReaderCase> readers;
   readers.push_back(
       {"ItemReader", Literal("ITEMS.TXT", Bytes(kItems)), ReadEveryKind, OneOf<DeviceError>});
-  readers.push_back({"DataBase", ValidDataBase, ReadDataBase, OneOf<database::DataBaseError>});
+  readers.push_back({"DataBase", ValidDataBase, ReadDataBase, OneOf<database::DamagedDataBase>});
   readers.push_back({"ProjectionFile", FromSource("MAP.PRJ", "examples/SAGEHEN.PRJ"),
                      [](const fs::path& d) {
                        platform::TextReader file(PathIn(d, "MAP.PRJ"));

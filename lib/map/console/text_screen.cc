@@ -20,6 +20,53 @@ void PrintAt(platform::Display& display, int row, int column, std::string_view t
   display.Print(text);
 }
 
+std::vector<std::string> MessageRows(std::string_view text, int width) {
+  const auto columns = static_cast<std::size_t>(std::max(width, 1));
+  std::vector<std::string> rows;
+  while (text.size() > columns) {
+    std::size_t cut = text.rfind(' ', columns);
+    std::size_t next = cut;
+    if (cut == std::string_view::npos || cut == 0) {
+      cut = columns;  // one word fills the row
+      next = columns;
+    }
+    while (cut > 0 && text[cut - 1] == ' ')
+      --cut;
+    rows.emplace_back(text.substr(0, cut));
+    while (next < text.size() && text[next] == ' ')
+      ++next;
+    text.remove_prefix(next);
+  }
+  if (!text.empty() || rows.empty())
+    rows.emplace_back(text);
+  return rows;
+}
+
+void PrintMessage(platform::Display& display, std::string_view text) {
+  const int first = display.columns() - display.cursorColumn() + 1;
+  std::vector<std::string> rows = MessageRows(text, first);
+  if (rows.size() > 1) {
+    // The rows after the first have the whole width.
+    const std::string rest = std::string(text.substr(rows.front().size()));
+    const std::size_t from = rest.find_first_not_of(' ');
+    std::vector<std::string> more = MessageRows(
+        from == std::string::npos ? "" : std::string_view(rest).substr(from), display.columns());
+    rows.resize(1);
+    rows.insert(rows.end(), more.begin(), more.end());
+  }
+  for (const std::string& row : rows)
+    display.PrintLine(row);
+}
+
+void PrintMessageEndingAt(platform::Display& display, int lastRow, std::string_view text) {
+  const std::vector<std::string> rows = MessageRows(text, display.columns());
+  const int first = std::max(1, lastRow - static_cast<int>(rows.size()) + 1);
+  for (int row = first; row <= lastRow; ++row) {
+    ClearScreenArea(display, row, 1, row, display.columns());
+    display.Print(rows[static_cast<std::size_t>(row - first)]);
+  }
+}
+
 platform::Key ReadOneKey(platform::Keyboard& keyboard, const KeyWait& wait) {
   return wait ? wait() : keyboard.ReadKey();
 }

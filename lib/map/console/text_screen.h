@@ -3,7 +3,9 @@
 // Small routines of the text screen that every program shares.
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/host.h"
@@ -21,6 +23,19 @@ platform::Key ReadOneKey(platform::Keyboard& keyboard, const KeyWait& wait);
 
 /// Prints `text` from (row, column), 1-based, leaving the cursor behind it.
 void PrintAt(platform::Display& display, int row, int column, std::string_view text);
+
+/// The rows in which a message of `text` shows in rows of `width` columns: a text longer than
+/// its row goes on the next row, broken at the last blank that fits, so that no word is cut;
+/// only a word longer than a whole row is cut, at the row's end. The blanks at a break go.
+std::vector<std::string> MessageRows(std::string_view text, int width);
+
+/// Prints a message from the cursor on as MessageRows gives it for the columns left in the
+/// cursor's row, each further row from column 1, and ends its last row.
+void PrintMessage(platform::Display& display, std::string_view text);
+
+/// Prints a message from column 1 in rows of the whole width so that its last row is
+/// `lastRow`: the rows below hold the message that follows it. Each row is blanked first.
+void PrintMessageEndingAt(platform::Display& display, int lastRow, std::string_view text);
 
 /// A double-line box of code-page-437 characters in the current colours: corners 201, 187, 200
 /// and 188, sides 186 on the rows between, and right - left - 1 characters 205 along the top

@@ -51,11 +51,14 @@ std::optional<std::int32_t> WholeCount(float value) {
   return static_cast<std::int32_t>(value);
 }
 
-/// A stored record number, rounded to the nearest whole number as every transfer does.
-std::optional<std::int32_t> RecordNumber(float value) {
+/// A stored record number, rounded to the nearest whole number as every transfer does. One
+/// beyond the last record a single numbers exactly is held as the next number, with its sign:
+/// no point file holds it, so that the entry reads as damaged.
+std::int32_t RecordNumber(float value) {
+  constexpr float kBeyond = static_cast<float>(kMaxRecordNumber);
   const float rounded = std::nearbyint(value);
-  if (!(std::fabs(rounded) <= static_cast<float>(kMaxRecordNumber))) {
-    return std::nullopt;
+  if (std::fabs(rounded) > kBeyond) {
+    return rounded < 0 ? -(kMaxRecordNumber + 1) : kMaxRecordNumber + 1;
   }
   return static_cast<std::int32_t>(rounded);
 }
@@ -202,21 +205,16 @@ const DataBaseHeader& MapDataBase::ReadDataBaseHeader() {
   const float reserved = std::fabs(SingleAt(bytes, 4));
   const float storedLast = std::fabs(SingleAt(bytes, 8));
 
+  // Only counts that no sound data base can hold refuse the whole data base. An index shorter
+  // than the count gives entries never written, and a point file shorter than the last point
+  // record damages only the entries whose records it lacks.
   const std::optional<std::int32_t> entries = WholeCount(storedEntries);
   if (!entries) {
     Damaged("ITS HEADER HOLDS AN ENTRY COUNT OF " + NumberText(storedEntries));
   }
-  if (static_cast<std::uint64_t>(*entries) + 1 > indexRecords_) {
-    Damaged("ITS HEADER COUNTS " + std::to_string(*entries) + " ENTRIES BUT " + FileName(".NDX") +
-            " HOLDS " + std::to_string(indexRecords_ - 1));
-  }
   const std::optional<std::int32_t> last = WholeCount(storedLast);
   if (!last || *last < kFirstPointRecord - 1) {
     Damaged("ITS HEADER HOLDS A LAST POINT RECORD OF " + NumberText(storedLast));
-  }
-  if (static_cast<std::uint64_t>(*last) > pointRecords_) {
-    Damaged("ITS LAST POINT RECORD " + std::to_string(*last) + " LIES BEYOND THE END OF " +
-            FileName(".LSF") + " (" + std::to_string(pointRecords_) + " RECORDS)");
   }
 
   DataBaseHeader header;
@@ -272,50 +270,72 @@ void MapDataBase::WriteIndexRun(std::int32_t firstEntry, std::span<const std::by
   indexRecords_ = std::max(indexRecords_, record + bytes.size() / kIndexRecordLength - 1);
 }
 
-IndexEntryRecord MapDataBase::ReadStoredEntry(std::int32_t n) const {
+IndexRecordBytes MapDataBase::ReadIndexBytes(std::int32_t n) const {
   CheckRecordArgument(n);
   IndexRecordBytes bytes{};
   ReadRecords(index_, indexAhead_, static_cast<std::uint64_t>(n) + 1, bytes);
-  const std::optional<std::int32_t> first = RecordNumber(SingleAt(bytes, 0));
-  const std::optional<std::int32_t> last = RecordNumber(SingleAt(bytes, 4));
-  if (!first || !last) {
-    Damaged("ENTRY " + std::to_string(n) + " HOLDS THE RECORD NUMBERS " +
-            NumberText(SingleAt(bytes, 0)) + " AND " + NumberText(SingleAt(bytes, 4)));
-  }
-  IndexEntryRecord record{.firstRecord = *first,
-                          .lastRecord = *last,
-                          .code = SingleAt(bytes, 8),
-                          .p1 = SingleAt(bytes, 12),
-                          .p2 = SingleAt(bytes, 16)};
-  if (record.isLive()) {
-    CheckRecords(n, record.firstRecord, record.lastRecord);
-  }
-  return record;
+  return bytes;
 }
 
-void MapDataBase::CheckRecords(std::int32_t n, std::int32_t first, std::int32_t last) const {
-  // An entry of no points (last = first - 1) is harmless; anything less is not an entry.
-  if (first < kFirstPointRecord || last < first - 1 ||
-      static_cast<std::uint64_t>(last) > pointRecords_) {
-    Damaged("ENTRY " + std::to_string(n) + " HOLDS RECORDS " + std::to_string(first) + " TO " +
-            std::to_string(last) + " OF " + FileName(".LSF") + ", WHICH HAS " +
-            std::to_string(pointRecords_));
-  }
+void MapDataBase::WriteIndexBytes(std::int32_t n, const IndexRecordBytes& bytes) {
+  CheckRecordArgument(n);
+  WriteIndexRun(n, bytes);
+  index_.Sync();
 }
 
 IndexEntry MapDataBase::ReadIndexEntry(std::int32_t n) const {
-  IndexEntry entry{.record = ReadStoredEntry(n)};
+  const IndexRecordBytes bytes = ReadIndexBytes(n);
+  IndexEntry entry{.number = n,
+                   .record = {.firstRecord = RecordNumber(SingleAt(bytes, 0)),
+                              .lastRecord = RecordNumber(SingleAt(bytes, 4)),
+                              .code = SingleAt(bytes, 8),
+                              .p1 = SingleAt(bytes, 12),
+                              .p2 = SingleAt(bytes, 16)},
+                   .count = 0};
   entry.count = std::clamp(entry.record.storedCount(), 0, kMaxEntryPoints);
   return entry;
 }
 
-IndexEntryRecord MapDataBase::LiveEntry(std::int32_t n) const {
-  IndexEntryRecord record = ReadStoredEntry(n);
-  if (!record.isLive()) {
-    throw DataBaseError(name_, "ENTRY " + std::to_string(n) + " OF DATA BASE " + name_ +
-                                   (record.firstRecord < 0 ? " IS DELETED" : " DOES NOT EXIST"));
+std::optional<DamagedEntry> MapDataBase::DamageOfRecords(std::int32_t n, std::int32_t first,
+                                                         std::int32_t last,
+                                                         std::int32_t storedLast) const {
+  // An entry of no points (last = first - 1) is harmless; anything less is not an entry.
+  if (first >= kFirstPointRecord && last >= first - 1 &&
+      static_cast<std::uint64_t>(std::max(last, 0)) <= pointRecords_) {
+    return std::nullopt;
   }
-  return record;
+  const auto text = [](std::int32_t record) {
+    return std::abs(record) > kMaxRecordNumber
+               ? std::string("BEYOND ") + std::to_string(kMaxRecordNumber)
+               : std::to_string(record);
+  };
+  return DamagedEntry(name_, n,
+                      "IT HOLDS RECORDS " + text(first) + " TO " + text(storedLast) + " OF " +
+                          FileName(".LSF") + ", WHICH HAS " + std::to_string(pointRecords_));
+}
+
+std::optional<DamagedEntry> MapDataBase::DamageOf(const IndexEntry& entry) const {
+  if (entry.record.firstRecord == 0) {
+    return std::nullopt;  // never written: no points to read
+  }
+  // A reader takes at most 5000 points: only their records must be there.
+  return DamageOfRecords(entry.number, std::abs(entry.record.firstRecord),
+                         std::abs(entry.readLastRecord()), std::abs(entry.record.lastRecord));
+}
+
+IndexEntryRecord MapDataBase::LiveEntry(std::int32_t n) const {
+  const IndexEntry entry = ReadIndexEntry(n);
+  if (!entry.record.isLive()) {
+    throw DataBaseError(name_,
+                        "ENTRY " + std::to_string(n) + " OF DATA BASE " + name_ +
+                            (entry.record.firstRecord < 0 ? " IS DELETED" : " DOES NOT EXIST"));
+  }
+  // The edits work on the stored records, beyond the 5000 that a reader takes.
+  if (std::optional<DamagedEntry> damage = DamageOfRecords(
+          n, entry.record.firstRecord, entry.record.lastRecord, entry.record.lastRecord)) {
+    throw *damage;
+  }
+  return entry.record;
 }
 
 void MapDataBase::UpdateEntry(std::int32_t n, const IndexEntryRecord& record) {
@@ -416,14 +436,13 @@ void MapDataBase::WritePoint(std::int32_t record, Point point) {
 Entry MapDataBase::ReadEntry(std::int32_t n) const {
   const IndexEntry index = ReadIndexEntry(n);
   Entry entry{.number = n, .record = index.record, .points = {}};
-  const std::int32_t first = std::abs(index.record.firstRecord);
-  if (first == 0 || index.count == 0) {
+  if (std::optional<DamagedEntry> damage = DamageOf(index)) {
+    throw *damage;
+  }
+  if (index.record.firstRecord == 0 || index.count == 0) {
     return entry;
   }
-  if (!index.record.isLive()) {
-    CheckRecords(n, first, first + index.count - 1);
-  }
-  entry.points = ReadPoints(first, index.count);
+  entry.points = ReadPoints(std::abs(index.record.firstRecord), index.count);
   return entry;
 }
 
@@ -473,33 +492,42 @@ std::int32_t MapDataBase::AppendEntry(const EntryValues& values, std::span<const
 
 // --- Edits ------------------------------------------------------------------------------------
 
+// Deleting, recovering and changing work on the stored index record alone: a stored single
+// decodes exactly and encodes back to the same value, so that only the numbers the edit
+// changes are rewritten, and an entry that is damaged can still be deleted.
+
 void MapDataBase::DeleteEntry(std::int32_t n) {
-  IndexEntryRecord record = ReadStoredEntry(n);
-  if (record.firstRecord <= 0) {
+  IndexRecordBytes bytes = ReadIndexBytes(n);
+  const float first = SingleAt(bytes, 0);
+  if (!(RecordNumber(first) > 0)) {
     return;
   }
-  record.firstRecord = -record.firstRecord;
-  record.lastRecord = -std::abs(record.lastRecord);
-  UpdateEntry(n, record);
+  Put(bytes, 0, EncodeMbfSingle(-first));
+  Put(bytes, 4, EncodeMbfSingle(-std::fabs(SingleAt(bytes, 4))));
+  WriteIndexBytes(n, bytes);
 }
 
 void MapDataBase::RecoverEntry(std::int32_t n) {
-  IndexEntryRecord record = ReadStoredEntry(n);
-  if (record.firstRecord >= 0) {
+  IndexRecordBytes bytes = ReadIndexBytes(n);
+  const float first = SingleAt(bytes, 0);
+  if (!(RecordNumber(first) < 0)) {
     return;
   }
-  record.firstRecord = -record.firstRecord;
-  record.lastRecord = std::abs(record.lastRecord);
-  CheckRecords(n, record.firstRecord, record.lastRecord);
-  UpdateEntry(n, record);
+  Put(bytes, 0, EncodeMbfSingle(std::fabs(first)));
+  Put(bytes, 4, EncodeMbfSingle(std::fabs(SingleAt(bytes, 4))));
+  WriteIndexBytes(n, bytes);
 }
 
 void MapDataBase::ChangeEntry(std::int32_t n, const EntryValues& values) {
-  IndexEntryRecord record = ReadStoredEntry(n);
-  record.code = values.code;
-  record.p1 = values.p1;
-  record.p2 = values.p2;
-  UpdateEntry(n, record);
+  IndexRecordBytes bytes = ReadIndexBytes(n);
+  try {
+    Put(bytes, 8, EncodeMbfSingle(values.code));
+    Put(bytes, 12, EncodeMbfSingle(values.p1));
+    Put(bytes, 16, EncodeMbfSingle(values.p2));
+  } catch (const MbfOverflow& overflow) {
+    Unstorable(overflow);
+  }
+  WriteIndexBytes(n, bytes);
 }
 
 void MapDataBase::MovePoint(std::int32_t n, std::int32_t k, Point point) {

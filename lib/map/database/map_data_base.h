@@ -15,14 +15,23 @@
 // - A write that fails (a full disk, a read-only file, a value MBF cannot hold) throws, and
 //   the entry is not counted. An append that would pass record number 2^24, the last one a
 //   stored single holds exactly, is refused before anything is written.
-// - A header whose counts are impossible, or a live entry whose records lie outside the point
-//   file, throws DamagedDataBase naming the data base. Reading a single point record beyond
-//   the end still gives zeros, and an entry of no points is harmless.
+// - Damage costs as little as it can. A header whose counts are impossible (negative, not
+//   whole, more records than a stored single numbers) throws DamagedDataBase naming the data
+//   base: nothing of it can be trusted. Any other header opens. An index record beyond the end
+//   of the index reads as zeros, an entry never written. A live entry whose records lie in the
+//   title and corner records, run first after last, or lie past the end of the point file is
+//   a damaged entry: the walks over the entries (Entries) pass it over and add it to the
+//   operation's DamageReport, which the dialogue shows once; a read of that one entry throws
+//   DamagedEntry. Reading a single point record beyond the end still gives zeros, and an entry
+//   of no points is harmless.
 // - ReadIndexEntry gives a reader at most 5000 points of an entry, but deleting, recovering,
-//   changing and editing an entry keep its stored record numbers.
+//   changing and editing an entry keep its stored record numbers. Deleting, recovering and
+//   changing read and write the index record alone, so that they work on a damaged entry.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -54,6 +63,115 @@ class DataBaseError : public std::runtime_error {
 class DamagedDataBase : public DataBaseError {
  public:
   using DataBaseError::DataBaseError;
+};
+
+/// A live entry whose record numbers name no points of its point file. It costs that entry
+/// alone: `what()` is "ENTRY n OF NAME IS DAMAGED: " and the reason.
+class DamagedEntry : public DataBaseError {
+ public:
+  DamagedEntry(std::string name, std::int32_t number, std::string reason);
+  std::int32_t number() const { return number_; }
+  /// Why, as a clause: "IT HOLDS RECORDS 8 TO 50 OF D.LSF, WHICH HAS 11".
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::int32_t number_;
+  std::string reason_;
+};
+
+/// The damaged entries that one operation passed over, each once, in the order met, so that
+/// its dialogue names them once when it is done and the operation goes on meanwhile.
+class DamageReport {
+ public:
+  /// Adds an entry; one already reported is not added again.
+  void Add(const DamagedEntry& entry);
+  bool empty() const { return entries_.empty(); }
+  std::size_t size() const { return entries_.size(); }
+
+  /// One sentence for each data base: for one entry "ENTRY 2 OF D IS DAMAGED AND WAS LEFT OUT:"
+  /// and its reason; for more "ENTRIES 2, 5 AND 9 OF D ARE DAMAGED AND WERE LEFT OUT: THEIR
+  /// RECORDS NAME NO POINTS OF D.LSF". A long list names its first numbers and how many more.
+  std::vector<std::string> Messages() const;
+  /// The same without the reasons, short enough for the message row of a graphics screen:
+  /// "ENTRY 2 OF D IS DAMAGED AND WAS LEFT OUT".
+  std::vector<std::string> Summaries() const;
+  /// The summaries of the entries added since the last call: a program that walks the same
+  /// data base again and again (each redraw) names an entry only the first time.
+  std::vector<std::string> TakeNewSummaries();
+
+ private:
+  struct Passed {
+    std::string dataBase;
+    std::int32_t number = 0;
+    std::string reason;
+  };
+  std::vector<std::string> Sentences(bool withReasons, std::size_t from = 0) const;
+
+  std::vector<Passed> entries_;
+  std::size_t shown_ = 0;
+};
+
+/// The order in which a walk takes the entries: a search takes the newest first.
+enum class EntryOrder : std::uint8_t { kFirstToLast, kLastToFirst };
+/// What a walk gives besides the live, sound entries.
+enum class EntryTake : std::uint8_t {
+  kLive,             ///< only those: every reader that draws, searches, copies, measures or bins
+  kEveryButDamaged,  ///< also deleted entries and records never written: the listing
+};
+struct EntryWalk {
+  EntryOrder order = EntryOrder::kFirstToLast;
+  EntryTake take = EntryTake::kLive;
+  /// The entries the reader wants, by their index record (empty: all): one it does not want is
+  /// passed over before its records are looked at, so that a damaged entry of a code not asked
+  /// for is not named.
+  std::function<bool(const IndexEntryRecord&)> selected = {};
+  /// Called with each entry number in turn, before the entry is read, whether it is taken or
+  /// not: a progress display.
+  std::function<void(std::int32_t)> visiting = {};
+};
+
+class MapDataBase;
+
+/// The entries 1 .. entry count of a data base as a walk takes them (see EntryWalk): a damaged
+/// entry is added to the report and passed over, and the walk goes on. Each element is the
+/// index entry; the reader reads the points of those it wants.
+class EntryRange {
+ public:
+  EntryRange(const MapDataBase& dataBase, DamageReport& damage, EntryWalk walk);
+
+  class Iterator {
+   public:
+    using value_type = IndexEntry;
+    using difference_type = std::ptrdiff_t;
+    Iterator() = default;
+    explicit Iterator(EntryRange* range) : range_(range) { Advance(); }
+    const IndexEntry& operator*() const { return entry_; }
+    const IndexEntry* operator->() const { return &entry_; }
+    Iterator& operator++() {
+      Advance();
+      return *this;
+    }
+    void operator++(int) { Advance(); }
+    friend bool operator==(const Iterator& it, std::default_sentinel_t) {
+      return it.range_ == nullptr;
+    }
+
+   private:
+    void Advance();
+    EntryRange* range_ = nullptr;
+    IndexEntry entry_;
+  };
+
+  Iterator begin() { return Iterator(this); }
+  std::default_sentinel_t end() const { return {}; }
+
+ private:
+  friend class Iterator;
+  const MapDataBase& dataBase_;
+  DamageReport& damage_;
+  EntryWalk walk_;
+  std::int32_t next_;  // the entry number read next
+  std::int32_t count_;
 };
 
 /// Asks the user for the units of a data base whose header holds no units letter. The
@@ -107,16 +225,31 @@ class MapDataBase {
   void WriteDataBaseHeader(const DataBaseHeader& header, HeaderScope scope);
   /// Reads and checks the header: entry count as stored, reserved value and last point record
   /// as absolute values, the title without trailing blanks, and the corners.
-  /// Throws DamagedDataBase when the counts are impossible for the two files.
+  /// Throws DamagedDataBase when the counts are impossible: negative, not whole, a last point
+  /// record below 5 (records 1-5 hold the title and corners) or above 2^24.
   const DataBaseHeader& ReadDataBaseHeader();
   /// The header as last read or written; read at the first call.
   const DataBaseHeader& header();
 
   /// Writes index record n + 1 as given (n >= 1).
   void WriteIndexEntry(std::int32_t n, const IndexEntryRecord& record);
-  /// Reads index record n + 1 (n >= 1); a record beyond the end reads as zeros, not live.
-  /// Throws DamagedDataBase for a live entry whose records lie outside the point file.
+  /// Reads index record n + 1 (n >= 1) alone; a record beyond the end reads as zeros, not live.
+  /// The record numbers are rounded to whole numbers; one beyond 2^24 reads as 2^24 + 1 (with
+  /// its sign), which no point file holds.
   IndexEntry ReadIndexEntry(std::int32_t n) const;
+  /// The damage of an entry as read, when its points are to be read: std::nullopt for a sound
+  /// entry, an entry of no points and one never written.
+  std::optional<DamagedEntry> DamageOf(const IndexEntry& entry) const;
+  /// The entries as `walk` takes them, the damaged ones going to `damage`, up to the entry
+  /// count of the header (read now when it was not).
+  EntryRange Entries(DamageReport& damage, EntryWalk walk = {}) {
+    header();
+    return EntryRange(*this, damage, std::move(walk));
+  }
+  /// The same on a data base whose header has been read (std::logic_error otherwise).
+  EntryRange Entries(DamageReport& damage, EntryWalk walk = {}) const {
+    return EntryRange(*this, damage, std::move(walk));
+  }
 
   /// Writes one point record (>= 1): MbfDouble latitude and longitude, or X and Y rounded to
   /// single as MbfSingle. Throws DataBaseError for a value MBF cannot hold.
@@ -130,7 +263,8 @@ class MapDataBase {
   void WritePoints(std::int32_t first, std::span<const Point> points);
 
   /// Entry n with the points a reader takes: those of a live or deleted entry (at most 5000),
-  /// none for an entry whose first record is 0.
+  /// none for an entry whose first record is 0. Throws DamagedEntry when they lie outside the
+  /// points of the point file.
   Entry ReadEntry(std::int32_t n) const;
 
   /// Appends an entry after the last one, synced in the order points, index record, header.
@@ -138,12 +272,13 @@ class MapDataBase {
   /// records would pass 2^24 or a value cannot be stored.
   std::int32_t AppendEntry(const EntryValues& values, std::span<const Point> points);
 
-  /// Negates both record numbers of a live entry; a deleted one is left as it is.
+  /// Negates both record numbers of a live entry; a deleted one is left as it is. The index
+  /// record alone is read and written, the other bytes as stored.
   void DeleteEntry(std::int32_t n);
-  /// Makes both record numbers positive again. Throws DamagedDataBase when they lie outside
-  /// the point file.
+  /// Makes both record numbers positive again, reading and writing the index record alone: an
+  /// entry that is damaged stays damaged, and is passed over by the readers.
   void RecoverEntry(std::int32_t n);
-  /// Replaces the code and the parameters; the record numbers stay as stored.
+  /// Replaces the code and the parameters; the record numbers stay as stored, byte for byte.
   void ChangeEntry(std::int32_t n, const EntryValues& values);
 
   /// Rewrites point k (from 1) of a live entry in its own record.
@@ -165,6 +300,7 @@ class MapDataBase {
 
  private:
   friend class DataBaseWriter;
+  friend class EntryRange;
 
   MapDataBase(std::string name, Units units, platform::RecordFile index,
               platform::RecordFile points, std::array<std::byte, kIndexRecordLength> record1,
@@ -178,9 +314,17 @@ class MapDataBase {
   std::array<std::byte, kIndexRecordLength> EncodeHeader(const IndexHeaderRecord& header) const;
   /// Encodes points into `out`, which holds exactly their records.
   void EncodePointsInto(std::span<const Point> points, std::span<std::byte> out) const;
-  IndexEntryRecord ReadStoredEntry(std::int32_t n) const;
+  /// The bytes of index record n + 1, zeros beyond the end of the index.
+  std::array<std::byte, kIndexRecordLength> ReadIndexBytes(std::int32_t n) const;
+  /// Writes index record n + 1 as `bytes` and syncs the index.
+  void WriteIndexBytes(std::int32_t n, const std::array<std::byte, kIndexRecordLength>& bytes);
+  /// A live entry for an edit of its points; throws DataBaseError for one deleted or never
+  /// written and DamagedEntry for one whose records lie outside the point file.
   IndexEntryRecord LiveEntry(std::int32_t n) const;
-  void CheckRecords(std::int32_t n, std::int32_t first, std::int32_t last) const;
+  /// The damage of the records first .. last of entry n, as positive record numbers; the
+  /// message names the stored last record.
+  std::optional<DamagedEntry> DamageOfRecords(std::int32_t n, std::int32_t first, std::int32_t last,
+                                              std::int32_t storedLast) const;
   std::vector<std::byte> ReadRun(std::int32_t first, std::int32_t count) const;
   void WriteRun(std::int32_t first, std::span<const std::byte> bytes);
   void WriteIndexRun(std::int32_t firstEntry, std::span<const std::byte> bytes);

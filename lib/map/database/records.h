@@ -89,6 +89,7 @@ struct IndexEntryRecord {
 /// reader takes. Edits go through the record, so that an entry longer than the readers' tables
 /// keeps its stored record numbers.
 struct IndexEntry {
+  std::int32_t number = 0;  ///< the entry's number: its index record is number + 1
   IndexEntryRecord record;
   std::int32_t count = 0;  ///< points a reader takes: storedCount(), at most kMaxEntryPoints
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/console_fakes.h"
 
@@ -73,6 +74,40 @@ TEST(WaitAnyKey, UsesTheProgramsKeyWait) {
   };
   EXPECT_EQ(WaitAnyKey(console, wait), platform::Key::Enter());
   EXPECT_EQ(waits, 1);
+}
+
+TEST(MessageRows, ALongMessageGoesOnTheNextRowNeverCutInAWord) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int width;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {"fits", "DATA BASE MAP IS DAMAGED", 80, {"DATA BASE MAP IS DAMAGED"}},
+      {"exactly the row", std::string(10, 'A'), 10, {std::string(10, 'A')}},
+      {"broken at the last blank", "AAAA BBBB CCCC", 10, {"AAAA BBBB", "CCCC"}},
+      {"the blanks at the break go", "AAAA    BBBB", 6, {"AAAA", "BBBB"}},
+      {"a blank just after the row", "AAAAAAAAAA BB", 10, {"AAAAAAAAAA", "BB"}},
+      {"a word longer than the row", "AAAAAAAAAAAAA B", 10, {"AAAAAAAAAA", "AAA B"}},
+      {"three rows", "ONE TWO THREE FOUR FIVE", 9, {"ONE TWO", "THREE", "FOUR FIVE"}},
+      {"empty", "", 80, {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(MessageRows(c.text, c.width), c.rows);
+  }
+}
+
+TEST(PrintMessage, UsesTheRestOfTheRowThenWholeRows) {
+  platform::Display display;
+  display.Locate(3, 71);
+  PrintMessage(display, "ENTRY 2 OF MAP IS DAMAGED " + std::string(75, 'X') + " END");
+  EXPECT_EQ(display.RowText(3), std::string(70, ' ') + "ENTRY 2 OF");
+  EXPECT_EQ(display.RowText(4), "MAP IS DAMAGED");
+  EXPECT_EQ(display.RowText(5), std::string(75, 'X') + " END");
+  EXPECT_EQ(display.cursorRow(), 6);
+  EXPECT_EQ(display.cursorColumn(), 1);
 }
 
 }  // namespace

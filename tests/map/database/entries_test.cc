@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "map/database/data_base_fixture.h"
 #include "map/database/map_data_base.h"
 #include "map/database/mbf.h"
@@ -104,12 +106,22 @@ TEST_F(EntriesTest, BreakCopiesTheStoredPointsAsTheyAre) {
   EXPECT_EQ(FileBytes("RAW.LSF").substr(7 * 16, 16), stored);
 }
 
-TEST_F(EntriesTest, RecoveringAnEntryThatLiesOutsideThePointFileIsRefused) {
+TEST_F(EntriesTest, IndexEditsWorkOnADamagedEntryAndReadNoPoints) {
   MapDataBase db = NewCartesian("OUT");
   db.AppendEntry({.code = 1}, Line(2));
-  db.WriteIndexEntry(1, {.firstRecord = -6, .lastRecord = -900, .code = 1});
-  EXPECT_THROW(db.RecoverEntry(1), DamagedDataBase);
+  // A record number no single numbers exactly, as a damaged index can hold.
+  db.WriteIndexEntry(1, {.firstRecord = 6, .lastRecord = 900, .code = 1});
+  Patch("OUT.NDX", 24, EncodeMbfSingle(1e30F));
+  const std::string before = FileBytes("OUT.NDX");
+  db.DeleteEntry(1);
   EXPECT_EQ(db.ReadIndexEntry(1).record.firstRecord, -6);
+  db.ChangeEntry(1, {.code = 7, .p1 = 1, .p2 = 2});
+  db.RecoverEntry(1);
+  const std::string after = FileBytes("OUT.NDX");
+  // The record numbers come back byte for byte; only the code and parameters changed.
+  EXPECT_EQ(after.substr(20, 8), before.substr(20, 8));
+  EXPECT_EQ(db.ReadIndexEntry(1).record.code, 7);
+  EXPECT_THROW(db.ReadEntry(1), DamagedEntry);
 }
 
 struct Damage {
@@ -120,17 +132,13 @@ struct Damage {
 };
 
 // A sound data base of two entries (records 6-7 and 8-10), damaged one value at a time.
-TEST_F(EntriesTest, ImpossibleCountsAndRecordsAreReportedByName) {
+TEST_F(EntriesTest, ImpossibleHeaderCountsRefuseTheDataBaseByName) {
   const std::vector<Damage> cases = {
       {"negative entry count", 0, -1, "ENTRY COUNT OF -1"},
       {"entry count not whole", 0, 1.5F, "ENTRY COUNT OF 1.5"},
-      {"more entries than records", 0, 3, "COUNTS 3 ENTRIES"},
+      {"entry count beyond 2^24", 0, 33554432.0F, "ENTRY COUNT OF 33554432"},
       {"last point record below 5", 8, 4, "LAST POINT RECORD OF 4"},
-      {"last point record beyond the file", 8, 11, "BEYOND THE END OF OUCH.LSF"},
-      {"an entry in the corner records", 20, 3, "ENTRY 1 HOLDS RECORDS 3 TO 7"},
-      {"first after last", 44, 6, "ENTRY 2 HOLDS RECORDS 8 TO 6"},
-      {"beyond the point file", 44, 11, "ENTRY 2 HOLDS RECORDS 8 TO 11"},
-      {"a record number beyond 2^24", 44, 1e30F, "ENTRY 2 HOLDS THE RECORD NUMBERS"},
+      {"last point record beyond 2^24", 8, 33554432.0F, "LAST POINT RECORD OF 33554432"},
   };
   for (const Damage& damage : cases) {
     SCOPED_TRACE(damage.what);
@@ -143,8 +151,6 @@ TEST_F(EntriesTest, ImpossibleCountsAndRecordsAreReportedByName) {
     try {
       MapDataBase db = MapDataBase::OpenDataBaseFiles("OUCH", NeverAsked());
       db.ReadDataBaseHeader();
-      db.ReadEntry(1);
-      db.ReadEntry(2);
       ADD_FAILURE() << "not reported";
     } catch (const DamagedDataBase& e) {
       EXPECT_EQ(e.name(), "OUCH");
@@ -154,6 +160,136 @@ TEST_F(EntriesTest, ImpossibleCountsAndRecordsAreReportedByName) {
     std::filesystem::remove("OUCH.NDX");
     std::filesystem::remove("OUCH.LSF");
   }
+}
+
+// The same data base with three entries (records 6-7, 8-10, 11-12); entry 2 damaged one way at
+// a time costs entry 2 alone: the walk gives 1 and 3, and names 2 once.
+TEST_F(EntriesTest, ADamagedEntryCostsThatEntryAlone) {
+  const std::vector<Damage> cases = {
+      {"in the corner records", 40, 3, "IT HOLDS RECORDS 3 TO 10 OF OUCH.LSF, WHICH HAS 12"},
+      {"first after last", 44, 6, "IT HOLDS RECORDS 8 TO 6"},
+      {"beyond the point file", 44, 50, "IT HOLDS RECORDS 8 TO 50 OF OUCH.LSF, WHICH HAS 12"},
+      {"a record number beyond 2^24", 44, 1e30F,
+       "IT HOLDS RECORDS 8 TO BEYOND 16777216 OF OUCH.LSF"},
+  };
+  for (const Damage& damage : cases) {
+    SCOPED_TRACE(damage.what);
+    {
+      MapDataBase db = NewCartesian("OUCH");
+      db.AppendEntry({.code = 1}, Line(2));
+      db.AppendEntry({.code = 2}, Line(3));
+      db.AppendEntry({.code = 3}, Line(2));
+    }
+    Patch("OUCH.NDX", damage.offset, EncodeMbfSingle(damage.value));
+    MapDataBase db = MapDataBase::OpenDataBaseFiles("OUCH", NeverAsked());
+    EXPECT_EQ(db.ReadDataBaseHeader().index.entryCount, 3);
+    DamageReport report;
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<std::int32_t> taken;
+      for (const IndexEntry& entry : db.Entries(report))
+        taken.push_back(entry.number);
+      EXPECT_EQ(taken, (std::vector<std::int32_t>{1, 3}));
+    }
+    ASSERT_EQ(report.Messages().size(), 1U);
+    EXPECT_EQ(report.Messages()[0].find("ENTRY 2 OF OUCH IS DAMAGED AND WAS LEFT OUT: "), 0U)
+        << report.Messages()[0];
+    EXPECT_NE(report.Messages()[0].find(damage.message), std::string::npos) << report.Messages()[0];
+    try {
+      db.ReadEntry(2);
+      ADD_FAILURE() << "not reported";
+    } catch (const DamagedEntry& e) {
+      EXPECT_EQ(e.number(), 2);
+      EXPECT_EQ(std::string(e.what()).find("ENTRY 2 OF OUCH IS DAMAGED: IT HOLDS"), 0U);
+    }
+    // Deleting it is how the user gets rid of it.
+    db.DeleteEntry(2);
+    DamageReport after;
+    for ([[maybe_unused]] const IndexEntry& entry : db.Entries(after)) {
+    }
+    EXPECT_TRUE(after.empty());
+    std::filesystem::remove("OUCH.NDX");
+    std::filesystem::remove("OUCH.LSF");
+  }
+}
+
+// Files cut short by a failed copy: an index that lacks records, a point file that lacks the
+// points of its last entries, and the empty pair a first write that failed leaves.
+TEST_F(EntriesTest, ShortFilesCostOnlyWhatTheyLack) {
+  {
+    MapDataBase db = NewCartesian("CUT");
+    db.AppendEntry({.code = 1}, Line(2));  // records 6-7
+    db.AppendEntry({.code = 2}, Line(3));  // records 8-10
+    db.AppendEntry({.code = 3}, Line(2));  // records 11-12
+  }
+  const std::string ndx = FileBytes("CUT.NDX");
+  const std::string lsf = FileBytes("CUT.LSF");
+  const auto write = [](const char* name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const auto walk = [](const char* name, DamageReport& report) {
+    MapDataBase db =
+        MapDataBase::OpenDataBaseFiles(name, NeverAsked(), MapDataBase::Access::kReadOnly);
+    db.ReadDataBaseHeader();
+    std::vector<std::int32_t> taken;
+    for (const IndexEntry& entry : db.Entries(report))
+      taken.push_back(entry.number);
+    return taken;
+  };
+  {
+    SCOPED_TRACE("index short of its last record");
+    write("CUT.NDX", ndx.substr(0, 3 * 20));
+    DamageReport report;
+    EXPECT_EQ(walk("CUT", report), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(report.empty());  // a record never written is no entry
+    MapDataBase db = MapDataBase::OpenDataBaseFiles("CUT", NeverAsked());
+    EXPECT_EQ(db.ReadIndexEntry(3).record, (IndexEntryRecord{}));
+    write("CUT.NDX", ndx);
+  }
+  {
+    SCOPED_TRACE("a header that counts 2^24 entries");
+    Patch("CUT.NDX", 0, EncodeMbfSingle(16777216.0F));
+    DamageReport report;
+    EXPECT_EQ(walk("CUT", report), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_TRUE(report.empty());
+    write("CUT.NDX", ndx);
+  }
+  {
+    SCOPED_TRACE("point file short of its last records");
+    write("CUT.LSF", lsf.substr(0, 9 * 8));
+    DamageReport report;
+    EXPECT_EQ(walk("CUT", report), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(report.Messages(),
+              (std::vector<std::string>{"ENTRIES 2 AND 3 OF CUT ARE DAMAGED AND WERE LEFT OUT: "
+                                        "THEIR RECORDS NAME NO POINTS OF CUT.LSF"}));
+  }
+  {
+    SCOPED_TRACE("the empty pair");
+    write("CUT.NDX", "");
+    write("CUT.LSF", "");
+    MapDataBase db = MapDataBase::OpenDataBaseFiles("CUT", Answer(Units::kCartesian),
+                                                    MapDataBase::Access::kReadOnly);
+    try {
+      db.ReadDataBaseHeader();
+      ADD_FAILURE() << "not reported";
+    } catch (const DamagedDataBase& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "DATA BASE CUT IS DAMAGED: ITS HEADER HOLDS A LAST POINT RECORD OF 0");
+    }
+  }
+}
+
+TEST_F(EntriesTest, ALongListOfDamagedEntriesNamesTheFirstAndCountsTheRest) {
+  DamageReport report;
+  for (std::int32_t n = 1; n <= 9; ++n)
+    report.Add(DamagedEntry("MAP", n * 2, "WHY"));
+  report.Add(DamagedEntry("MAP", 2, "WHY"));  // once only
+  EXPECT_EQ(report.Summaries(), (std::vector<std::string>{"ENTRIES 2, 4, 6, 8, 10, 12 AND 3 MORE "
+                                                          "OF MAP ARE DAMAGED AND WERE LEFT OUT"}));
+  EXPECT_EQ(report.TakeNewSummaries().size(), 1U);
+  EXPECT_TRUE(report.TakeNewSummaries().empty());
+  report.Add(DamagedEntry("MAP", 40, "WHY"));
+  EXPECT_EQ(report.TakeNewSummaries(),
+            (std::vector<std::string>{"ENTRY 40 OF MAP IS DAMAGED AND WAS LEFT OUT"}));
 }
 
 TEST_F(EntriesTest, DeletedAndEmptyEntriesAreNotDamage) {

@@ -120,11 +120,23 @@ TEST_F(OrvaneTest, MissingDataBaseIsReportedAndNotCreated) {
 
 TEST_F(OrvaneTest, DamagedDataBaseIsReportedNotOpened) {
   MakeCartesian("MAP", {1});
-  PatchBytes("MAP.NDX", 8, {0x00, 0x00, 0x00, 0x90});  // last point record 32768
+  PatchBytes("MAP.NDX", 8, {0x00, 0x00, 0x00, 0x9A});  // last point record 2^25: impossible
   fake.keys.Type("2\rMAP\r");
   EXPECT_EQ(RunOrvane(), std::nullopt);
   EXPECT_NE(Rows()[20].find("MAP IS DAMAGED"), std::string::npos) << Screen();
   EXPECT_EQ(Rows()[21], "AN ERROR HAS OCCURRED OPENING DATA BASE MAP");
+}
+
+TEST_F(OrvaneTest, ALongRefusalGoesOnTheRowAboveNeverCutInAWord) {
+  MakeCartesian("SAGEHENBUTTEQUADRANGLE", {1});
+  PatchBytes("SAGEHENBUTTEQUADRANGLE.NDX", 0, {0x00, 0x00, 0x40, 0x81});  // 1.5 entries
+  fake.keys.Type("2\rSAGEHENBUTTEQUADRANGLE\r");
+  EXPECT_EQ(RunOrvane(), std::nullopt);
+  EXPECT_EQ(Rows()[19],
+            "DATA BASE SAGEHENBUTTEQUADRANGLE IS DAMAGED: ITS HEADER HOLDS AN ENTRY COUNT OF")
+      << Screen();
+  EXPECT_EQ(Rows()[20], "1.5");
+  EXPECT_EQ(Rows()[21], "AN ERROR HAS OCCURRED OPENING DATA BASE SAGEHENBUTTEQUADRANGLE");
 }
 
 TEST_F(OrvaneTest, OpeningADataBaseWithoutUnitsAsksAndStoresThem) {
