@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/orvrevise.h"
+#include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
 #include "map/geometry/picking.h"
@@ -293,9 +294,9 @@ void ChangeEntry(Session& session, Selected& entry) {
     pointing::BlankMessageRow(display);
     entry.record.p2 = AskNumber(session, "ENTER P2  : ");
     Draw(session, entry, DrawMode::kNormal);
-    console::ClearScreenArea(display, row, 61, row, 80);
-    display.Print(PlainNumber(entry.record.code) + PlainNumber(entry.record.p1) +
-                  PlainNumber(entry.record.p2));
+    console::ShowOnRow(display, row, 61,
+                       PlainNumber(entry.record.code) + PlainNumber(entry.record.p1) +
+                           PlainNumber(entry.record.p2));
     const char key = KeyLetter(Ask(session, "ENTER C(ACCEPT), D(REENTER) OR SPACE(REJECT)", 60));
     if (key == 'C') {
       session.db().files.ChangeEntry(entry.n, entry.values());
