@@ -7,6 +7,7 @@
 #include "digitizer/digitizer.h"
 #include "digitizer/reading.h"
 #include "digitizer/registration.h"
+#include "map/console/message_row.h"
 #include "map/console/text_screen.h"
 #include "platform/errors.h"
 #include "sections/dialogue.h"
@@ -37,10 +38,7 @@ void ContourTone(Digitizer& tablet, float level) {
 }
 
 void RowMessage(Display& display, std::string_view text) {
-  display.Locate(kMessageRow, 1);
-  display.Print(std::string(78, ' '));
-  display.Locate(kMessageRow, 1);
-  display.Print(text);
+  console::ShowOnRow(display, kMessageRow, 1, text);
 }
 
 /// `ReadNumberFromPuck`: up to `digits` readings, A ending the number; every other key adds
