@@ -26,6 +26,7 @@
 #include "platform/scratch_directory.h"
 #include "polygons-digitizer/orvpolyd.h"
 #include "polygons-screen/orvpolys.h"
+#include "posting/orvspot.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
 
@@ -172,6 +173,13 @@ std::vector<Case> Cases() {
        .prompts = {"DO YOU WANT TO DRAW CORNER BRACES?(y/N): ",
                    "DO YOU WANT INTERNAL TICK MARKS?(y/N) ", "ENTER DELTA(INCHES): "},
        .retyped = {"DO YOU WANT TO DRAW CORNER BRACES?(y/N): ", "ENTER DELTA(INCHES): "}},
+      {.program = "ORVSPOT",
+       .run = orvspot::Run,
+       // The cartesian run of SPOT.CTL posted on the screen; a new pointing distance typed
+       // wrong, then 50.
+       .keys = "C\r\rSPOT.CTL\r\r\rS\rFX\r50\r",
+       .prompts = {"ENTER POINTING DISTANCE("},
+       .retyped = {"ENTER POINTING DISTANCE("}},
       {.program = "ORVPOLYS",
        .run = orvpolys::Run,
        // Input MAP, its plot control file, output AREAS; code 950, which builds nothing, is
@@ -213,6 +221,13 @@ class MessageRowTest : public platform::ScratchDirectory,
     auto map = database::MapDataBase::Create("MAP", database::Units::kCartesian, header);
     map.AppendEntry({.code = 5}, std::vector<database::Point>{{1, 2.5}, {9, 2.5}});
     map.AppendEntry({.code = 5}, std::vector<database::Point>{{1, 1}, {9, 1}});
+    // A posting control file for a 10-inch square at scale 1, three points of one variable in
+    // two classes.
+    Put("SPOT.CTL",
+        "0,10\r\n0,0\r\n10,0\r\n10,10\r\n1,1\r\n1,1\r\nN\r\n10,2\r\n0,.1,.1\r\nN,0,0,0\r\n"
+        "SPOT.DAT\r\n3,1,1\r\n1,2,\"AGE\"\r\n0,10,2,1,100,Y\r\n10,20,12,1,100,N\r\n");
+    Put("SPOT.DAT",
+        "ID,X,Y\r\n\"A1\",2,3,0,0,0,5\r\n\"B2\",5,5,90,0,0,15\r\n\"C3\",8,8,180,9,9,25\r\n");
   }
 };
 
