@@ -2,6 +2,7 @@
 #include <string>
 
 #include "main/digitize_run.h"
+#include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
 #include "map/drawing/viewport.h"
@@ -144,9 +145,10 @@ void DigitizingRun::RedrawWindow() {
     const database::Entry entry = dataBase.ReadEntry(n);
     if (entry.record.isLive()) {
       if (plotControl.header.draft) {
-        console::ClearScreenArea(display, messageRow(), 41, messageRow(), 79);
-        display.Print(text::FormatUsing("####  ###  ######  ######  F9 TO PAUSE", n,
-                                        entry.record.code, entry.record.p1, entry.record.p2));
+        // Values too wide for their fields widen the line: it moves left rather than wrap.
+        console::ShowOnRow(display, messageRow(), 41,
+                           text::FormatUsing("####  ###  ######  ######  F9 TO PAUSE", n,
+                                             entry.record.code, entry.record.p1, entry.record.p2));
       }
       FrameEntry shown{.number = n,
                        .values = {entry.record.code, entry.record.p1, entry.record.p2},

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "map/console/message_row.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "text/letters.h"
@@ -91,8 +92,7 @@ void ShowOpenFailure(const platform::Console& console, const OpenFailureText& te
 void ShowFileRefused(const platform::Console& console, const projection::ProjectionError& error,
                      const KeyWait& wait) {
   platform::Display& display = console.display;
-  display.Locate(kMessageRow, 1);
-  display.Print(error.what());
+  ShowOnRow(display, kMessageRow, 1, error.what());
   display.Locate(kMessageRow, kRefusalKeyColumn);
   ReadOneKey(console.keyboard, wait);
   display.Clear();
