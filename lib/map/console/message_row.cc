@@ -1,7 +1,5 @@
 #include "map/console/message_row.h"
 
-#include <algorithm>
-
 #include "map/console/text_screen.h"
 #include "platform/line_input.h"
 
@@ -11,8 +9,8 @@ int LastTextRow(const platform::Display& display) {
   return display.rows();
 }
 
-void ShowOnRow(platform::Display& display, int row, int first, std::string_view text, int last) {
-  ClearScreenArea(display, row, first, row, std::min(last, kLastMessageColumn));
+void ShowOnRow(platform::Display& display, int row, int first, std::string_view text) {
+  ClearScreenArea(display, row, first, row, kLastMessageColumn);
   formats::PrintInRow(display, row, first, text);
 }
 

@@ -25,11 +25,10 @@ using formats::kLastMessageColumn;
 /// The last text row of the screen (25, or 30 in the 30-row modes).
 int LastTextRow(const platform::Display& display);
 
-/// Blanks columns `first` to `last` of `row`, so that nothing of an earlier message is left,
-/// and prints `text` from `first`. A text that would run past column 79 is moved left to end
+/// Blanks columns `first` to 79 of `row`, so that nothing of an earlier message is left, and
+/// prints `text` from `first`. A text that would run past column 79 is moved left to end
 /// there; one longer than 79 columns is cut. The cursor stays on the row behind the text.
-void ShowOnRow(platform::Display& display, int row, int first, std::string_view text,
-               int last = kLastMessageColumn);
+void ShowOnRow(platform::Display& display, int row, int first, std::string_view text);
 
 /// Where a prompt stands on its row.
 struct RowPrompt {
