@@ -138,7 +138,7 @@ std::string Reading(double x, double y, int key = 0) {
 struct Case {
   std::string_view program;
   std::function<int(platform::Platform&)> run;
-  std::vector<std::string> arguments;
+  std::vector<std::string> arguments = {};
   std::string keys;
   std::string tablet = {};
   int tabletFailsAt = 0;  ///< 0: the tablet never fails
@@ -301,8 +301,8 @@ void PrintTo(const Case& c, std::ostream* out) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgramThatDraws, MessageRowTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.program);
+                         [](const ::testing::TestParamInfo<Case>& tested) {
+                           return std::string(tested.param.program);
                          });
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(OrvpolydTest, APointBeyondTheEndOfALineFindsItByItsLastVertex) {
 
 /// The message row as it stands at every tone and every pause.
 struct RowAtEachSound final : platform::Speaker, platform::Clock {
-  explicit RowAtEachSound(const platform::Display& display) : display(display) {}
+  explicit RowAtEachSound(const platform::Display& shown) : display(shown) {}
   void Tone(double frequency, double) override {
     rows.push_back(std::to_string(static_cast<int>(frequency)) + ": " + Row());
   }
