@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "map/console/message_row.h"
 #include "platform/errors.h"
 #include "platform/line_input.h"
 #include "text/numbers.h"
@@ -54,10 +55,10 @@ int Digitizer::ReadCharacter() {
         throw platform::InputEnded("the digitizer's input has ended");
       return c;
     } catch (const platform::DeviceError&) {
-      console_.display.Locate(messageRow_, 1);
+      // The answer is read on the row: a line end there would scroll map and key panel.
       Sound(style_.deviceError);
-      console_.display.Print(kDeviceErrorPrompt);
-      platform::ReadLine(console_.display, console_.keyboard);
+      console::ShowOnRow(console_.display, messageRow_, 1, kDeviceErrorPrompt);
+      console::ReadLineOnRow(console_);
     }
   }
 }

@@ -1,6 +1,6 @@
 #include "digitizer/keypad_field.h"
 
-#include "map/console/text_screen.h"
+#include "map/console/message_row.h"
 
 namespace orv::digitizer {
 namespace {
@@ -21,8 +21,7 @@ FeedbackEvent ClosingTone(FieldKind kind) {
 
 void ShowOnMessageRow(Digitizer& digitizer, std::string_view text) {
   platform::Display& display = digitizer.console().display;
-  console::ClearScreenArea(display, digitizer.messageRow(), 1, digitizer.messageRow(), 79);
-  display.Print(text);
+  console::ShowOnRow(display, digitizer.messageRow(), 1, text);
 }
 
 KeyedField KeypadFieldInput(Digitizer& digitizer, int maxDigits, FieldKind kind) {

@@ -1,6 +1,8 @@
 #include "pointing/keys.h"
 
+#include "map/console/message_row.h"
 #include "map/console/text_screen.h"
+#include "map/formats/load_dialogues.h"
 
 namespace orv::pointing {
 
@@ -16,12 +18,11 @@ Key WaitKey(platform::Keyboard& keyboard) {
 }
 
 int MessageRow(const platform::Display& display) {
-  return display.rows();
+  return console::LastTextRow(display);
 }
 
 void ShowMessage(platform::Display& display, std::string_view text) {
-  display.Locate(MessageRow(display), 1);
-  display.Print(text);
+  formats::PrintInRow(display, MessageRow(display), 1, text);
 }
 
 void BlankMessageRow(platform::Display& display, int first, int last) {

@@ -64,13 +64,10 @@ constexpr ItemKind KindOf() {
   }
 }
 
-/// AskItems with the kinds as types: `float scale = Ask<float>(...)`, or
-/// `auto [x, y] = Ask<double, double>(...)` for several.
+/// The items of an answer read as `Ts...`, as their values: one value for one type, else a
+/// tuple.
 template <typename... Ts>
-auto Ask(platform::Display& display, platform::Keyboard& keyboard, const Question& question) {
-  static_assert(sizeof...(Ts) > 0, "ask for at least one item");
-  constexpr ItemKind kinds[] = {KindOf<Ts>()...};
-  std::vector<Item> items = AskItems(display, keyboard, question, kinds);
+auto ItemsAs(std::vector<Item> items) {
   auto values = [&]<std::size_t... I>(std::index_sequence<I...>) {
     return std::tuple<Ts...>{std::get<Ts>(std::move(items[I]))...};
   }
@@ -80,6 +77,15 @@ auto Ask(platform::Display& display, platform::Keyboard& keyboard, const Questio
   } else {
     return values;
   }
+}
+
+/// AskItems with the kinds as types: `float scale = Ask<float>(...)`, or
+/// `auto [x, y] = Ask<double, double>(...)` for several.
+template <typename... Ts>
+auto Ask(platform::Display& display, platform::Keyboard& keyboard, const Question& question) {
+  static_assert(sizeof...(Ts) > 0, "ask for at least one item");
+  constexpr ItemKind kinds[] = {KindOf<Ts>()...};
+  return ItemsAs<Ts...>(AskItems(display, keyboard, question, kinds));
 }
 
 template <typename... Ts>

@@ -10,6 +10,7 @@
 
 #include "editor/orvrevise.h"
 #include "map/console/left_out_entries.h"
+#include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
 #include "map/geometry/picking.h"
@@ -310,10 +311,14 @@ void ChangeEntry(Session& session, Selected& entry) {
     pointing::BlankMessageRow(display);
     entry.record.p2 = AskNumber(session, "ENTER P2  : ");
     Draw(session, entry, DrawMode::kNormal);
-    console::ClearScreenArea(display, row, 61, row, 80);
-    display.Print(PlainNumber(entry.record.code) + PlainNumber(entry.record.p1) +
-                  PlainNumber(entry.record.p2));
-    const char key = KeyLetter(Ask(session, "ENTER C(ACCEPT), D(REENTER) OR SPACE(REJECT)", 60));
+    pointing::BlankMessageRow(display, 1, 60);
+    pointing::ShowMessage(display, "ENTER C(ACCEPT), D(REENTER) OR SPACE(REJECT)");
+    // The new values from column 61, shown after the prompt: values too wide for columns
+    // 61-79 move left over the blanks behind it rather than run past column 79.
+    console::ShowOnRow(display, row, 61,
+                       PlainNumber(entry.record.code) + PlainNumber(entry.record.p1) +
+                           PlainNumber(entry.record.p2));
+    const char key = KeyLetter(pointing::WaitKey(session.console.keyboard));
     if (key == 'C') {
       session.db().files.ChangeEntry(entry.n, entry.values());
       return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/orvrevise.h"
+#include "map/console/message_row.h"
 #include "map/drawing/symbols.h"
 #include "map/geometry/clip.h"
 #include "pointing/hot_key_menu.h"
@@ -144,8 +145,8 @@ std::optional<BoxD> WindowInDegrees(OpenDataBase& db) {
 
 void DrawGeodeticGrid(Session& session) {
   OpenDataBase& db = session.db();
-  const auto [degrees, minutes, seconds] =
-      text::Ask<double, double, double>(session.console, {.prompt = "ENTER DELTA(DD,MM,SS): "});
+  const auto [degrees, minutes, seconds] = console::AskOnRow<double, double, double>(
+      session.console, {.row = session.messageRow()}, {.prompt = "ENTER DELTA(DD,MM,SS): "});
   const auto step =
       static_cast<std::int64_t>(std::nearbyint(degrees * 3600 + minutes * 60 + seconds));
   if (step <= 0)
@@ -210,7 +211,8 @@ void DrawGeodeticGrid(Session& session) {
 
 void DrawCartesianGrid(Session& session) {
   OpenDataBase& db = session.db();
-  const auto step = text::Ask<double>(session.console, {.prompt = "ENTER DELTA(INCHES): "});
+  const auto step = console::AskOnRow<double>(session.console, {.row = session.messageRow()},
+                                              {.prompt = "ENTER DELTA(INCHES): "});
   if (!(step > 0))
     return;  // 0 marks nothing, and a negative step runs against the bounds
   const BoxD& limits = db.frame.plotLimits;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/orvrevise.h"
+#include "map/console/message_row.h"
 #include "map/console/text_screen.h"
 #include "map/formats/coded_text.h"
 #include "platform/errors.h"
@@ -98,9 +99,9 @@ std::optional<float> EnterNewText(Session& session, float code) {
     return std::nullopt;
   try {
     const std::int64_t number = formats::AppendTextBlock(row->text, text);
-    pointing::BlankMessageRow(display);
-    display.Print("TEXT ENTERED IN " + row->text + " AS NUMBER " +
-                  PlainNumber(static_cast<float>(number)) + " HIT ANY KEY TO CONTINUE");
+    console::ShowOnRow(display, session.messageRow(), 1,
+                       "TEXT ENTERED IN " + row->text + " AS NUMBER " +
+                           PlainNumber(static_cast<float>(number)) + " HIT ANY KEY TO CONTINUE");
     pointing::WaitKey(session.console.keyboard);
     return static_cast<float>(number);
   } catch (const formats::CodedTextError& failure) {

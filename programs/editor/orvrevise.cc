@@ -9,6 +9,7 @@
 #include "map/console/config_directory.h"
 #include "map/console/left_out_entries.h"
 #include "map/console/map_frame.h"
+#include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
@@ -88,8 +89,8 @@ std::string Trimmed(std::string_view text) {
 /// Shows a refusal of the name on rows 22 and 23 and waits for a key.
 void RefuseName(Session& session, std::string_view first) {
   platform::Display& display = session.console.display;
-  PrintAt(display, 22, 1, first);
-  PrintAt(display, 23, 1, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+  console::ShowOnRow(display, 22, 1, first);
+  console::ShowOnRow(display, 23, 1, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
   WaitKey(session);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/session.h"
 
+#include "map/console/message_row.h"
 #include "map/console/text_screen.h"
 #include "map/drawing/device.h"
 #include "map/formats/load_dialogues.h"
@@ -93,7 +94,7 @@ void ShowFailure(Session& session, std::string_view text) {
   platform::Display& display = session.console.display;
   pointing::BlankMessageRow(display);
   session.console.speaker.Beeps(2);
-  display.Print(text.substr(0, 79));
+  console::ShowOnRow(display, session.messageRow(), 1, text);
   pointing::WaitKey(session.console.keyboard);
   pointing::BlankMessageRow(display);
 }
@@ -119,9 +120,8 @@ std::string PlainNumber(float value) {
 }
 
 float AskNumber(Session& session, std::string_view prompt) {
-  return text::Ask<float>(
-      session.console,
-      {.prompt = prompt, .mark = text::kQuestionMark, .after = text::AfterAnswer::kSameRow});
+  return console::AskOnRow<float>(session.console, {.row = session.messageRow()},
+                                  {.prompt = prompt, .mark = text::kQuestionMark});
 }
 
 }  // namespace orv::orvrevise

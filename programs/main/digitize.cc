@@ -13,6 +13,7 @@
 #include "main/digitize_run.h"
 #include "map/console/corners.h"
 #include "map/console/map_frame.h"
+#include "map/console/message_row.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
 #include "map/formats/coded_text.h"
@@ -209,9 +210,8 @@ std::optional<float> TypeText(DigitizingRun& run, const std::string& fileName) {
   platform::Display& display = run.console.display;
   const int row = run.messageRow();
   for (;;) {
-    console::ClearScreenArea(display, row, 1, row, 79);
     run.console.speaker.Beeps(2);
-    display.Print("ENTER TEXT: ");
+    console::ShowOnRow(display, row, 1, "ENTER TEXT: ");
     const std::string line = platform::ReadLine(
         display, run.console.keyboard,
         {.stayOnLine = true,
@@ -219,9 +219,8 @@ std::optional<float> TypeText(DigitizingRun& run, const std::string& fileName) {
     if (line.empty())
       return std::nullopt;
     if (const std::optional<std::string_view> refusal = formats::TextLineRefusal(line)) {
-      console::ClearScreenArea(display, row, 1, row, 79);
       run.console.speaker.Beeps(2);
-      display.Print(*refusal);
+      console::ShowOnRow(display, row, 1, *refusal);
       run.console.clock.PauseForUser(std::chrono::seconds{2});
       continue;
     }
@@ -229,15 +228,15 @@ std::optional<float> TypeText(DigitizingRun& run, const std::string& fileName) {
     try {
       number = formats::AppendTextBlock(fileName, line);
     } catch (const std::runtime_error& failure) {  // CodedTextError, platform::DeviceError
-      console::ClearScreenArea(display, row, 1, row, 79);
       run.console.speaker.Beeps(2);
-      display.Print(failure.what());
+      console::ShowOnRow(display, row, 1, failure.what());
       console::WaitAnyKey(run.console);
       return std::nullopt;
     }
-    console::ClearScreenArea(display, row, 1, row, 79);
-    display.Print("TEXT ENTERED IN " + fileName + " AS NUMBER " +
-                  text::NumberText(static_cast<double>(number)) + " HIT ANY KEY TO CONTINUE");
+    console::ShowOnRow(display, row, 1,
+                       "TEXT ENTERED IN " + fileName + " AS NUMBER " +
+                           text::NumberText(static_cast<double>(number)) +
+                           " HIT ANY KEY TO CONTINUE");
     run.console.keyboard.ReadKey();
     return static_cast<float>(number);
   }
@@ -447,9 +446,8 @@ void DigitizeEntries(DigitizingRun& run) {
 /// A failure of the disk while entries are written: the run ends with its message, and what
 /// was written before stays.
 void ReportWriteFailure(platform::Console& console, const std::exception& failure, int row) {
-  console::ClearScreenArea(console.display, row, 1, row, 79);
   console.speaker.Beeps(2);
-  console.display.Print(failure.what());
+  console::ShowOnRow(console.display, row, 1, failure.what());
   console::WaitAnyKey(console);
 }
 

@@ -3,6 +3,7 @@
 
 #include "main/digitize_run.h"
 #include "map/console/left_out_entries.h"
+#include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
 #include "map/drawing/viewport.h"
@@ -144,9 +145,10 @@ void DigitizingRun::RedrawWindow() {
     const std::int32_t n = index.number;
     const database::IndexEntryRecord& record = index.record;
     if (plotControl.header.draft) {
-      console::ClearScreenArea(display, messageRow(), 41, messageRow(), 79);
-      display.Print(text::FormatUsing("####  ###  ######  ######  F9 TO PAUSE", n, record.code,
-                                      record.p1, record.p2));
+      // Values too wide for their fields widen the line: it moves left rather than wrap.
+      console::ShowOnRow(display, messageRow(), 41,
+                         text::FormatUsing("####  ###  ######  ######  F9 TO PAUSE", n,
+                                           record.code, record.p1, record.p2));
     }
     FrameEntry shown{.number = n, .values = {record.code, record.p1, record.p2}, .points = {}};
     try {

@@ -13,8 +13,9 @@
 #include "main/plot_layout.h"
 #include "main/plot_registered.h"
 #include "map/console/corners.h"
-#include "map/console/map_frame.h"
 #include "map/console/left_out_entries.h"
+#include "map/console/map_frame.h"
+#include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
@@ -57,9 +58,14 @@ constexpr double kQuarterTurn = 1.5707963268;
 /// Splines smooth only lines of more points than this.
 constexpr std::size_t kSmoothedFrom = 6;
 
-std::string Answer(const platform::Console& console, std::string_view prompt,
-                   text::AfterAnswer after = text::AfterAnswer::kNextLine) {
-  return text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt, .after = after}));
+std::string Answer(const platform::Console& console, std::string_view prompt) {
+  return text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt}));
+}
+
+/// An answer on the message row, upper-cased.
+std::string AnswerOnRow(const platform::Console& console, int row, std::string_view prompt) {
+  return text::UpperCased(
+      console::AskOnRow<std::string>(console, {.row = row}, {.prompt = prompt}));
 }
 
 /// A failure that ends the plot: the screen goes back to text, where the message can be read
@@ -484,17 +490,16 @@ void Plot::DrawTickMarks(bool bracesDrawn, console::PauseKeyHandler& pause) {
     }
     return !pause.QuitRequested();
   };
-  display_.Locate(row, 1);
   if (units_ == Units::kCartesian) {
-    const auto delta = text::Ask<double>(
-        console_, {.prompt = "ENTER DELTA(INCHES): ", .after = text::AfterAnswer::kSameRow});
+    const auto delta =
+        console::AskOnRow<double>(console_, {.row = row}, {.prompt = "ENTER DELTA(INCHES): "});
     ForEachCartesianNode(frame_.frame, delta, [&](geometry::PointD node) {
       return mark(conversion_->FrameToInches(node));
     });
     return;
   }
-  const auto [degrees, minutes, seconds] = text::Ask<double, double, double>(
-      console_, {.prompt = "ENTER DELTA(DD,MM,SS): ", .after = text::AfterAnswer::kSameRow});
+  const auto [degrees, minutes, seconds] = console::AskOnRow<double, double, double>(
+      console_, {.row = row}, {.prompt = "ENTER DELTA(DD,MM,SS): "});
   ForEachGeodeticNode(corners_, TickSeconds(degrees, minutes, seconds), frame_.cornerExtent,
                       [&](database::Point node) { return mark(conversion_->ToInches(node)); });
 }
@@ -516,16 +521,12 @@ void Plot::Draw(std::optional<database::MapDataBase>& dataBase) {
     dataBase.reset();
     console::ClearScreenArea(display_, row, 1, row, 79);
 
-    display_.Locate(row, 1);
     const bool braces =
-        Answer(console_,
-               "DO YOU WANT TO DRAW CORNER BRACES?(y/N): ", text::AfterAnswer::kSameRow) == "Y";
+        AnswerOnRow(console_, row, "DO YOU WANT TO DRAW CORNER BRACES?(y/N): ") == "Y";
     if (braces)
       DrawCornerBraces();
     console::ClearScreenArea(display_, row, 1, row, 79);
-    display_.Locate(row, 1);
-    const bool ticks = Answer(console_, "DO YOU WANT INTERNAL TICK MARKS?(y/N) ",
-                              text::AfterAnswer::kSameRow) == "Y";
+    const bool ticks = AnswerOnRow(console_, row, "DO YOU WANT INTERNAL TICK MARKS?(y/N) ") == "Y";
     console::PauseKeyHandler pause(console_.keyboard);
     if (ticks)
       DrawTickMarks(braces, pause);

@@ -5,14 +5,17 @@
 #include <array>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "digitizer/keypad_field.h"
+#include "map/console/message_row.h"
 #include "map/console/text_screen.h"
 #include "pointing/hot_key_menu.h"
 #include "polygon/polyline.h"
 #include "polygon/status_panel.h"
 #include "polygons-digitizer/orvpolyd.h"
+#include "text/plain_write.h"
 #include "text/using_template.h"
 
 namespace orv::orvpolyd {
@@ -42,9 +45,9 @@ void Show(Session& session, std::string_view text) {
   digitizer::ShowOnMessageRow(session.tablet, text);
 }
 
+/// Clears the prompt row from `column` on and shows `text` there.
 void ShowAt(Session& session, int column, std::string_view text) {
-  DisplayOf(session).Locate(PromptRow(session), column);
-  DisplayOf(session).Print(text);
+  console::ShowOnRow(DisplayOf(session), PromptRow(session), column, text);
 }
 
 /// Tone 6, the message alone on the prompt row, and 4 seconds to read it.
@@ -126,12 +129,18 @@ KeyedCode EnterCodeByDigitizer(Session& session) {
   return code;
 }
 
+constexpr std::string_view kInvalidEntryKey = "INVALID ENTRY KEY";
+
 /// The digitized points of one feature, or nothing when it is restarted.
 std::optional<std::vector<LinePoint>> DigitizeLinePoints(Session& session) {
   std::vector<LinePoint> points;
   const bool menu = session.tablet.mode() == digitizer::DigitizerMode::kMenu;
+  bool invalidKey = false;
   for (;;) {
-    ShowAt(session, 1, "IDENTIFY LINES");
+    Show(session, "IDENTIFY LINES");
+    // The refusal of the last reading stays readable beside the prompt until the next one.
+    if (std::exchange(invalidKey, false))
+      ShowAt(session, 41, kInvalidEntryKey);
     const digitizer::DigitizerReading reading = session.tablet.Read();
     session.tablet.Feedback(FeedbackEvent::kAccepted);
     if (reading.key == 'E')
@@ -150,8 +159,9 @@ std::optional<std::vector<LinePoint>> DigitizeLinePoints(Session& session) {
       continue;
     }
     if (!key || !onMap || (menu && *key != polygon::SelectionKey::kSelect)) {
-      Show(session, "INVALID ENTRY KEY");
+      Show(session, kInvalidEntryKey);
       session.tablet.Feedback(FeedbackEvent::kError);
+      invalidKey = true;
       continue;
     }
     if (points.size() >= polygon::kMaxSelectedLines) {
@@ -264,10 +274,11 @@ CycleEnd RunCycle(Session& session) {
   Identification identified = IdentifyLines(session, *points);
   if (const auto* unidentified = std::get_if<std::size_t>(&identified)) {
     session.tablet.Feedback(FeedbackEvent::kError);
-    console::ClearScreenArea(DisplayOf(session), PromptRow(session), 1, PromptRow(session), 80);
-    ShowAt(session, 1, "CANNOT IDENTIFY ");
-    ShowAt(session, 15, text::PrintedNumber(static_cast<float>(*unidentified)));
-    ShowAt(session, 29, "TH OF LINES ");
+    // Items in print zones: the number at column 29, the text after it at column 43.
+    text::StringSink refusal;
+    text::Print(refusal, "CANNOT IDENTIFY ", text::kNextZone, static_cast<float>(*unidentified),
+                text::kNextZone, "TH OF LINES ");
+    Show(session, refusal.text());
     session.console.clock.PauseForUser(4s);
     return CycleEnd::kNext;
   }

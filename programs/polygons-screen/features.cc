@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "map/console/message_row.h"
 #include "map/console/text_screen.h"
 #include "pointing/hot_key_menu.h"
 #include "pointing/keys.h"
@@ -49,9 +50,10 @@ void BlankStatusPanel(Session& session) {
 }
 
 /// A question on the cleared message row, answered after "? " on the same row.
-text::Question OnMessageRow(Session& session, std::string_view prompt) {
-  pointing::BlankMessageRow(DisplayOf(session));
-  return {.prompt = prompt, .mark = text::kQuestionMark, .after = text::AfterAnswer::kSameRow};
+template <typename T>
+T AskOnMessageRow(Session& session, std::string_view prompt) {
+  return console::AskOnRow<T>(session.console, {.row = pointing::MessageRow(DisplayOf(session))},
+                              {.prompt = prompt, .mark = text::kQuestionMark});
 }
 
 void Refuse(Session& session, std::string_view message, int beeps,
@@ -75,9 +77,8 @@ void ZoomOut(Session& session) {
 enum class CodeAnswer : std::uint8_t { kFeature, kWindowChanged, kEnd };
 
 CodeAnswer AskPolygonCode(Session& session, database::EntryValues& values) {
-  const std::string answer = text::UpperCased(text::Ask<std::string>(
-      session.console,
-      OnMessageRow(session, "ENTER CODE(999 TO EXIT,B=WINDOW,C=ZOOM OUT,D=ORIG.WINDOW): ")));
+  const std::string answer = text::UpperCased(AskOnMessageRow<std::string>(
+      session, "ENTER CODE(999 TO EXIT,B=WINDOW,C=ZOOM OUT,D=ORIG.WINDOW): "));
   if (answer.find('B') != std::string::npos) {
     WindowCommand(session);
     session.cursorStart = CentreOf(session.current);
@@ -99,8 +100,8 @@ CodeAnswer AskPolygonCode(Session& session, database::EntryValues& values) {
 
 /// P1 and P2, then the code test; false when the code is refused.
 bool AskPolygonParameters(Session& session, database::EntryValues& values) {
-  values.p1 = text::Ask<float>(session.console, OnMessageRow(session, "ENTER P1: "));
-  values.p2 = text::Ask<float>(session.console, OnMessageRow(session, "ENTER P2: "));
+  values.p1 = AskOnMessageRow<float>(session, "ENTER P1: ");
+  values.p2 = AskOnMessageRow<float>(session, "ENTER P2: ");
   if (!IsBuilderCode(values.code)) {
     Refuse(session, "INVALID CODE", 1, 2s);
     BlankStatusPanel(session);
@@ -114,7 +115,7 @@ bool AskPolygonParameters(Session& session, database::EntryValues& values) {
 void EditPointingDistance(Session& session) {
   const std::string prompt =
       "ENTER POINTING DISTANCE(" + text::PrintedNumber(session.editDistance) + "):";
-  const float distance = text::Ask<float>(session.console, OnMessageRow(session, prompt));
+  const float distance = AskOnMessageRow<float>(session, prompt);
   if (distance != 0)
     session.editDistance = distance;
 }

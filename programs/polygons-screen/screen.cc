@@ -7,6 +7,7 @@
 #include "map/console/text_screen.h"
 #include "map/database/records.h"
 #include "map/drawing/device.h"
+#include "map/formats/load_dialogues.h"
 #include "map/geometry/clip.h"
 #include "pointing/keys.h"
 #include "polygon/picking.h"
@@ -72,9 +73,10 @@ bool AnyInside(std::span<const std::optional<PointD>> line, const Box& window) {
   });
 }
 
+/// Progress in place on the message row: each text overwrites the last of its field, and a
+/// wider one (a value beyond its template) moves left rather than run past column 79.
 void ShowOnMessageRow(platform::Display& display, int column, std::string_view text) {
-  display.Locate(pointing::MessageRow(display), column);
-  display.Print(text);
+  formats::PrintInRow(display, pointing::MessageRow(display), column, text);
 }
 
 /// Whether the search may look at an entry at all; smoothed texts are not lines here.

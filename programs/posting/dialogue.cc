@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "map/console/message_row.h"
 #include "map/console/text_screen.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
@@ -25,8 +26,7 @@ std::string AskText(const platform::Console& console, std::string_view prompt) {
 }
 
 std::string AskOnRow(const platform::Console& console, int row, std::string_view prompt) {
-  ClearRow(console.display, row);
-  return text::Ask<std::string>(console, {.prompt = prompt, .after = text::AfterAnswer::kSameRow});
+  return console::AskOnRow<std::string>(console, {.row = row}, {.prompt = prompt});
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/drawing/posting_plotter.h"
 #include "map/geometry/clip.h"
@@ -200,18 +201,18 @@ double AskTickDelta(PostingContext& context) {
     ClearRow(console.display, context.messageRow);
     double delta = 0;
     if (context.map.geodetic()) {
-      const auto [d, m, s] = text::Ask<double, double, double>(
-          console, {.prompt = "ENTER DELTA(DD,MM,SS): ", .after = text::AfterAnswer::kSameRow});
+      const auto [d, m, s] = console::AskOnRow<double, double, double>(
+          console, {.row = context.messageRow}, {.prompt = "ENTER DELTA(DD,MM,SS): "});
       delta = std::nearbyint(d * 3600 + 60 * m + s);
     } else {
-      delta = text::Ask<double>(
-          console, {.prompt = "ENTER DELTA(INCHES): ", .after = text::AfterAnswer::kSameRow});
+      delta = console::AskOnRow<double>(console, {.row = context.messageRow},
+                                        {.prompt = "ENTER DELTA(INCHES): "});
     }
     if (delta > 0 && std::isfinite(delta))
       return delta;
     console.speaker.Beeps(2);
-    ClearRow(console.display, context.messageRow);
-    console.display.Print("THE DELTA MUST BE GREATER THAN 0 - TRY AGAIN");
+    console::ShowOnRow(console.display, context.messageRow, 1,
+                       "THE DELTA MUST BE GREATER THAN 0 - TRY AGAIN");
     console.clock.PauseForUser(std::chrono::seconds{1});
   }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "map/console/error_handlers.h"
+#include "map/console/message_row.h"
 #include "map/console/text_screen.h"
 #include "map/drawing/device.h"
 #include "map/drawing/posting_plotter.h"
@@ -270,9 +271,8 @@ class ScreenFunctions {
       const Key key = pointing::WaitKey(console.keyboard);
       if (key == Key::Character('A')) {
         run_.modified = true;
-        pointing::BlankMessageRow(display_);
-        const auto angle = text::Ask<std::int16_t>(
-            console, {.prompt = "ENTER NEW POSTING ANGLE: ", .after = text::AfterAnswer::kSameRow});
+        const auto angle =
+            console::AskOnRow<std::int16_t>(console, {}, {.prompt = "ENTER NEW POSTING ANGLE: "});
         DrawLabel(row, label, 0);
         row.angle = angle;
         DrawLabel(row, label, 15);
@@ -302,11 +302,10 @@ class ScreenFunctions {
 
   /// F=EDT.DST.
   void EditPointingDistance() {
-    pointing::BlankMessageRow(display_);
-    const auto distance = text::Ask<double>(
-        program_.console, {.prompt = text::FormatUsing("ENTER POINTING DISTANCE( ##.# ): ",
-                                                       static_cast<float>(run_.editDistance)),
-                           .after = text::AfterAnswer::kSameRow});
+    const auto distance = console::AskOnRow<double>(
+        program_.console, {},
+        {.prompt = text::FormatUsing("ENTER POINTING DISTANCE( ##.# ): ",
+                                     static_cast<float>(run_.editDistance))});
     if (distance != 0)
       run_.editDistance = distance;
   }

@@ -367,7 +367,6 @@ void EndScreenPlot(Session& s) {
   console.speaker.Tone(1760, 6.5);
   console.display.Locate(row, 1);
   console.keyboard.ReadKey();
-  console.display.NewLine();
 }
 
 /// One pass of the diagram cycle; false when the user ends the program.

@@ -15,6 +15,7 @@
 #include "map/console/config_directory.h"
 #include "map/console/corners.h"
 #include "map/console/map_frame.h"
+#include "map/console/message_row.h"
 #include "map/console/prompts.h"
 #include "map/console/quadrangle.h"
 #include "map/console/text_screen.h"
@@ -51,8 +52,7 @@ void BlankRow(Display& display, int row) {
 
 template <typename T>
 T AskOnRow(Console& console, int row, std::string_view prompt) {
-  BlankRow(console.display, row);
-  return text::Ask<T>(console, {.prompt = prompt, .after = text::AfterAnswer::kSameRow});
+  return console::AskOnRow<T>(console, {.row = row}, {.prompt = prompt});
 }
 
 /// The screen as ORVSAMPLE reads CONFIG8.SCR: the word upper-cased, and the colours of the

@@ -7,6 +7,7 @@
 #include "digitizer/digitizer.h"
 #include "digitizer/reading.h"
 #include "digitizer/registration.h"
+#include "map/console/message_row.h"
 #include "map/console/text_screen.h"
 #include "platform/errors.h"
 #include "sections/dialogue.h"
@@ -41,10 +42,7 @@ void ContourTone(Digitizer& tablet, float level) {
 void RowMessage(Display& display, std::string_view text) {
   const int row = display.cursorRow();
   const int column = display.cursorColumn();
-  display.Locate(kMessageRow, 1);
-  display.Print(std::string(78, ' '));
-  display.Locate(kMessageRow, 1);
-  display.Print(text);
+  console::ShowOnRow(display, kMessageRow, 1, text);
   display.Locate(row, column);
 }
 

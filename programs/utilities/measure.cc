@@ -11,6 +11,7 @@
 #include "map/console/text_screen.h"
 #include "map/database/map_data_base.h"
 #include "platform/files.h"
+#include "projection/projection.h"
 #include "text/keyboard_answer.h"
 #include "text/plain_write.h"
 #include "text/using_template.h"
@@ -246,22 +247,34 @@ void MeasureEntries(platform::Console& console, platform::Printer& printer) {
   console.display.NewLine();
   Report report(device, *sink, console.display);
 
-  for (;;) {
-    const auto code = text::Ask<float>(console, {.prompt = "ENTER CODE(0 TO QUIT): "});
-    switch (database::ClassOfCode(code)) {
-      case CodeClass::kArea:
-      case CodeClass::kArea800:
-        ReportPolygons(report, console, *input, plane, units, code);
-        break;
-      case CodeClass::kLine:
-      case CodeClass::kSmoothedLine:
-        ReportLines(report, *input, plane, units, code);
-        break;
-      default:
-        if (file)
-          file->Close();
-        return;
+  try {
+    for (;;) {
+      const auto code = text::Ask<float>(console, {.prompt = "ENTER CODE(0 TO QUIT): "});
+      switch (database::ClassOfCode(code)) {
+        case CodeClass::kArea:
+        case CodeClass::kArea800:
+          ReportPolygons(report, console, *input, plane, units, code);
+          break;
+        case CodeClass::kLine:
+        case CodeClass::kSmoothedLine:
+          ReportLines(report, *input, plane, units, code);
+          break;
+        default:
+          if (file)
+            file->Close();
+          return;
+      }
     }
+  } catch (const projection::ProjectionError& error) {
+    // A point the projection cannot take ends the operation: its message, the files closed,
+    // and a key back to the menu.
+    platform::Display& display = console.display;
+    if (display.cursorColumn() != 1)
+      display.NewLine();
+    display.PrintLine(error.what());
+    if (file)
+      file->Close();
+    console::WaitAnyKey(console);
   }
 }
 

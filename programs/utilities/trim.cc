@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "map/console/message_row.h"
 #include "map/console/prompts.h"
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
@@ -194,8 +195,10 @@ void TrimDataBase(platform::Display& display, database::MapDataBase& input, cons
             continue;  // a point-like entry or a symbol set is kept or thinned without a label
           const std::string_view label =
               k + 1 == pieces->size() && endsKept ? progress.lastPieceLabel : kLeavingPieceLabel;
-          ShowProgress(display, 40,
-                       std::string(label) + text::PrintedNumber(double(output.entryCount())));
+          // Cleared first: "NEW LINE= " is shorter than "NEW ENTRY = ", and a digit left
+          // behind would change the count read.
+          console::ShowOnRow(display, 25, 40,
+                             std::string(label) + text::PrintedNumber(double(output.entryCount())));
         }
       });
 }
@@ -359,7 +362,8 @@ void TrimOnAsciiBorder(platform::Console& console) {
   std::optional<database::MapDataBase> input = OpenInputDataBase(console);
   if (!input || input->units() != file->units)
     throw OperationError(std::string(kWrongUnits));
-  console.display.NewLine();
+  if (console.display.cursorColumn() != 1)
+    console.display.NewLine();
   console.display.PrintLine("DO YOU WANT THE MIN AND MAX OF THE POLYGON AS ");
   const bool boxCorners = AskLetter(console, "THE OUTPUT DATA BASE CORNERS?(y/N): ", "N") == "Y";
   const database::DataBaseHeader& header = input->header();

@@ -145,14 +145,20 @@ class FlakyTablet final : public platform::Device {
 TEST(Digitizer, ADeviceErrorIsRetriedAfterEnterAndKeepsTheRecord) {
   orv::testing::FakeConsole fake;
   fake.keys.Type("anything\r");
+  fake.display.Locate(1, 1);
+  fake.display.Print("KEY PANEL");
+  fake.display.Locate(25, 1);
+  fake.display.Print(std::string(79, '#'));
   Digitizer digitizer(fake.console(), std::make_unique<FlakyTablet>("02000,03000,05\r", 7),
                       ConfigFrom(KeypadConfigText()), kOrvaneReader, 25);
   const DigitizerReading reading = digitizer.Read();
   EXPECT_NEAR(reading.position.x, 2.0, 1e-6);
   EXPECT_NEAR(reading.position.y, 3.0, 1e-6);
   EXPECT_EQ(reading.key, '5');
-  // The prompt was shown at the message row, which Enter then scrolled up by one.
-  EXPECT_EQ(fake.display.RowText(24), "DEVICE ERROR - HIT ENTER TO RETRYanything");
+  // The prompt and its answer stand on the cleared message row; nothing has scrolled.
+  EXPECT_EQ(fake.display.RowText(25), "DEVICE ERROR - HIT ENTER TO RETRYanything");
+  EXPECT_EQ(fake.display.RowText(1), "KEY PANEL");
+  EXPECT_EQ(fake.display.cursorRow(), 25);
   EXPECT_EQ(fake.speaker.tones.size(), 2U);  // two beeps
   EXPECT_EQ(fake.keys.remaining(), 0U);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "map/console/message_row.h"
 #include "platform/files.h"
 #include "text/plain_write.h"
 
@@ -32,8 +33,9 @@ ProbeResult ProbeFileExists(platform::Console& console, std::string_view dosName
 
 void OpenDatabaseErrorHandler(platform::Console& console, std::string_view name,
                               const KeyWait& wait) {
-  PrintAt(console.display, 22, 1, "AN ERROR HAS OCCURRED OPENING DATA BASE " + std::string(name));
-  PrintAt(console.display, 23, 1, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+  // Both rows are cleared first: a shorter name must leave nothing of an earlier message.
+  ShowOnRow(console.display, 22, 1, "AN ERROR HAS OCCURRED OPENING DATA BASE " + std::string(name));
+  ShowOnRow(console.display, 23, 1, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
   ReadOneKey(console.keyboard, wait);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "map/console/message_row.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "text/letters.h"
@@ -91,8 +92,7 @@ void ShowOpenFailure(const platform::Console& console, const OpenFailureText& te
 void ShowFileRefused(const platform::Console& console, const projection::ProjectionError& error,
                      const KeyWait& wait) {
   platform::Display& display = console.display;
-  display.Locate(kMessageRow, 1);
-  display.Print(error.what());
+  ShowOnRow(display, kMessageRow, 1, error.what());
   display.Locate(kMessageRow, kRefusalKeyColumn);
   ReadOneKey(console.keyboard, wait);
   display.Clear();
@@ -111,10 +111,14 @@ bool SameDataBaseName(std::string_view a, std::string_view b) {
 std::string EnterDataBaseName(const platform::Console& console, const DataBaseNamePrompt& prompt,
                               std::span<const std::string> inputs) {
   for (;;) {
-    if (prompt.promptRow != 0)
-      BlankRow(console.display, prompt.promptRow);
-    std::string name = text::Ask<std::string>(
-        console, {.prompt = prompt.prompt, .mark = prompt.mark, .after = prompt.after});
+    // On its fixed row the prompt is asked through the message row: an answer of two items
+    // is asked again there rather than scroll the refusal rows above it.
+    std::string name =
+        prompt.promptRow != 0
+            ? AskOnRow<std::string>(console, {.row = prompt.promptRow},
+                                    {.prompt = prompt.prompt, .mark = prompt.mark})
+            : text::Ask<std::string>(
+                  console, {.prompt = prompt.prompt, .mark = prompt.mark, .after = prompt.after});
     if (name.empty())
       return name;
     if (name.find(' ') != std::string::npos) {

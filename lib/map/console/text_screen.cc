@@ -87,7 +87,10 @@ void DrawTextBox(platform::Display& display, int left, int right, int top, int b
 
 platform::Key WaitAnyKey(platform::Console& console, const KeyWait& wait) {
   PrintAt(console.display, 25, 1, "Hit any key to continue.");
-  console.display.NewLine();
+  // Over a picture the line end is left out: on its last row it would scroll the graphics
+  // away from the viewport they were drawn through. The text screens keep it.
+  if (console.display.mode() == platform::ScreenMode::kText)
+    console.display.NewLine();
   console.display.Locate(25, 50);
   return ReadOneKey(console.keyboard, wait);
 }

@@ -42,8 +42,8 @@ void PrintMessageEndingAt(platform::Display& display, int lastRow, std::string_v
 /// and the bottom. Rows and columns are 1-based and inclusive.
 void DrawTextBox(platform::Display& display, int left, int right, int top, int bottom);
 
-/// "Hit any key to continue." at row 25, column 1 and the end of the line; the cursor at row
-/// 25, column 50; then one key. Returns the key.
+/// "Hit any key to continue." at row 25, column 1 and, on a text screen, the end of the line; the
+/// cursor at row 25, column 50; then one key. Returns the key.
 platform::Key WaitAnyKey(platform::Console& console, const KeyWait& wait = {});
 
 /// Blanks columns col1 to col2 of rows row1 to row2 and leaves the cursor at (row1, col1).

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "map/console/text_screen.h"
+#include "map/console/message_row.h"
 #include "map/geometry/scan_fill.h"
 
 namespace orv::drawing {
@@ -12,9 +12,8 @@ void ConsoleDrawingServices::LoadFont(std::int16_t requested) {
 }
 
 void ConsoleDrawingServices::Show(std::string_view message) {
-  console::ClearScreenArea(console_.display, style_.row, 41, style_.row, 79);
   console_.speaker.Beeps(2);
-  formats::PrintInRow(console_.display, style_.row, 41, message);
+  console::ShowOnRow(console_.display, style_.row, 41, message);
   console_.clock.PauseForUser(std::chrono::seconds{2});
 }
 
@@ -31,7 +30,11 @@ void ConsoleDrawingServices::ReportNotFoundIn(float number, std::string_view nam
 }
 
 void ConsoleDrawingServices::ReportTooManyCrossings() {
-  console_.display.Print(geometry::kTooManyCrossingsMessage);
+  // At the cursor, as the fill found it, but kept on its row: a second abort on the same row
+  // would otherwise wrap past column 80 and, on the bottom row, scroll the picture.
+  platform::Display& display = console_.display;
+  formats::PrintInRow(display, display.cursorRow(), display.cursorColumn(),
+                      geometry::kTooManyCrossingsMessage);
 }
 
 }  // namespace orv::drawing

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
+#include "map/formats/load_dialogues.h"
 #include "map/formats/plotter_config.h"
 #include "map/geometry/scan_fill.h"
 #include "platform/errors.h"
@@ -171,14 +173,13 @@ formats::SymbolSet ReadSymbolFile(platform::Console& console, std::string_view d
   try {
     return formats::ReadSymbolSet(reader, "CONFIG8.SYM");
   } catch (const formats::SymbolFileError& error) {
+    // The title screen's "LOADING SYMBOL SET" stands on the last row: the message takes
+    // that row rather than running on after it and scrolling the screen.
     if (error.problem() == formats::SymbolFileError::Problem::kTooManyStrokes) {
-      console.display.Print(kExceededSymbolTable);
-      console.display.NewLine();
+      const std::string line(kExceededSymbolTable);
+      formats::PrintLinesInRows(console.display, std::span(&line, 1));
     } else {
-      for (const std::string& line : error.lines()) {
-        console.display.Print(line);
-        console.display.NewLine();
-      }
+      formats::PrintLinesInRows(console.display, error.lines());
     }
     console.clock.PauseForUser(std::chrono::seconds{5});
     return error.complete();

@@ -12,9 +12,6 @@
 namespace orv::formats {
 namespace {
 
-/// Messages on fixed rows end before the last column, so that none moves the cursor off the
-/// row (and off the bottom row the screen would scroll).
-constexpr int kLastMessageColumn = 79;
 constexpr int kFontLoadingColumn = 65;
 
 void BlankRow(platform::Display& display, int row, int firstColumn) {
@@ -60,6 +57,17 @@ void PrintInRow(platform::Display& display, int row, int column, std::string_vie
   display.Print(shown);
 }
 
+void PrintLinesInRows(platform::Display& display, std::span<const std::string> lines) {
+  const int count = static_cast<int>(lines.size());
+  int row = display.cursorColumn() == 1 ? display.cursorRow() : display.cursorRow() + 1;
+  row = std::max(std::min(row, display.rows() - count + 1), 1);
+  for (const std::string& line : lines) {
+    BlankRow(display, row, 1);
+    PrintInRow(display, row, 1, line);
+    ++row;
+  }
+}
+
 std::optional<PlotControlFile> LoadPlotControlFile(platform::Console& console,
                                                    std::string_view path, database::Units units,
                                                    const KeyWait& wait) {
@@ -99,7 +107,7 @@ std::optional<SymbolSet> LoadSymbolTable(platform::Console& console, std::string
   } catch (const platform::DeviceError& error) {
     lines = {error.what()};
   }
-  PrintLines(console.display, lines);
+  PrintLinesInRows(console.display, lines);
   console.speaker.Beeps(2);
   console.clock.PauseForUser(std::chrono::seconds{5});
   return std::nullopt;

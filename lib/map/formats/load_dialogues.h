@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "map/database/records.h"
@@ -21,6 +22,10 @@ namespace orv::formats {
 /// How a program waits for one key; empty: the keyboard's own ReadKey.
 using KeyWait = std::function<platform::Key()>;
 
+/// Messages on fixed rows end by this column, so that none moves the cursor off the row (off
+/// the bottom row the screen would scroll).
+inline constexpr int kLastMessageColumn = 79;
+
 /// Prints a message on a fixed row from `column`, or further left where it would run past
 /// column 79, so that it is read whole and never moves the cursor off the row (off the bottom
 /// row the screen would scroll); what is longer than the row is cut.
@@ -31,6 +36,12 @@ void PrintInRow(platform::Display& display, int row, int column, std::string_vie
 /// lines ("PLOT FILE ERROR", the problem, "FIX PLOT FILE AND RETRY!!!!" and "HIT ANY KEY TOO
 /// CONTINUE.", or the read error and "HIT ANY KEY TO CONTINUE"), waits for one key and returns
 /// std::nullopt: the caller closes its files and returns to its menu.
+/// Prints lines one to a row from column 1 of the cursor's row, or of the next row when the
+/// cursor stands further right; where the lines would run below the screen they end on its
+/// last row instead. Each row is blanked first, and nothing scrolls: the lines stand over
+/// what the program has drawn, a title screen or a map.
+void PrintLinesInRows(platform::Display& display, std::span<const std::string> lines);
+
 std::optional<PlotControlFile> LoadPlotControlFile(platform::Console& console,
                                                    std::string_view path, database::Units units,
                                                    const KeyWait& wait = {});

@@ -50,11 +50,17 @@ TEST(ProbeFileExists, OpensAndTellsTheThreeOutcomes) {
 TEST(OpenDatabaseErrorHandler, NamesTheDataBaseAndWaitsForAKey) {
   orv::testing::FakeConsole fx;
   platform::Console console = fx.console();
-  fx.keys.Type(" ");
+  fx.keys.Type("  ");
   OpenDatabaseErrorHandler(console, "GEOLOGY");
   EXPECT_EQ(fx.display.RowText(22), "AN ERROR HAS OCCURRED OPENING DATA BASE GEOLOGY");
   EXPECT_EQ(fx.display.RowText(23), "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
-  EXPECT_EQ(fx.keys.remaining(), 0U);
+  EXPECT_EQ(fx.keys.remaining(), 1U);
+  // A shorter name, and an earlier longer message on the second row, leave nothing behind.
+  fx.display.Locate(23, 1);
+  fx.display.Print("ENTRY CONTAINS A BLANK. AN INVALID DOS FILENAME WOULD BE CREATED");
+  OpenDatabaseErrorHandler(console, "0");
+  EXPECT_EQ(fx.display.RowText(22), "AN ERROR HAS OCCURRED OPENING DATA BASE 0");
+  EXPECT_EQ(fx.display.RowText(23), "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
 }
 
 }  // namespace

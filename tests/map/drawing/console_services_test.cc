@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/console_fakes.h"
 
@@ -28,6 +31,28 @@ TEST(ConsoleDrawingServices, MessagesStandAtColumn41OrFurtherLeftAndNeverLeaveTh
   EXPECT_EQ(fx.display.RowText(25).substr(79 - message.size()), message);
   EXPECT_EQ(fx.display.RowText(24), "");
   EXPECT_EQ(fx.display.cursorRow(), 25);
+}
+
+TEST(ConsoleDrawingServices, FillAbortsStayOnTheCursorsRowOverAPicture) {
+  orv::testing::FakeConsole fx;
+  fx.display.SetMode(platform::ScreenMode::kVga, 30);
+  fx.display.Line({0, 0}, {639, 463}, 15);  // a picture under every text row but the last
+  const std::vector<std::uint8_t> picture(fx.display.pixels().begin(),
+                                          fx.display.pixels().begin() + 640 * 464);
+  fx.display.Locate(30, 1);
+  fx.display.Print("F9=PAUSE THEN Q=QUIT OR CR=CONTINUE");
+  ConsoleDrawingServices services(fx.console(), "", formats::MainFontMessages(30),
+                                  MessageRowStyle{.row = 30});
+  // Two aborts in one drawing: the second would run past column 80 from behind the first.
+  services.ReportTooManyCrossings();
+  services.ReportTooManyCrossings();
+  const std::string message = "MORE THAN 100 INTERSECTIONS-ABORTING HATCH";
+  // The first from column 36; the second moved left to end at column 79, over all of the
+  // first but its first two characters.
+  EXPECT_EQ(fx.display.RowText(30),
+            "F9=PAUSE THEN Q=QUIT OR CR=CONTINUE" + message.substr(0, 2) + message);
+  EXPECT_EQ(fx.display.cursorRow(), 30);
+  EXPECT_TRUE(std::equal(picture.begin(), picture.end(), fx.display.pixels().begin()));
 }
 
 }  // namespace

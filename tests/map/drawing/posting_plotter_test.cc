@@ -190,6 +190,20 @@ TEST_F(PostingFiles, OneStrokeMoreIsReportedAndTheWholeSymbolsBeforeItKept) {
   EXPECT_EQ(fake.clock.pauses, (std::vector<double>{5.0}));
 }
 
+TEST_F(PostingFiles, ARefusalTakesTheTitleScreensLastRowAndScrollsNothing) {
+  Put("CONFIG8.SYM", SymbolFile(1, 1) + "2,1,0,0,0\r\nXX,0,0\r\n");
+  platform::Display& display = fake.display;
+  display.Locate(6, 29);
+  display.Print("TITLE");
+  display.Locate(25, 40);
+  display.Print("LOADING SYMBOL SET");
+  platform::Console console = fake.console();
+  const formats::SymbolSet symbols = ReadSymbolFile(console, "");
+  EXPECT_TRUE(symbols.Find(1).has_value());
+  EXPECT_EQ(display.RowText(6), std::string(28, ' ') + "TITLE");
+  EXPECT_EQ(display.RowText(25), "INVALID INSTRUCTIONS IN SYMBOL FILE CONFIG8.SYM XX 2");
+}
+
 TEST_F(PostingFiles, AMissingSymbolFileIsNamed) {
   platform::Console console = fake.console();
   try {

@@ -2,12 +2,14 @@
 # Runs the editor in its window on a private X display, in folder $2 that holds the data base
 # MAP, its plot control file and the configuration set: opens MAP, resizes the window to
 # 1000 x 600, selects the entry under window pixel ($3, $4), accepts it and deletes it, and
-# leaves. With ORV_SCREENSHOTS set, saves a picture of the window before the click there.
+# leaves. With a fifth argument "grid", a grid of step 3 is drawn first, its step typed wrong
+# once. With ORV_SCREENSHOTS set, saves a picture of the window before the click there.
 set -euo pipefail
 editor=$1
 folder=$2
 x=$3
 y=$4
+grid=${5:-}
 
 source "$(dirname "$0")/../../support/private_display.sh"
 
@@ -26,6 +28,11 @@ xdotool key Return; pause              # the plot control file offered
 xdotool key Return; pause              # go on at this map size
 xdotool windowsize --sync "$window" 1000 600; pause
 xdotool mousemove --window "$window" 500 300
+if [[ $grid == grid ]]; then
+  xdotool key g; pause                 # G=DRW.GRD
+  xdotool type x; xdotool key Return; pause  # not a number: asked again
+  xdotool type 3; xdotool key Return; pause
+fi
 xdotool key a; pause                   # A=SELECT
 xdotool key Return; pause              # all codes
 xdotool mousemove --window "$window" "$x" "$y"; pause

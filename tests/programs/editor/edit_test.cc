@@ -186,6 +186,22 @@ TEST_F(EditorTest, ChangeWritesTheNewCodeAndParameters) {
   EXPECT_EQ(fake.display.RowText(29), "");
 }
 
+TEST_F(EditorTest, ChangedValuesTooWideForTheirColumnsEndAtColumn79) {
+  MakeMap({{{1, 1}, {9, 1}}});
+  TypeStartUp();
+  fake.keys.Type(
+      "A\rC"
+      "C"
+      "150\r1234567\r-1234567\r");
+  Click({5, 1});
+  EXPECT_EQ(RunEditor(), std::nullopt);  // at the accept question
+  // " 150 ", " 1234567 " and "-1234567 " from column 61 would pass column 80: they are moved
+  // left to end at column 79, after the prompt of columns 1-44.
+  EXPECT_EQ(MessageRow(), "ENTER C(ACCEPT), D(REENTER) OR SPACE(REJECT)" + std::string(12, ' ') +
+                              " 150  1234567 -1234567");
+  EXPECT_EQ(fake.display.RowText(29), "");
+}
+
 TEST_F(EditorTest, DeleteOnePointMovesTheLaterPointsDown) {
   MakeMap({{{1, 1}, {5, 2}, {9, 1}}});
   TypeStartUp();
@@ -387,8 +403,8 @@ TEST_F(EditorTest, AZoomedInGridCountsOnlyTheMarksInTheWindow) {
     EXPECT_EQ(RunEditor(), std::nullopt) << c.step;
     EXPECT_EQ(mouse.remaining(), 0U);
     EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION")) << c.step;
-    EXPECT_THAT(fake.display.RowText(15).substr(68), ::testing::StartsWith("X ZM. 1"));
-    EXPECT_NE(fake.display.RowText(15).substr(68), "X ZM.   1");  // the window was taken
+    EXPECT_THAT(fake.display.RowText(16).substr(68), ::testing::StartsWith("X ZM. 1"));
+    EXPECT_NE(fake.display.RowText(16).substr(68), "X ZM.   1");  // the window was taken
     int markPixels = 0;
     for (int y = 0; y <= 460; ++y)
       for (int x = 0; x < 520; ++x)

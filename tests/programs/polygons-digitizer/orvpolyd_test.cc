@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -203,6 +204,52 @@ TEST_F(OrvpolydTest, APointBeyondTheEndOfALineFindsItByItsLastVertex) {
   const std::vector<database::Entry> entries = Output();
   ASSERT_EQ(entries.size(), 1U);
   EXPECT_EQ(entries[0].points, kLines[4]);
+}
+
+/// The message row as it stands at every tone and every pause.
+struct RowAtEachSound final : platform::Speaker, platform::Clock {
+  explicit RowAtEachSound(const platform::Display& shown) : display(shown) {}
+  void Tone(double frequency, double) override {
+    rows.push_back(std::to_string(static_cast<int>(frequency)) + ": " + Row());
+  }
+  void Pause(platform::PauseKind, std::chrono::duration<double> length) override {
+    rows.push_back("pause " + std::to_string(static_cast<int>(length.count())) + ": " + Row());
+  }
+  platform::DateTime Now() override { return {}; }
+  double Seconds() override { return 0; }
+  std::string Row() const { return display.RowText(display.rows()); }
+
+  const platform::Display& display;
+  std::vector<std::string> rows;
+};
+
+TEST_F(OrvpolydTest, RefusalsStandWhereTheyCanBeRead) {
+  UseKeypad();
+  fake.keys.Type("LINES\rAREAS\r\r\r");
+  Read(0, 0);  // synchronise
+  RegisterCorners();
+  // Code 5; a reading with key 5, which no line point takes; then a point near no line.
+  Read(0, 0, 5), Read(0, 0, 10);
+  ReadMap(5, 0.02, 5);
+  ReadMap(8, 8, 1);
+  Read(0, 0, 9), Read(0, 0, 9), Read(0, 0, 9);
+  RowAtEachSound sounds(fake.display);
+  platform::Platform platform{.console = {fake.display, fake.keys, fake.mouse, sounds, sounds},
+                              .ports = ports,
+                              .printer = printer,
+                              .shell = shell,
+                              .arguments = {},
+                              .environment = {}};
+  ASSERT_EQ(orvpolyd::Run(platform), 0) << testing::ScreenString(fake.display);
+
+  using ::testing::Contains;
+  // The refusal of a key stays beside the prompt until the next reading is taken.
+  EXPECT_THAT(sounds.rows, Contains("200: INVALID ENTRY KEY"));
+  EXPECT_THAT(sounds.rows,
+              Contains("1000: IDENTIFY LINES" + std::string(26, ' ') + "INVALID ENTRY KEY"));
+  // Print zones of 14 columns: the number's sign position at column 29, the text at 43.
+  EXPECT_THAT(sounds.rows, Contains("pause 4: CANNOT IDENTIFY " + std::string(12, ' ') + " 1 " +
+                                    std::string(11, ' ') + "TH OF LINES"));
 }
 
 TEST_F(OrvpolydTest, AConfigurationDirectoryThatIsNotThereEndsNamingBothFiles) {

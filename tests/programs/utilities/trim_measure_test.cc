@@ -18,6 +18,7 @@ using database::Point;
 using database::Units;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::vector<Point> kSquareRing{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
 
@@ -60,6 +61,16 @@ TEST_F(UtilitiesTest, TrimProgressNamesThePieceThatLeavesTheBorder) {
   EXPECT_THAT(transcript(), HasSubstr("\nINPUT ENTRY =  2                       NEW ENTRY =  2\n"));
 }
 
+TEST_F(UtilitiesTest, TrimProgressLabelsLeaveNothingOfTheLongerOne) {
+  const TestEntry border = Entry(410, kSquareRing);
+  MakeDataBase("BORDER", Units::kCartesian, "B", kSquareCorners, std::span(&border, 1));
+  // Leaves the border (NEW ENTRY = 1), enters again and runs to its end inside (NEW LINE= 2).
+  const TestEntry line = Entry(5, {{5, 2}, {15, 2}, {15, 8}, {5, 8}});
+  MakeDataBase("IN", Units::kCartesian, "T", kSquareCorners, std::span(&line, 1));
+  RunMenu("3\rIN\rOUT\rBORDER\r16\r");
+  EXPECT_THAT(transcript(), HasSubstr("NEW LINE=  2\n"));
+}
+
 TEST_F(UtilitiesTest, TrimKeepingWhatIsOutsideABorderFile) {
   Put("BORDER.TXT", "0,0\r\n10,0\r\n10,10\r\n0,10\r\n");
   const TestEntry line = Entry(5, {{5, 5}, {15, 5}});
@@ -73,6 +84,9 @@ TEST_F(UtilitiesTest, TrimKeepingWhatIsOutsideABorderFile) {
   EXPECT_EQ(out[0].points[1], (Point{15, 5}));
   // The corners are the border's box.
   EXPECT_EQ(Open("OUT").ReadDataBaseHeader().corners, kSquareCorners);
+  // The question follows the data base name with no empty line between.
+  EXPECT_THAT(transcript(), HasSubstr("IN\nDO YOU WANT THE MIN AND MAX OF THE POLYGON AS\n"
+                                      "THE OUTPUT DATA BASE CORNERS?(y/N): Y"));
 }
 
 TEST_F(UtilitiesTest, AGeodeticBorderInDegreesMinutesAndSeconds) {
@@ -205,6 +219,16 @@ TEST_F(UtilitiesTest, AHundredHectaresThousandsOfKilometresFromTheOrigin) {
   EXPECT_THAT(printer_.text, HasSubstr("ENTRY NUMBER =      2 LENGTH=   6.21\r\n"));
   EXPECT_THAT(printer_.text,
               HasSubstr("TOTAL FOR CODE   5 =                                     6.21"));
+}
+
+TEST_F(UtilitiesTest, AMeasureThatMeetsAPointTheProjectionCannotTakeEndsOnAKey) {
+  const TestEntry line = Entry(5, {{50, 20}, {90, 20}});  // the pole has no Mercator y
+  const database::Corners corners{{{60, 20}, {50, 20}, {50, 30}, {60, 30}}};
+  MakeDataBase("GEO", Units::kGeodetic, "G", corners, std::span(&line, 1));
+  Put("GEO.PRJ", kMercatorFile);
+  RunMenu("8\rGEO\r\r4\r\r5\rK16\r");
+  EXPECT_THAT(transcript(), HasSubstr("Hit any key to continue."));
+  EXPECT_THAT(transcript(), Not(HasSubstr("HIT ANY KEY TO RETURN TO THE MENU")));
 }
 
 }  // namespace
