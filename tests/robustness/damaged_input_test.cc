@@ -860,6 +860,49 @@ TEST_P(DamagedInput, GivesAResultOrTheReadersRefusal) {
   }
 }
 
+/// A valid file as a text editor or a spreadsheet leaves it after a hand edit: a blank line or
+/// lines of blanks after the last item, an end-of-file mark, line ends of this host. Every
+/// reader must read it as it reads the file itself.
+TEST_P(DamagedInput, ReadsAValidFileAsEditorsLeaveIt) {
+  const ReaderCase& reader = AllReaders()[GetParam()];
+  const InputFiles valid = reader.valid();
+  const auto lfOnly = [](const Bytes& bytes) {
+    Bytes lf;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+        lf += bytes[i];
+    }
+    return lf;
+  };
+  const struct {
+    std::string edit;
+    std::function<Bytes(const Bytes&)> apply;
+  } edits[] = {
+      {"a blank line at the end", [](const Bytes& b) { return b + "\r\n"; }},
+      {"a line of blanks at the end", [](const Bytes& b) { return b + "   \r\n"; }},
+      {"blank lines, blanks and tabs at the end",
+       [](const Bytes& b) { return b + "\r\n  \r\n\t\r\n\r\n"; }},
+      {"an end-of-file mark", [](const Bytes& b) { return b + "\x1A"; }},
+      {"a blank line and an end-of-file mark", [](const Bytes& b) { return b + "\r\n\x1A"; }},
+      {"bare LF line ends and a blank line", [&](const Bytes& b) { return lfOnly(b) + "\n \n"; }},
+  };
+  testing::ScratchDirectory scratch;
+  const InDirectory inScratch(scratch.path());
+  TimedReads reads;
+  for (const auto& edit : edits) {
+    for (const fs::directory_entry& left : fs::directory_iterator(scratch.path()))
+      fs::remove_all(left.path());
+    InputFiles files = valid;
+    for (InputFile& file : files) {
+      if (file.damaged)
+        file.bytes = edit.apply(file.bytes);
+    }
+    WriteFiles(scratch.path(), files);
+    const Outcome outcome = reads.Read(reader, scratch.path());
+    EXPECT_EQ(outcome.ending, Ending::kNormal) << edit.edit << ": " << outcome.what;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Readers, DamagedInput,
                          ::testing::Range<std::size_t>(0, AllReaders().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
