@@ -71,6 +71,8 @@ struct NumberItem {
   /// The item held a number and nothing else (or nothing at all), and a comma, a line end or
   /// the end of the source came after it: what a keyboard answer requires.
   bool wellFormed = false;
+  /// The item held a number and nothing else: neither empty nor a letter for a digit.
+  bool holdsNumber = false;
 };
 
 /// Reads the items of text files, devices and typed lines:
