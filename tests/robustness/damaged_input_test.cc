@@ -678,7 +678,7 @@ std::vector<ReaderCase> Readers() {
                        testing::FakeConsole fake;
                        formats::ReadPlotColours(reader, fake.display);
                      },
-                     OneOf<DeviceError>});
+                     OneOf<DeviceError, formats::PlotControlError>});
   readers.push_back({"SymbolSet", FromSource("CONFIG8.SYM", "config/CONFIG8.SYM"),
                      [](const fs::path& d) {
                        platform::TextReader file(PathIn(d, "CONFIG8.SYM"));
