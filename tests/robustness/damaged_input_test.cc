@@ -683,8 +683,7 @@ std::vector<ReaderCase> Readers() {
                      [](const fs::path& d) {
                        platform::TextReader file(PathIn(d, "CONFIG8.SYM"));
                        text::ItemReader reader(file);
-                       formats::ReadSymbolSet(reader, "CONFIG8.SYM",
-                                              formats::kEditorSymbolSetLimits);
+                       formats::ReadSymbolSet(reader, "CONFIG8.SYM", formats::kSymbolSetLimits);
                      },
                      OneOf<formats::SymbolFileError>});
   readers.push_back({"StrokeFont", FromSource("0.FNT", "config/0.FNT"),
