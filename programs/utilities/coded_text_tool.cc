@@ -46,6 +46,8 @@ std::int64_t HighestBlockNumber(std::string_view name) {
   if (!platform::FileExists(name))
     return 0;
   const formats::CodedTextFile file = formats::ReadCodedTextFile(name);
+  if (!file.damage().empty())
+    throw OperationError(file.damage());
   if (!file.blocks().empty() && !file.blocks().back().ended) {
     throw OperationError("CODED TEXT FILE " + std::string(name) +
                          " ENDS INSIDE ITS LAST BLOCK, WHOSE \"EOT\" LINE IS MISSING");

@@ -694,16 +694,26 @@ std::vector<ReaderCase> Readers() {
                      },
                      OneOf<formats::FontFileError>, 300, 400});
   readers.push_back({"CodedText", FromSource("MAP.TXT", "examples/SAGEHEN.TXT"),
-                     [](const fs::path& d) { formats::ReadCodedTextFile(PathIn(d, "MAP.TXT")); },
-                     OneOf<DeviceError>});
+                     [](const fs::path& d) {
+                       // The damage a reader met is told when a block after it is wanted.
+                       const formats::CodedTextFile file =
+                           formats::ReadCodedTextFile(PathIn(d, "MAP.TXT"));
+                       if (!file.damage().empty())
+                         throw formats::CodedTextError(file.damage());
+                     },
+                     OneOf<formats::CodedTextError, DeviceError>});
   readers.push_back(
       {"CodedTextAppend", FromSource("MAP.TXT", "examples/SAGEHEN.TXT"),
        [](const fs::path& d) { formats::AppendTextBlock(PathIn(d, "MAP.TXT"), "NEW, TEXT"); },
        OneOf<formats::CodedTextError, DeviceError>, 200, 300, kSyncingTimeLimit});
-  readers.push_back(
-      {"DataMatrix", FromSource("SAMPLES.DAT", "examples/SAMPLES.DAT"),
-       [](const fs::path& d) { formats::ReadDataMatrixFile(PathIn(d, "SAMPLES.DAT"), 2); },
-       OneOf<formats::DataMatrixError, DeviceError>});
+  readers.push_back({"DataMatrix", FromSource("SAMPLES.DAT", "examples/SAMPLES.DAT"),
+                     [](const fs::path& d) {
+                       const formats::DataMatrixFile file =
+                           formats::ReadDataMatrixFile(PathIn(d, "SAMPLES.DAT"), 2);
+                       if (!file.damage().empty())
+                         throw formats::DataMatrixError(file.damage());
+                     },
+                     OneOf<formats::DataMatrixError, DeviceError>});
   readers.push_back({"PostingData", Literal("SAMPLES.PST", Bytes(kPostingData)),
                      [](const fs::path& d) {
                        platform::TextReader file(PathIn(d, "SAMPLES.PST"));

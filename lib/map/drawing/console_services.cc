@@ -34,6 +34,10 @@ void ConsoleDrawingServices::ReportNotFoundIn(float number, std::string_view nam
   Show(NotFoundInMessage(number, name));
 }
 
+void ConsoleDrawingServices::ReportUnusableFile(std::string_view message) {
+  Show(message);
+}
+
 void ConsoleDrawingServices::ReportTooManyCrossings() {
   console_.display.Print(geometry::kTooManyCrossingsMessage);
 }

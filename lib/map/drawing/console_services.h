@@ -40,6 +40,7 @@ class ConsoleDrawingServices final : public DrawingServices {
   void ReportMissingSymbol(int number) override;
   void ReportFileNotFound(std::string_view name) override;
   void ReportNotFoundIn(float number, std::string_view name) override;
+  void ReportUnusableFile(std::string_view message) override;
   void ReportTooManyCrossings() override;
 
   /// A new plot or redraw: its label and text files are read afresh, and a font that could not
