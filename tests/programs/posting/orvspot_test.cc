@@ -162,6 +162,27 @@ TEST_F(OrvspotTest, AnExclusionAreaLeavesOutThePointsInsideAndIsOutlined) {
                                "PA 7112,7112;", "PD;", "PA 5080,7112;", "PD;", "PA 5080,5080;"})));
 }
 
+TEST_F(OrvspotTest, ControlAndExclusionFilesEndWhereTheirItemsEndAfterAHandEdit) {
+  const auto lfOnly = [](std::string text) {
+    std::erase(text, '\r');
+    return text;
+  };
+  const std::string control = CartesianControl("PTS.DAT", "3,1,1", kAgeClasses) + "\r\n   \r\n";
+  const std::string exclusion = Lines({"4,4", "6,4", "6,6", "4,6", "", " "});
+  for (const bool lf : {false, true}) {
+    Put("EDIT.CTL", lf ? lfOnly(control) : control);
+    Put("EXCL.TXT", lf ? lfOnly(exclusion) : exclusion);
+    std::filesystem::remove("OUT.HPG");
+    // N after the last variable: the blank lines are no new variable, and the run ends.
+    ASSERT_EQ(Run("C\n\nEDIT.CTL\n\nY\nEXCL.TXT\n" + ToNewPlotFile("OUT.HPG") + "\nN\n\n"), 0)
+        << Screen();
+    EXPECT_THAT(Screen(), Not(HasSubstr("ENDS EARLY")));
+    EXPECT_THAT(Screen(), Not(HasSubstr("EXCLUSION FILE")));
+    EXPECT_THAT(Contents("OUT.HPG"), HasSubstr(kPostedA1));
+    EXPECT_THAT(Contents("OUT.HPG"), Not(HasSubstr("SP 12;")));  // B2 inside the area
+  }
+}
+
 TEST_F(OrvspotTest, ADiskFileIsCreatedAppendedToOrOverwritten) {
   const std::string sheet = kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"});
   Put("OLD.HPG", "OLD\r\n");
