@@ -180,7 +180,17 @@ TEST_F(OrvspotTest, ControlAndExclusionFilesEndWhereTheirItemsEndAfterAHandEdit)
     EXPECT_THAT(Screen(), Not(HasSubstr("EXCLUSION FILE")));
     EXPECT_THAT(Contents("OUT.HPG"), HasSubstr(kPostedA1));
     EXPECT_THAT(Contents("OUT.HPG"), Not(HasSubstr("SP 12;")));  // B2 inside the area
-  }
+  }  // A file that really ends inside a point is still refused, naming the point.
+  struct RowLog final : platform::DisplayListener {
+    explicit RowLog(platform::Display& d) : display(d) { display.SetListener(this); }
+    ~RowLog() override { display.SetListener(nullptr); }
+    void RowFinished(int row) override { rows += display.RowText(row) + "\n"; }
+    platform::Display& display;
+    std::string rows;
+  } log(fake.display);
+  Put("CUT.TXT", "4,4\r\n6\r\n");
+  Run("C\n\nCTL.CTL\n\nY\nCUT.TXT\n");
+  EXPECT_THAT(log.rows, HasSubstr("AREAL EXCLUSION FILE CUT.TXT ENDS INSIDE ITS POINT 2"));
 }
 
 TEST_F(OrvspotTest, ADiskFileIsCreatedAppendedToOrOverwritten) {
