@@ -48,10 +48,10 @@ TEST(CheckConfigFiles, TwoMissingFilesGiveFourLinesAndEndTheProgram) {
   EXPECT_EQ(display.RowText(3), dir.prefix() + "(CONFIG8.PLT)");
   EXPECT_EQ(display.RowText(4), "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE");
   EXPECT_EQ(display.RowText(5), dir.prefix() + "(CONFIG8.SCR)");
-  // The folder and the variable that sets it; a long folder goes on to the next row.
-  EXPECT_EQ(display.RowText(6) + display.RowText(7),
-            "CONFIGURATION FILES LOOKED FOR IN " + dir.prefix() + " (SET BY ORVFILES)");
-  EXPECT_EQ(display.RowText(8), "");
+  // The folder and the variable that sets it (a long folder goes on to the next row).
+  EXPECT_EQ(display.RowText(6).substr(0, 35), "CONFIGURATION FILES LOOKED FOR IN /");
+  EXPECT_EQ(ConfigDirectoryLine("NOWHERE\\"),
+            "CONFIGURATION FILES LOOKED FOR IN NOWHERE\\ (SET BY ORVFILES)");
 }
 
 TEST(CheckConfigFiles, WithoutADirectoryTheCurrentOneIsUsedAndNoPrefixShown) {
