@@ -238,6 +238,37 @@ bool TextReader::Fill() {
   return n > 0;
 }
 
+bool TextReader::FillMore() {
+  if (buffer_.size() - size_ < kReadBlock)
+    buffer_.resize(size_ + kReadBlock);
+  ssize_t n = 0;
+  do {
+    n = ::read(fd_, buffer_.data() + size_, buffer_.size() - size_);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0)
+    posix::ThrowError(errno, Quoted("cannot read", name_));
+  size_ += static_cast<std::size_t>(n);
+  return n > 0;
+}
+
+bool TextReader::OnlyBlanksLeft() {
+  const int next = Peek();
+  if (next < 0)
+    return true;
+  if (!IsTrailingBlank(next))
+    return false;
+  // The byte peeked, and a line feed pending after it, are behind position_.
+  for (std::size_t i = position_;; ++i) {
+    if (i == size_ && !FillMore())
+      return true;
+    const std::uint8_t byte = buffer_[i];
+    if (byte == kCtrlZ)
+      return true;
+    if (!IsTrailingBlank(byte))
+      return false;
+  }
+}
+
 int TextReader::RawGet() {
   if (position_ == size_ && !Fill())
     return -1;

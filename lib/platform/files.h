@@ -63,7 +63,16 @@ class ByteSource {
   /// A serial device ends a line with CR alone; a file with CR LF.
   virtual bool isDevice() const { return false; }
   bool AtEnd() { return Peek() < 0; }
+  /// Whether nothing but blanks, tabs, line ends and byte 0 is left before the end, taking
+  /// nothing: where a file is read to its end, such a remainder is its end. A source that
+  /// cannot look ahead, a device, answers whether it has ended.
+  virtual bool OnlyBlanksLeft() { return AtEnd(); }
 };
+
+/// The bytes that OnlyBlanksLeft passes over.
+constexpr bool IsTrailingBlank(int c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0;
+}
 
 /// A text file open for reading, buffered in blocks. Ctrl-Z marks its end; bare LF line ends
 /// are read as CR LF when the first line ends so. Every other byte, byte 0 included, is passed
@@ -82,12 +91,16 @@ class TextReader final : public ByteSource {
   /// feed read as CR LF, or a line end that decides how line feeds are read.
   std::string_view Buffered() override;
   void Skip(std::size_t count) override;
+  /// Looks ahead as far as the blanks go; a Ctrl-Z after them is the end too.
+  bool OnlyBlanksLeft() override;
   const std::string& name() const { return name_; }
 
  private:
   static constexpr int kNothingPeeked = -2;
   std::size_t PlainEnd() const;
   bool Fill();
+  /// Reads the next block after the bytes held, keeping them; false at the end of the file.
+  bool FillMore();
   int RawGet();
   int Decode();
   std::string name_;

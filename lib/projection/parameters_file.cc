@@ -1,7 +1,10 @@
 #include "projection/parameters_file.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/errors.h"
 
@@ -47,6 +50,28 @@ double ReadPlainNumber(ItemSource& items) {
   return value;
 }
 
+/// The items of a parameters file, where an item that holds no number is a reading error.
+class CheckedItems final : public ItemSource {
+ public:
+  explicit CheckedItems(text::ItemReader& reader) : reader_(reader) {}
+  double Number() override {
+    const text::NumberItem item = reader_.ReadNumberItem();
+    const std::optional<double> value = item.number.ToDouble();
+    if (!item.holdsNumber || !value)
+      throw InvalidProjectionFile();
+    return *value;
+  }
+  DmsGroup Group() override {
+    const double degrees = Number();
+    const double minutes = Number();
+    const double seconds = Number();
+    return {degrees, minutes, seconds, reader_.ReadString()};
+  }
+
+ private:
+  text::ItemReader& reader_;
+};
+
 }  // namespace
 
 GeoPoint InputLatLonDms(ItemSource& items, LetterRule letters) {
@@ -65,7 +90,7 @@ DmsGroup TextItems::Group() {
 ProjectionParameters ReadProjectionParameters(platform::TextReader& file,
                                               ProjectionFileRules rules) {
   text::ItemReader reader(file);
-  TextItems items(reader);
+  CheckedItems items(reader);
   return ReadProjectionParameters(items, rules);
 }
 
@@ -76,7 +101,10 @@ ProjectionParameters ReadProjectionParameters(ItemSource& items, ProjectionFileR
   try {
     p.code = ReadCode(items, rules.lastAllowedCode);
     p.values[0] = ReadAxis(items);
-    p.values[1] = ReadAxis(items);
+    // A sphere's second axis is read but not used: any number will do.
+    p.values[1] = p.code >= static_cast<int>(ProjectionCode::kVanDerGrinten)
+                      ? ReadPlainNumber(items)
+                      : ReadAxis(items);
     auto& v = p.values;
     switch (static_cast<ProjectionCode>(p.code)) {
       using enum ProjectionCode;
@@ -119,8 +147,11 @@ ProjectionParameters ReadProjectionParameters(ItemSource& items, ProjectionFileR
         p.centralMeridian = v[3];
         break;
     }
-  } catch (const InvalidHemisphereLetter&) {
-    throw InvalidProjectionFile();
+  } catch (const InvalidHemisphereLetter& letter) {
+    // As the keyboard says it, so that the user knows what to mend in the file.
+    std::vector<std::string> lines = InvalidProjectionFile().lines();
+    lines.insert(lines.begin(), letter.what());
+    throw ProjectionError(ProjectionErrorCode::kInvalidProjection, std::move(lines));
   } catch (const platform::DeviceError& error) {
     // The file ended before the code's last item, or holds a number no variable can hold.
     if (error.number() != platform::ErrorNumber::kInputPastEnd &&

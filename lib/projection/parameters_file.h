@@ -82,7 +82,9 @@ class TextItems final : public ItemSource {
   text::ItemReader& reader_;
 };
 
-/// Reads the parameters file open in `file` to the code's last item.
+/// Reads the parameters file open in `file` to the code's last item. Every number item must
+/// hold a number and nothing else: a letter O typed for a zero, or an empty line, refuses the
+/// file as an unknown code does, where the item rules would read it as 0.
 ProjectionParameters ReadProjectionParameters(platform::TextReader& file,
                                               ProjectionFileRules rules);
 

@@ -143,8 +143,12 @@ NumberItem ItemReader::ReadNumberItem() {
   if (!number.empty() && number.front() == '%')
     number.remove_prefix(1);
   item.number = ParseNumber(number);
-  bool whole = item.text.empty() || (item.number.hasDigits && item.number.length == number.size());
-  item.wellFormed = whole && separator_ != Separator::kNone;
+  const bool whole = item.number.hasDigits && item.number.length == number.size();
+  item.wellFormed = (item.text.empty() || whole) && separator_ != Separator::kNone;
+  // A tab a text editor left after the number is no part of it.
+  const std::size_t last = number.find_last_not_of('\t');
+  item.holdsNumber =
+      item.number.hasDigits && last != std::string_view::npos && item.number.length == last + 1;
   return item;
 }
 

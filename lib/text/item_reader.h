@@ -2,6 +2,7 @@
 
 // Reading text item by item.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -51,6 +52,11 @@ class StringSource final : public platform::ByteSource {
   std::string_view Buffered() override { return std::string_view(bytes_).substr(position_); }
   void Skip(std::size_t count) override { position_ += count; }
   bool isDevice() const override { return device_; }
+  bool OnlyBlanksLeft() override {
+    return std::all_of(
+        bytes_.begin() + static_cast<std::ptrdiff_t>(position_), bytes_.end(),
+        [](char c) { return platform::IsTrailingBlank(static_cast<unsigned char>(c)); });
+  }
 
  private:
   std::string bytes_;
@@ -65,6 +71,8 @@ struct NumberItem {
   /// The item held a number and nothing else (or nothing at all), and a comma, a line end or
   /// the end of the source came after it: what a keyboard answer requires.
   bool wellFormed = false;
+  /// The item held a number and nothing else: neither empty nor a letter for a digit.
+  bool holdsNumber = false;
 };
 
 /// Reads the items of text files, devices and typed lines:
@@ -132,9 +140,11 @@ class ItemReader {
   /// `count` bytes exactly as they come. Error 62 when the source ends before.
   std::string ReadCharacters(std::size_t count);
 
-  /// Whether nothing but byte 0 is left: the test before each read of a reader that reads to
-  /// the end.
-  bool AtEnd() { return Peek() < 0; }
+  /// Whether nothing but blanks, tabs, line ends and byte 0 is left (a Ctrl-Z in a file ends
+  /// it), taking nothing: the test before each read of a reader that reads to the end, so that
+  /// the blank line a text editor leaves after the last item is no record more. A file that
+  /// ends inside a record is still error 62 at the item missing.
+  bool AtEnd() { return source_.OnlyBlanksLeft(); }
   /// What ended the last item read.
   Separator lastSeparator() const { return separator_; }
   const std::string& name() const { return name_; }

@@ -422,8 +422,7 @@ int Run(platform::Platform& platform) {
   display.SetMode(platform::ScreenMode::kText);
   auto [screen, plotter] = ReadConfiguration(display, directory);
   console::ShowTitleScreen(console, console::kOrvreviseTitle, screen.word);
-  std::optional<formats::SymbolSet> symbols =
-      formats::LoadSymbolTable(console, directory, formats::kEditorSymbolSetLimits);
+  std::optional<formats::SymbolSet> symbols = formats::LoadSymbolTable(console, directory);
   if (!symbols)
     throw platform::ProgramExit(1);  // the loader's message stays on the title screen
   const pointing::PointingDevice device = pointing::ResetMouse(console.mouse);

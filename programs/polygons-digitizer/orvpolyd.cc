@@ -45,9 +45,12 @@ std::unique_ptr<platform::TextReader> OpenConfigFile(std::vector<std::string>& f
 Configuration ReadConfiguration(platform::Display& display, std::string_view configDirectory) {
   Configuration configuration;
   std::vector<std::string> failures;
+  bool openFailed = false;  // then the folder looked in is named after the messages
   try {
-    if (const std::unique_ptr<platform::TextReader> file =
-            OpenConfigFile(failures, formats::ConfigFile::kDigitizer, configDirectory)) {
+    const std::unique_ptr<platform::TextReader> file =
+        OpenConfigFile(failures, formats::ConfigFile::kDigitizer, configDirectory);
+    openFailed = file == nullptr;
+    if (file) {
       text::ItemReader items(*file);
       configuration.digitizer = digitizer::ReadDigitizerConfig(items, digitizer::ModeWord::kExact);
     }
@@ -57,14 +60,18 @@ Configuration ReadConfiguration(platform::Display& display, std::string_view con
     failures.emplace_back(error.what());
   }
   try {
-    if (const std::unique_ptr<platform::TextReader> file =
-            OpenConfigFile(failures, formats::ConfigFile::kScreen, configDirectory))
+    const std::unique_ptr<platform::TextReader> file =
+        OpenConfigFile(failures, formats::ConfigFile::kScreen, configDirectory);
+    openFailed = openFailed || file == nullptr;
+    if (file)
       configuration.screen = formats::ReadScreenType(*file, formats::kAllScreenTypes);
   } catch (const formats::ConfigFileError& error) {
     failures.insert(failures.end(), error.lines().begin(), error.lines().end());
   } catch (const platform::DeviceError& error) {
     failures.emplace_back(error.what());
   }
+  if (openFailed)
+    failures.push_back(console::ConfigDirectoryLine(configDirectory));
   if (!failures.empty())
     console::EndWithMessages(display, failures);
   return configuration;

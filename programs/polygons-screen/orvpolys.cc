@@ -9,6 +9,8 @@
 #include "map/console/prompts.h"
 #include "map/console/title_screen.h"
 #include "map/drawing/device.h"
+#include "map/formats/plot_colours.h"
+#include "map/formats/plot_control.h"
 #include "platform/errors.h"
 #include "pointing/mouse.h"
 #include "polygon/data_bases.h"
@@ -44,6 +46,10 @@ std::optional<formats::PlotColours> AskPlotControlFile(const platform::Console& 
       platform::TextReader file(answer);
       text::ItemReader items(file);
       return formats::ReadPlotColours(items, display);
+    } catch (const formats::PlotControlError& refusal) {
+      for (const std::string& line : refusal.lines())
+        display.PrintLine(line);
+      display.PrintLine("RETURNING TO ALLOW RE-ENTRY.");
     } catch (const platform::DeviceError& error) {
       if (error.number() == platform::ErrorNumber::kFileNotFound ||
           error.number() == platform::ErrorNumber::kPathNotFound) {

@@ -406,6 +406,10 @@ bool ReadExclusionFile(Program& program, RunState& run) {
     ShowProjectionFailure(program, error);
     return false;
   } catch (const platform::DeviceError& error) {
+    if (error.number() == platform::ErrorNumber::kInputPastEnd) {
+      return refuse("AREAL EXCLUSION FILE " + run.exclusionName + " ENDS INSIDE ITS POINT " +
+                    std::to_string(run.exclusion.size() + 1));
+    }
     return refuse("ERROR IN AREAL EXCLUSION FILE " + run.exclusionName + ": " + error.what());
   } catch (const projection::InvalidHemisphereLetter&) {
     return refuse("INVALID HEMISPHERE LETTER IN AREAL EXCLUSION FILE " + run.exclusionName);

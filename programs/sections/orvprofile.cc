@@ -35,6 +35,7 @@ std::optional<digitizer::DigitizerConfig> ReadProfileDigitizerConfig(Console& co
   } catch (const platform::DeviceError&) {
     display.PrintLine(console::ConfigFileOpenMessage(formats::ConfigFile::kDigitizer));
     display.PrintLine(dir + "(" + std::string(digitizer::kDigitizerConfigName) + ")");
+    display.PrintLine(console::ConfigDirectoryLine(dir));
     throw platform::ProgramExit(1);
   }
   text::ItemReader items(*file);

@@ -127,6 +127,7 @@ std::optional<std::string> ReadPlotterDevice(Display& display, const std::string
   } catch (const platform::DeviceError&) {
     display.PrintLine(console::ConfigFileOpenMessage(formats::ConfigFile::kPlotter));
     display.PrintLine(configDirectory + "(CONFIG8.PLT)");
+    display.PrintLine(console::ConfigDirectoryLine(configDirectory));
     return std::nullopt;
   }
 }

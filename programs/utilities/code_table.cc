@@ -53,17 +53,24 @@ void TabulateCodes(platform::Console& console) {
   std::optional<database::MapDataBase> input = OpenInputDataBase(console);
   if (!input)
     return;
-  const std::optional<std::string> name = AskOutputFileName(
-      console, "ENTER FILENAME FOR OUTPUT ASCII TABLE: ", DataBaseFiles(input->name()));
+  constexpr std::string_view kPrompt = "ENTER FILENAME FOR OUTPUT ASCII TABLE: ";
+  const std::vector<std::string> inputs = DataBaseFiles(input->name());
+  std::optional<std::string> name = AskOutputFileName(console, kPrompt, inputs);
   if (!name)
     return;
   // The table is made before the file is replaced, so that a refused table leaves the file
   // as it was.
   database::DamageReport damage;
   const std::vector<CodeTableRow> rows = CountCodes(*input, damage);
-  platform::TextWriter file(*name, platform::TextWriter::Mode::kCreate);
-  file.Write(CodeTableText(rows));
-  file.Close();
+  std::unique_ptr<platform::TextWriter> file = OpenOutputTextFile(console, *name);
+  while (!file) {
+    name = AskOutputFileName(console, kPrompt, inputs);
+    if (!name)
+      return;
+    file = OpenOutputTextFile(console, *name);
+  }
+  file->Write(CodeTableText(rows));
+  file->Close();
   ShowLeftOut(console, damage);
 }
 

@@ -46,6 +46,8 @@ std::int64_t HighestBlockNumber(std::string_view name) {
   if (!platform::FileExists(name))
     return 0;
   const formats::CodedTextFile file = formats::ReadCodedTextFile(name);
+  if (!file.damage().empty())
+    throw OperationError(file.damage());
   if (!file.blocks().empty() && !file.blocks().back().ended) {
     throw OperationError("CODED TEXT FILE " + std::string(name) +
                          " ENDS INSIDE ITS LAST BLOCK, WHOSE \"EOT\" LINE IS MISSING");
@@ -60,10 +62,17 @@ void WriteCodedTextFile(platform::Console& console) {
   display.Clear();
   const bool append =
       AskLetter(console, "DO YOU WANT TO APPEND DATA TO EXISTING FILE?(y/N): ", "N") == "Y";
-  const auto name = text::Ask<std::string>(console, {.prompt = "ENTER FILENAME: "});
-  std::int64_t counter = append ? HighestBlockNumber(name) : 0;
-  platform::TextWriter file(
-      name, append ? platform::TextWriter::Mode::kAppend : platform::TextWriter::Mode::kCreate);
+  std::int64_t counter = 0;
+  std::unique_ptr<platform::TextWriter> file;
+  while (!file) {
+    const auto name = text::Ask<std::string>(console, {.prompt = "ENTER FILENAME: "});
+    if (name.empty())
+      continue;  // there is no file to write without a name
+    counter = append ? HighestBlockNumber(name) : 0;
+    file = OpenOutputTextFile(
+        console, name,
+        append ? platform::TextWriter::Mode::kAppend : platform::TextWriter::Mode::kCreate);
+  }
 
   display.Clear();
   for (;;) {
@@ -91,10 +100,10 @@ void WriteCodedTextFile(platform::Console& console) {
       }
     }
     if (!lines.empty())
-      WriteBlock(file, counter, lines);
+      WriteBlock(*file, counter, lines);
     display.Clear();
   }
-  file.Close();
+  file->Close();
 }
 
 }  // namespace orv::orvtools

@@ -313,4 +313,31 @@ std::optional<std::string> AskOutputFileName(platform::Console& console, std::st
   }
 }
 
+std::unique_ptr<platform::TextWriter> OpenOutputTextFile(platform::Console& console,
+                                                         std::string_view name,
+                                                         platform::TextWriter::Mode mode) {
+  try {
+    return std::make_unique<platform::TextWriter>(name, mode);
+  } catch (const platform::DeviceError&) {
+    platform::Display& display = console.display;
+    if (display.cursorColumn() != 1)
+      display.NewLine();
+    display.PrintLine(std::string(kOutputCreateFailure) + std::string(name));
+    display.PrintLine(kAsciiRetry);
+    return nullptr;
+  }
+}
+
+std::unique_ptr<platform::TextWriter> AskOutputTextFile(platform::Console& console,
+                                                        std::string_view prompt,
+                                                        std::span<const std::string> inputs) {
+  for (;;) {
+    const std::optional<std::string> name = AskOutputFileName(console, prompt, inputs);
+    if (!name)
+      return nullptr;
+    if (std::unique_ptr<platform::TextWriter> file = OpenOutputTextFile(console, *name))
+      return file;
+  }
+}
+
 }  // namespace orv::orvtools

@@ -187,6 +187,22 @@ std::vector<std::string> DataBaseFiles(std::string_view name);
 std::optional<std::string> AskOutputFileName(platform::Console& console, std::string_view prompt,
                                              std::span<const std::string> inputs);
 
+inline constexpr std::string_view kOutputCreateFailure =
+    "AN ERROR HAS OCCURRED CREATING OUTPUT FILE ";
+
+/// Creates the text file `name` to write (with kAppend, opens it to append), or shows
+/// kOutputCreateFailure with the name and kAsciiRetry and returns nullptr, so that the caller
+/// asks for the name again.
+std::unique_ptr<platform::TextWriter> OpenOutputTextFile(
+    platform::Console& console, std::string_view name,
+    platform::TextWriter::Mode mode = platform::TextWriter::Mode::kCreate);
+
+/// AskOutputFileName with `inputs`, asked again until the file is created; nullptr for the
+/// empty answer.
+std::unique_ptr<platform::TextWriter> AskOutputTextFile(platform::Console& console,
+                                                        std::string_view prompt,
+                                                        std::span<const std::string> inputs);
+
 /// Kilometres to map inches, held as a single as the scale questions have always used it.
 inline constexpr float kInchesPerKilometre = 39370.1f;
 

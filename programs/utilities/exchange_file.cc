@@ -47,6 +47,17 @@ std::string FileName(const text::ItemReader& reader) {
                        error.what());
 }
 
+/// A line read as one string item: a quoted one without its quotes; an unquoted one whole, so
+/// that a title with a comma in it comes back as it was exported.
+std::string LineItem(text::ItemReader& reader) {
+  std::string line = reader.ReadWholeLine();
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string::npos || line[first] != '"')
+    return line;
+  const std::size_t close = line.find('"', first + 1);
+  return line.substr(first + 1, close == std::string::npos ? close : close - first - 1);
+}
+
 }  // namespace
 
 std::string ExchangeHeaderText(Units units, const database::DataBaseHeader& header) {
@@ -74,11 +85,11 @@ std::string ExchangeEntryText(std::int32_t number, const database::IndexEntryRec
 ExchangeHeader ReadExchangeHeader(text::ItemReader& reader) {
   ExchangeHeader header;
   try {
-    const std::string word = reader.ReadWholeLine();
+    const std::string word = LineItem(reader);
     const std::size_t first = word.find_first_not_of(" \t");
     header.units =
         first != std::string::npos && word[first] == 'G' ? Units::kGeodetic : Units::kCartesian;
-    header.title = reader.ReadWholeLine();
+    header.title = LineItem(reader);
     header.title.resize(kTitleWidth, ' ');
     for (Point& corner : header.corners) {
       corner.first = reader.ReadDouble();

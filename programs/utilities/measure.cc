@@ -227,16 +227,13 @@ void MeasureEntries(platform::Console& console, platform::Printer& printer) {
       input->units() == database::Units::kGeodetic ? AskMeasureUnits(console) : kCartesianUnits;
 
   const Device device = AskDevice(console);
-  std::optional<platform::TextWriter> file;
+  std::unique_ptr<platform::TextWriter> file;
   std::unique_ptr<text::TextSink> sink;
   if (device == Device::kDisk) {
-    for (;;) {
-      const std::optional<std::string> name = AskOutputFileName(
-          console, "ENTER DISK FILENAME FOR OUTPUT: ", DataBaseFiles(input->name()));
-      if (name) {
-        file.emplace(*name, platform::TextWriter::Mode::kCreate);
-        break;
-      }
+    // The empty name is asked again: the report has no way back.
+    while (!file) {
+      file = AskOutputTextFile(console,
+                               "ENTER DISK FILENAME FOR OUTPUT: ", DataBaseFiles(input->name()));
     }
     sink = std::make_unique<text::FileSink>(*file);
   } else if (device == Device::kPrinter) {

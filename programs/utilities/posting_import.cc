@@ -102,11 +102,11 @@ void ImportPostingFile(platform::Console& console) {
   // The data matrix must not replace the posting file or a file of the new data base.
   std::vector<std::string> inputs = DataBaseFiles(output->name());
   inputs.push_back(file->name());
-  const std::optional<std::string> matrixName =
-      AskOutputFileName(console, "ENTER FILENAME FOR REFORMATTED DATA MATRIX: ", inputs);
-  if (!matrixName)
+  const std::unique_ptr<platform::TextWriter> matrixFile =
+      AskOutputTextFile(console, "ENTER FILENAME FOR REFORMATTED DATA MATRIX: ", inputs);
+  if (!matrixFile)
     return;
-  platform::TextWriter matrix(*matrixName, platform::TextWriter::Mode::kCreate);
+  platform::TextWriter& matrix = *matrixFile;
   text::ItemReader reader(*file);
   try {
     ImportPostingRows(reader, shape, code, *output, matrix);

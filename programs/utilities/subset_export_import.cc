@@ -53,21 +53,20 @@ void ExportAsciiFile(platform::Console& console) {
   std::optional<database::MapDataBase> input = OpenInputDataBase(console);
   if (!input)
     return;
-  const std::optional<std::string> name = AskOutputFileName(
+  const std::unique_ptr<platform::TextWriter> file = AskOutputTextFile(
       console, "ENTER FILENAME FOR OUTPUT ASCII FILE: ", DataBaseFiles(input->name()));
-  if (!name)
+  if (!file)
     return;
-  platform::TextWriter file(*name, platform::TextWriter::Mode::kCreate);
-  file.Write(ExchangeHeaderText(input->units(), input->header()));
+  file->Write(ExchangeHeaderText(input->units(), input->header()));
   database::DamageReport damage;
   for (float code = AskCode(console); code != 0; code = AskCode(console)) {
     ForEachSelectedEntry(*input, ExportSelection(code), damage, [&](const database::Entry& entry) {
-      file.Write(ExchangeEntryText(entry.number, entry.record, entry.points));
+      file->Write(ExchangeEntryText(entry.number, entry.record, entry.points));
     });
     if (code < 0)
       break;
   }
-  file.Close();
+  file->Close();
   ShowLeftOut(console, damage);
 }
 

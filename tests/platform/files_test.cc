@@ -199,6 +199,37 @@ TEST_F(TextReaderTest, ReadsAFileLargerThanItsBuffer) {
   EXPECT_EQ(ReadAll(reader), expected);
 }
 
+TEST_F(TextReaderTest, OnlyBlanksLeftLooksAheadTakingNothing) {
+  const std::string spaces(70000, ' ');  // more than a block
+  const struct {
+    std::string file;
+    bool blank;  // after the first byte is taken
+  } cases[] = {
+      {"A", true},
+      {"A\r\n", true},
+      {"A\r\n  \r\n\t\r\n", true},
+      {"A\n \n\n", true},
+      {"A\r\n \x1A"
+       "B\r\n",
+       true},  // what follows the end-of-file mark is no part of the file
+      {std::string("A\r\n\0\r\n", 6), true},
+      {"A" + spaces + "\r\n", true},
+      {"A\r\n\r\nB", false},
+      {"A\n\n B\n", false},
+      {"A\nB", false},  // its line end is read as CR LF, the LF still to come
+      {"A" + spaces + "B\r\n", false},
+  };
+  for (const auto& c : cases) {
+    Put("T.TXT", c.file);
+    TextReader whole("T.TXT");
+    const std::string expected = ReadAll(whole);
+    TextReader reader("T.TXT");
+    ASSERT_EQ(reader.Get(), 'A');
+    EXPECT_EQ(reader.OnlyBlanksLeft(), c.blank) << ::testing::PrintToString(c.file.substr(0, 9));
+    EXPECT_EQ("A" + ReadAll(reader), expected) << ::testing::PrintToString(c.file.substr(0, 9));
+  }
+}
+
 // Takes what Buffered hands out in pieces of `piece` bytes, with a Peek and a Get between the
 // pieces, and a Get where it hands out nothing: the bytes must be those of Get alone.
 std::string ReadBuffered(ByteSource& source, std::size_t piece) {

@@ -160,7 +160,7 @@ TEST(ReadProjectionParameters, RefusesFilesThatCannotDescribeAProjection) {
       ADD_FAILURE() << "accepted";
     } catch (const ProjectionError& error) {
       EXPECT_EQ(error.number(), 1);
-      EXPECT_STREQ(error.what(), "INVALID PROJECTION - HIT ANY KEY TO CONTINUE");
+      EXPECT_EQ(error.lines().back(), "INVALID PROJECTION - HIT ANY KEY TO CONTINUE");
     }
   }
   ScriptedItems eighth{8.0, 6378.2, 6356.5, w111, w111, w111};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/scratch_directory.h"
@@ -45,6 +46,10 @@ TEST_F(PrjFile, RefusesAnEarlyEndAnUnreadableNumberAndCodesTheBuildDoesNotKnow) 
       {"axis too large for a double", "4,1E999,6356.5838,111,0,0,W", {}},
       {"code 9 in a build of eight codes", "9,6370.997,6370.997,0,0,0,E", kFirstEightRules},
       {"code 13 under the sample rules", "13,6370.997,6370.997,40,0,0,N,100,0,0,W", kSampleRules},
+      {"the letter O for a zero", "1\r\n6378.2064\r\n6356.5838\r\n111,0,0,W\r\nO.9996\r\n", {}},
+      {"an empty line for an axis", "1\r\n6378.2064\r\n\r\n111,0,0,W\r\n0.9996\r\n", {}},
+      {"a letter in a group", "4,6378.2064,6356.5838,111,3O,0,W\r\n", {}},
+      {"a number with a letter after it", "4,6378.2064,6356.5838x,111,0,0,W\r\n", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -55,6 +60,26 @@ TEST_F(PrjFile, RefusesAnEarlyEndAnUnreadableNumberAndCodesTheBuildDoesNotKnow) 
       EXPECT_EQ(error.number(), 1);
       EXPECT_STREQ(error.what(), "INVALID PROJECTION - HIT ANY KEY TO CONTINUE");
     }
+  }
+}
+
+TEST_F(PrjFile, ReadsWhatTextEditorsLeave) {
+  // Blank-separated items, blanks and a blank line at the end, a tab after an item.
+  const ProjectionParameters tm =
+      Read("1\r\n6378.2064 \r\n6356.5838\r\n111 0 0 W\r\n0.9996\t\r\n\r\n   \r\n");
+  EXPECT_EQ(tm.values, (std::array<double, 9>{6378.2064, 6356.5838, -111, 0.9996}));
+  // A sphere's second axis is read but not used: 0 is no refusal.
+  const ProjectionParameters sphere = Read("10\r\n6370.997\r\n0\r\n40,0,0,N\r\n100,0,0,W\r\n");
+  EXPECT_EQ(sphere.values, (std::array<double, 9>{6370.997, 0, 40, -100}));
+}
+
+TEST_F(PrjFile, AWrongHemisphereLetterIsNamedBeforeTheRefusal) {
+  try {
+    Read("4,6378.2064,6356.5838,111,0,0,Q\r\n");
+    ADD_FAILURE() << "accepted";
+  } catch (const ProjectionError& error) {
+    EXPECT_EQ(error.lines(), (std::vector<std::string>{
+                                 "INVALID CODE ", "INVALID PROJECTION - HIT ANY KEY TO CONTINUE"}));
   }
 }
 

@@ -684,13 +684,12 @@ std::vector<ReaderCase> Readers() {
                        testing::FakeConsole fake;
                        formats::ReadPlotColours(reader, fake.display);
                      },
-                     OneOf<DeviceError>});
+                     OneOf<DeviceError, formats::PlotControlError>});
   readers.push_back({"SymbolSet", FromSource("CONFIG8.SYM", "config/CONFIG8.SYM"),
                      [](const fs::path& d) {
                        platform::TextReader file(PathIn(d, "CONFIG8.SYM"));
                        text::ItemReader reader(file);
-                       formats::ReadSymbolSet(reader, "CONFIG8.SYM",
-                                              formats::kEditorSymbolSetLimits);
+                       formats::ReadSymbolSet(reader, "CONFIG8.SYM", formats::kSymbolSetLimits);
                      },
                      OneOf<formats::SymbolFileError>});
   readers.push_back({"StrokeFont", FromSource("0.FNT", "config/0.FNT"),
@@ -701,16 +700,26 @@ std::vector<ReaderCase> Readers() {
                      },
                      OneOf<formats::FontFileError>, 300, 400});
   readers.push_back({"CodedText", FromSource("MAP.TXT", "examples/SAGEHEN.TXT"),
-                     [](const fs::path& d) { formats::ReadCodedTextFile(PathIn(d, "MAP.TXT")); },
-                     OneOf<DeviceError>});
+                     [](const fs::path& d) {
+                       // The damage a reader met is told when a block after it is wanted.
+                       const formats::CodedTextFile file =
+                           formats::ReadCodedTextFile(PathIn(d, "MAP.TXT"));
+                       if (!file.damage().empty())
+                         throw formats::CodedTextError(file.damage());
+                     },
+                     OneOf<formats::CodedTextError, DeviceError>});
   readers.push_back(
       {"CodedTextAppend", FromSource("MAP.TXT", "examples/SAGEHEN.TXT"),
        [](const fs::path& d) { formats::AppendTextBlock(PathIn(d, "MAP.TXT"), "NEW, TEXT"); },
        OneOf<formats::CodedTextError, DeviceError>, 200, 300, kSyncingTimeLimit});
-  readers.push_back(
-      {"DataMatrix", FromSource("SAMPLES.DAT", "examples/SAMPLES.DAT"),
-       [](const fs::path& d) { formats::ReadDataMatrixFile(PathIn(d, "SAMPLES.DAT"), 2); },
-       OneOf<formats::DataMatrixError, DeviceError>});
+  readers.push_back({"DataMatrix", FromSource("SAMPLES.DAT", "examples/SAMPLES.DAT"),
+                     [](const fs::path& d) {
+                       const formats::DataMatrixFile file =
+                           formats::ReadDataMatrixFile(PathIn(d, "SAMPLES.DAT"), 2);
+                       if (!file.damage().empty())
+                         throw formats::DataMatrixError(file.damage());
+                     },
+                     OneOf<formats::DataMatrixError, DeviceError>});
   readers.push_back({"PostingData", Literal("SAMPLES.PST", Bytes(kPostingData)),
                      [](const fs::path& d) {
                        platform::TextReader file(PathIn(d, "SAMPLES.PST"));
@@ -863,6 +872,49 @@ TEST_P(DamagedInput, GivesAResultOrTheReadersRefusal) {
   // that has refusals.
   if (reader.refused != NoRefusal) {
     EXPECT_GT(refused, 0);
+  }
+}
+
+/// A valid file as a text editor or a spreadsheet leaves it after a hand edit: a blank line or
+/// lines of blanks after the last item, an end-of-file mark, line ends of this host. Every
+/// reader must read it as it reads the file itself.
+TEST_P(DamagedInput, ReadsAValidFileAsEditorsLeaveIt) {
+  const ReaderCase& reader = AllReaders()[GetParam()];
+  const InputFiles valid = reader.valid();
+  const auto lfOnly = [](const Bytes& bytes) {
+    Bytes lf;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+        lf += bytes[i];
+    }
+    return lf;
+  };
+  const struct {
+    std::string edit;
+    std::function<Bytes(const Bytes&)> apply;
+  } edits[] = {
+      {"a blank line at the end", [](const Bytes& b) { return b + "\r\n"; }},
+      {"a line of blanks at the end", [](const Bytes& b) { return b + "   \r\n"; }},
+      {"blank lines, blanks and tabs at the end",
+       [](const Bytes& b) { return b + "\r\n  \r\n\t\r\n\r\n"; }},
+      {"an end-of-file mark", [](const Bytes& b) { return b + "\x1A"; }},
+      {"a blank line and an end-of-file mark", [](const Bytes& b) { return b + "\r\n\x1A"; }},
+      {"bare LF line ends and a blank line", [&](const Bytes& b) { return lfOnly(b) + "\n \n"; }},
+  };
+  testing::ScratchDirectory scratch;
+  const InDirectory inScratch(scratch.path());
+  TimedReads reads;
+  for (const auto& edit : edits) {
+    for (const fs::directory_entry& left : fs::directory_iterator(scratch.path()))
+      fs::remove_all(left.path());
+    InputFiles files = valid;
+    for (InputFile& file : files) {
+      if (file.damaged)
+        file.bytes = edit.apply(file.bytes);
+    }
+    WriteFiles(scratch.path(), files);
+    const Outcome outcome = reads.Read(reader, scratch.path());
+    EXPECT_EQ(outcome.ending, Ending::kNormal) << edit.edit << ": " << outcome.what;
   }
 }
 

@@ -86,9 +86,29 @@ TEST(ItemReader, LinesAndItemsNeedNotAgree) {
   EXPECT_EQ(d, 4.0);
   EXPECT_EQ(t.reader.ReadInt16(), 5);
   EXPECT_EQ(t.reader.lastSeparator(), Separator::kComma);
-  EXPECT_FALSE(t.reader.AtEnd());
   EXPECT_EQ(t.reader.ReadInt16(), 0);  // the comma at the end makes one more item
   EXPECT_TRUE(t.reader.AtEnd());
+}
+
+TEST(ItemReader, BlanksAndLineEndsAfterTheLastItemAreTheEnd) {
+  const struct {
+    std::string bytes;
+    bool atEnd;
+  } cases[] = {
+      {"", true},           {"\r\n", true},    {"  \r\n", true}, {"\r\n\r\n \t \r\n", true},
+      {"\r\n\r\n0", false}, {" ,\r\n", false}, {"\"\"", false},
+  };
+  for (const auto& c : cases) {
+    Text t("1\r\n" + c.bytes);
+    EXPECT_EQ(t.reader.ReadInt16(), 1);
+    EXPECT_EQ(t.reader.AtEnd(), c.atEnd) << ::testing::PrintToString(c.bytes);
+  }
+  // Asking takes nothing: an item read after it is the next one.
+  Text t("1\r\n\r\n 7\r\n");
+  EXPECT_EQ(t.reader.ReadInt16(), 1);
+  EXPECT_FALSE(t.reader.AtEnd());
+  EXPECT_EQ(t.reader.ReadInt16(), 0);  // the empty line
+  EXPECT_EQ(t.reader.ReadInt16(), 7);
 }
 
 TEST(ItemReader, KindsAsData) {

@@ -18,7 +18,11 @@ std::string_view ConfigFileOpenMessage(formats::ConfigFile file) {
   return {};
 }
 
-namespace {}  // namespace
+std::string ConfigDirectoryLine(std::string_view configDirectory) {
+  if (configDirectory.empty())
+    return "CONFIGURATION FILES LOOKED FOR IN THE CURRENT DIRECTORY: ORVFILES IS NOT SET";
+  return "CONFIGURATION FILES LOOKED FOR IN " + std::string(configDirectory) + " (SET BY ORVFILES)";
+}
 
 std::unique_ptr<platform::TextReader> CheckConfigFiles(platform::Display& display,
                                                        std::string_view configDirectory,
@@ -43,6 +47,8 @@ std::unique_ptr<platform::TextReader> CheckConfigFiles(platform::Display& displa
   }
   if (failures == 0)
     return screenConfig;
+  // The messages name the files; this names where they were looked for, and how to change it.
+  display.PrintLine(ConfigDirectoryLine(configDirectory));
   for (std::string_view line : list.closingLines)
     display.PrintLine(line);
   throw platform::ProgramExit(1);

@@ -63,12 +63,16 @@ inline constexpr ConfigFileList kOrvspoolConfigFiles{detail::kPlotterFile, {}};
 /// The first line of the message for a configuration file that does not open.
 std::string_view ConfigFileOpenMessage(formats::ConfigFile file);
 
+/// The line after the messages of the files that did not open: the folder they were looked for
+/// in, and that the variable ORVFILES sets it.
+std::string ConfigDirectoryLine(std::string_view configDirectory);
+
 /// Opens `configDirectory` + name for reading for each file of `list`, in order. A file that
 /// does not open, for whatever reason, prints two lines from the cursor on: its kind's message
 /// and the directory (where the list says so) with the name in parentheses. When any failed,
-/// the closing lines follow and the program ends (platform::ProgramExit, status 1) without
-/// clearing the screen, so that the messages stay. Otherwise returns CONFIG8.SCR still open,
-/// for the screen type to be read from it, or nullptr when the list does not hold it.
+/// ConfigDirectoryLine and the closing lines follow and the program ends (platform::ProgramExit,
+/// status 1) without clearing the screen, so that the messages stay. Otherwise returns CONFIG8.SCR
+/// still open, for the screen type to be read from it, or nullptr when the list does not hold it.
 std::unique_ptr<platform::TextReader> CheckConfigFiles(platform::Display& display,
                                                        std::string_view configDirectory,
                                                        const ConfigFileList& list);

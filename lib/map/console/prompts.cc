@@ -88,11 +88,15 @@ void ShowOpenFailure(const platform::Console& console, const OpenFailureText& te
     ReadOneKey(console.keyboard, wait);
 }
 
-/// The reader's refusal: its message at row 25, a key, a cleared screen.
+/// The reader's refusal: what it met on lines of their own at the cursor, then its message at
+/// row 25, a key, a cleared screen.
 void ShowFileRefused(const platform::Console& console, const projection::ProjectionError& error,
                      const KeyWait& wait) {
   platform::Display& display = console.display;
-  ShowOnRow(display, kMessageRow, 1, error.what());
+  const std::vector<std::string>& lines = error.lines();
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    display.PrintLine(lines[i]);
+  ShowOnRow(display, kMessageRow, 1, lines.empty() ? std::string(error.what()) : lines.back());
   display.Locate(kMessageRow, kRefusalKeyColumn);
   ReadOneKey(console.keyboard, wait);
   display.Clear();

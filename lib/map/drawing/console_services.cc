@@ -1,5 +1,6 @@
 #include "map/drawing/console_services.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "map/console/message_row.h"
@@ -8,7 +9,10 @@
 namespace orv::drawing {
 
 void ConsoleDrawingServices::LoadFont(std::int16_t requested) {
-  formats::LoadFont(console_, fontMessages_, directory_, font_, requested);
+  if (std::ranges::find(failedFonts_, requested) != failedFonts_.end())
+    requested = 0;
+  if (formats::LoadFont(console_, fontMessages_, directory_, font_, requested) != requested)
+    failedFonts_.push_back(requested);
 }
 
 void ConsoleDrawingServices::Show(std::string_view message) {
@@ -27,6 +31,10 @@ void ConsoleDrawingServices::ReportFileNotFound(std::string_view name) {
 
 void ConsoleDrawingServices::ReportNotFoundIn(float number, std::string_view name) {
   Show(NotFoundInMessage(number, name));
+}
+
+void ConsoleDrawingServices::ReportUnusableFile(std::string_view message) {
+  Show(message);
 }
 
 void ConsoleDrawingServices::ReportTooManyCrossings() {

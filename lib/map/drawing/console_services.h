@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "map/drawing/entry.h"
 #include "map/formats/load_dialogues.h"
@@ -39,10 +40,15 @@ class ConsoleDrawingServices final : public DrawingServices {
   void ReportMissingSymbol(int number) override;
   void ReportFileNotFound(std::string_view name) override;
   void ReportNotFoundIn(float number, std::string_view name) override;
+  void ReportUnusableFile(std::string_view message) override;
   void ReportTooManyCrossings() override;
 
-  /// A new plot or redraw: its label and text files are read afresh.
-  void StartDrawing() { labelFiles_ = {}; }
+  /// A new plot or redraw: its label and text files are read afresh, and a font that could not
+  /// be loaded is tried, and its failure told, once more.
+  void StartDrawing() {
+    labelFiles_ = {};
+    failedFonts_.clear();
+  }
   /// The font that stays loaded from one drawing to the next.
   std::optional<formats::StrokeFont>& font() { return font_; }
 
@@ -55,6 +61,9 @@ class ConsoleDrawingServices final : public DrawingServices {
   MessageRowStyle style_;
   std::optional<formats::StrokeFont> font_;
   formats::LabelFiles labelFiles_;
+  /// The fonts of this drawing that could not be loaded: font 0 stands in for them unasked,
+  /// so that a map of many texts in a missing font is told of it once, not at every text.
+  std::vector<std::int16_t> failedFonts_;
   std::minstd_rand random_;
 };
 

@@ -316,11 +316,15 @@ std::optional<std::string> EntryPainter::LabelText() {
   } catch (const platform::DeviceError&) {
     d_.services.ReportFileNotFound(row_->text);
     return std::nullopt;
-  } catch (const formats::DataMatrixError&) {
-    d_.services.ReportFileNotFound(row_->text);
+  } catch (const formats::DataMatrixError& refusal) {
+    d_.services.ReportUnusableFile(refusal.what());
     return std::nullopt;
   }
   const formats::DataMatrixRecord* record = file->Find(e_.p1);
+  if (record == nullptr && !file->damage().empty()) {
+    d_.services.ReportUnusableFile(file->damage());
+    return std::nullopt;
+  }
   if (record == nullptr) {
     d_.services.ReportNotFoundIn(e_.p1, row_->text);
     return std::nullopt;
@@ -456,7 +460,9 @@ const formats::TextBlock* EntryPainter::FindBlock() {
     return nullptr;
   }
   const formats::TextBlock* block = file->Find(e_.p1);
-  if (block == nullptr) {
+  if (block == nullptr && !file->damage().empty()) {
+    d_.services.ReportUnusableFile(file->damage());
+  } else if (block == nullptr) {
     d_.services.ReportNotFoundIn(e_.p1, row_->text);
   }
   return block;

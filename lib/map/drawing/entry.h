@@ -71,6 +71,8 @@ class DrawingServices {
   virtual void ReportFileNotFound(std::string_view name) = 0;
   /// A label record or text block `number` that `name` does not hold.
   virtual void ReportNotFoundIn(float number, std::string_view name) = 0;
+  /// A label or text file that opens but cannot be used as its row asks: the reader's message.
+  virtual void ReportUnusableFile(std::string_view message) = 0;
   /// A fill that stopped at a scan line of more than 100 crossings.
   virtual void ReportTooManyCrossings() = 0;
 };

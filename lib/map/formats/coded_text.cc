@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "map/formats/record_number.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "text/numbers.h"
 #include "text/using_template.h"
@@ -16,7 +17,8 @@ constexpr std::string_view kLineIndent = "     ";
 
 }  // namespace
 
-CodedTextFile::CodedTextFile(std::vector<TextBlock> blocks) : blocks_(std::move(blocks)) {
+CodedTextFile::CodedTextFile(std::vector<TextBlock> blocks, std::string damage)
+    : blocks_(std::move(blocks)), damage_(std::move(damage)) {
   for (std::size_t i = 0; i < blocks_.size(); ++i)
     first_.emplace(blocks_[i].number, i);
 }
@@ -38,7 +40,15 @@ float CodedTextFile::HighestNumber() const {
 CodedTextFile ReadCodedTextFile(text::ItemReader& reader) {
   std::vector<TextBlock> blocks;
   while (!reader.AtEnd()) {
-    const std::optional<float> number = ReadRecordNumber(reader, "block number");
+    std::optional<float> number;
+    try {
+      number = ReadRecordNumber(reader, "block number");
+    } catch (const platform::DeviceError& error) {
+      if (error.number() != platform::ErrorNumber::kOverflow)
+        throw;
+      return CodedTextFile(std::move(blocks),
+                           DamageAfter(reader.name(), "CODED TEXT FILE", blocks.size(), "BLOCK"));
+    }
     if (!number)
       continue;
     TextBlock block{.number = *number, .lines = {}, .ended = false};
@@ -98,6 +108,8 @@ std::int64_t AppendTextBlock(std::string_view path, std::string_view text) {
 
   // A file that does not exist yet holds no blocks; the append creates it.
   const CodedTextFile file = platform::FileExists(path) ? ReadCodedTextFile(path) : CodedTextFile();
+  if (!file.damage().empty())
+    throw CodedTextError(file.damage());
   if (!file.blocks().empty() && !file.blocks().back().ended) {
     throw CodedTextError("CODED TEXT FILE " + std::string(path) + " ENDS INSIDE ITS LAST BLOCK, " +
                          "WHOSE \"EOT\" LINE IS MISSING");

@@ -40,20 +40,26 @@ struct TextBlock {
 class CodedTextFile {
  public:
   CodedTextFile() = default;
-  explicit CodedTextFile(std::vector<TextBlock> blocks);
+  explicit CodedTextFile(std::vector<TextBlock> blocks, std::string damage = {});
 
   /// The first block numbered `number`, or nullptr.
   const TextBlock* Find(float number) const;
   /// The highest block number, 0 for a file without blocks.
   float HighestNumber() const;
   std::span<const TextBlock> blocks() const { return blocks_; }
+  /// What is wrong with the block after the last one read, as a message naming the file;
+  /// empty for a file read to its end. Reading up to a block stops at the damage, so a block
+  /// not found in a damaged file is reported with this, and no block is appended to it.
+  const std::string& damage() const { return damage_; }
 
  private:
   std::vector<TextBlock> blocks_;
+  std::string damage_;
   std::unordered_map<float, std::size_t> first_;
 };
 
-/// Reads every block of a coded text file.
+/// Reads every block of a coded text file; a block number too large for a single ends the
+/// reading, the blocks before it kept and the damage told.
 CodedTextFile ReadCodedTextFile(text::ItemReader& reader);
 /// Reads the file `path`; the platform's DeviceError when it cannot be opened or read.
 CodedTextFile ReadCodedTextFile(std::string_view path);

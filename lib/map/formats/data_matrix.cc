@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "map/formats/record_number.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "text/using_template.h"
 
@@ -24,8 +25,8 @@ std::string DataMatrixRecord::Label(int n) const {
   return item.substr(first, item.find_last_not_of(' ') - first + 1);
 }
 
-DataMatrixFile::DataMatrixFile(std::vector<DataMatrixRecord> records)
-    : records_(std::move(records)) {
+DataMatrixFile::DataMatrixFile(std::vector<DataMatrixRecord> records, std::string damage)
+    : records_(std::move(records)), damage_(std::move(damage)) {
   for (std::size_t i = 0; i < records_.size(); ++i)
     first_.emplace(records_[i].number, i);
 }
@@ -43,7 +44,15 @@ DataMatrixFile ReadDataMatrixFile(text::ItemReader& reader, int itemsPerRecord) 
   }
   std::vector<DataMatrixRecord> records;
   while (!reader.AtEnd()) {
-    const std::optional<float> number = ReadRecordNumber(reader, "record number");
+    std::optional<float> number;
+    try {
+      number = ReadRecordNumber(reader, "record number");
+    } catch (const platform::DeviceError& error) {
+      if (error.number() != platform::ErrorNumber::kOverflow)
+        throw;
+      return DataMatrixFile(std::move(records),
+                            DamageAfter(reader.name(), "LABEL FILE", records.size(), "RECORD"));
+    }
     if (!number)
       continue;
     DataMatrixRecord record{.number = *number, .items = {}};

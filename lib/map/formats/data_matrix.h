@@ -48,14 +48,19 @@ struct DataMatrixRecord {
 class DataMatrixFile {
  public:
   DataMatrixFile() = default;
-  explicit DataMatrixFile(std::vector<DataMatrixRecord> records);
+  explicit DataMatrixFile(std::vector<DataMatrixRecord> records, std::string damage = {});
 
   /// The first record numbered `number`, or nullptr.
   const DataMatrixRecord* Find(float number) const;
   std::span<const DataMatrixRecord> records() const { return records_; }
+  /// What is wrong with the record after the last one read, as a message naming the file;
+  /// empty for a file read to its end. A record wanted and not found in a damaged file is
+  /// reported with this, as reading up to it stops at the damage.
+  const std::string& damage() const { return damage_; }
 
  private:
   std::vector<DataMatrixRecord> records_;
+  std::string damage_;
   std::unordered_map<float, std::size_t> first_;
 };
 
@@ -67,8 +72,9 @@ class DataMatrixError : public std::runtime_error {
 
 /// Reads every record of a data matrix file, each a number and then `itemsPerRecord` string
 /// items (the plot control row says how many). A record that the end of the file cuts keeps
-/// the items it has. More than kMaxDataMatrixItems items per record is refused
-/// (DataMatrixError, naming the file).
+/// the items it has; a record number too large for a single ends the reading, the records
+/// before it kept and the damage told. More than kMaxDataMatrixItems items per record is
+/// refused (DataMatrixError, naming the file).
 DataMatrixFile ReadDataMatrixFile(text::ItemReader& reader, int itemsPerRecord);
 /// Reads the file `path`; the platform's DeviceError when it cannot be opened or read.
 DataMatrixFile ReadDataMatrixFile(std::string_view path, int itemsPerRecord);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "map/database/records.h"
+#include "map/formats/plot_control.h"
 #include "text/letters.h"
 
 namespace orv::formats {
@@ -29,6 +30,9 @@ PlotColours ReadPlotColours(text::ItemReader& items, platform::Display& display)
     SkipLines(items, 4);
   colours.xScale = items.ReadSingle();
   colours.yScale = items.ReadSingle();
+  // The window is the map's size divided by the scale: a scale of 0 would leave nothing to show.
+  if (colours.xScale == 0 || colours.yScale == 0)
+    throw PlotControlError({std::string(kZeroScaleMessage)}, false);
   SkipLines(items, 4);  // offsets, draft, rotation, speed and force
   while (!items.AtEnd()) {
     PlotColourRow row;

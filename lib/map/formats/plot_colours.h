@@ -40,7 +40,8 @@ struct PlotColours {
 
 /// Reads the scales and the line and area rows. The table ends at code 0 or at the end of the
 /// file; a code of no class prints kInvalidPlotCodeMessage on a line of its own on `display`
-/// and the reading goes on. A file that ends inside a row is the reader's error 62.
+/// and the reading goes on. A file that ends inside a row is the reader's error 62; a scale of
+/// 0 is PlotControlError with kZeroScaleMessage, as the checked loader refuses it.
 PlotColours ReadPlotColours(text::ItemReader& items, platform::Display& display);
 
 /// The pen of the first row with `code`, rounded, or kUnlistedCodeColour.

@@ -90,7 +90,7 @@ PlotControlHeader ReadCheckedHeader(text::ItemReader& reader, Units units, text:
   const auto [xScale, yScale] = reader.ReadItems<float, float>();
   text::PrintLine(echo, xScale, yScale);
   if (xScale == 0 || yScale == 0)
-    Refuse({"SCALE FOR X OR Y IS EQUAL TO ZERO."});
+    Refuse({std::string(kZeroScaleMessage)});
   StoreScales(header, xScale, yScale, units);
 
   std::tie(header.xOffset, header.yOffset) = reader.ReadItems<float, float>();

@@ -114,6 +114,8 @@ class PlotControlError : public std::runtime_error {
   bool clearsScreen_;
 };
 
+inline constexpr std::string_view kZeroScaleMessage = "SCALE FOR X OR Y IS EQUAL TO ZERO.";
+
 /// Reads and checks a whole plot control file from `reader`, printing every read on `echo` as
 /// it goes. `units` decides whether the scales are kept as read or as their reciprocals.
 /// Throws PlotControlError for a wrong value, a file that ends inside the header or a row, a

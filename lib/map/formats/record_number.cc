@@ -20,4 +20,13 @@ std::optional<float> ReadRecordNumber(text::ItemReader& reader, std::string_view
   return value;
 }
 
+std::string DamageAfter(std::string_view name, std::string_view kind, std::size_t count,
+                        std::string_view record) {
+  const std::string where = count == 0
+                                ? "AT ITS FIRST " + std::string(record)
+                                : "AFTER " + std::string(record) + " " + std::to_string(count);
+  return std::string(kind) + " " + std::string(name) + " IS DAMAGED " + where +
+         ": A NUMBER TOO LARGE";
+}
+
 }  // namespace orv::formats

@@ -58,14 +58,13 @@ struct Symbol {
   bool hasLabel() const { return labelX != 0 || labelY != 0 || labelSize != 0; }
 };
 
-/// What a symbol table holds. The main program's tables take 200 symbols and 2000 strokes,
-/// the screen editor's 150 and 1500.
+/// What a symbol table holds: 200 symbols and 2000 strokes in every program, so that one
+/// configuration set serves them all.
 struct SymbolSetLimits {
   std::size_t symbols = 200;
   std::size_t strokes = 2000;
 };
 inline constexpr SymbolSetLimits kSymbolSetLimits{};
-inline constexpr SymbolSetLimits kEditorSymbolSetLimits{150, 1500};
 
 /// What one drawing of a symbol holds.
 inline constexpr std::size_t kMaxStrokesPerSymbol = 50;

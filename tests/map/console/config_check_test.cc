@@ -48,7 +48,10 @@ TEST(CheckConfigFiles, TwoMissingFilesGiveFourLinesAndEndTheProgram) {
   EXPECT_EQ(display.RowText(3), dir.prefix() + "(CONFIG8.PLT)");
   EXPECT_EQ(display.RowText(4), "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE");
   EXPECT_EQ(display.RowText(5), dir.prefix() + "(CONFIG8.SCR)");
-  EXPECT_EQ(display.RowText(6), "");
+  // The folder and the variable that sets it (a long folder goes on to the next row).
+  EXPECT_EQ(display.RowText(6).substr(0, 35), "CONFIGURATION FILES LOOKED FOR IN /");
+  EXPECT_EQ(ConfigDirectoryLine("NOWHERE\\"),
+            "CONFIGURATION FILES LOOKED FOR IN NOWHERE\\ (SET BY ORVFILES)");
 }
 
 TEST(CheckConfigFiles, WithoutADirectoryTheCurrentOneIsUsedAndNoPrefixShown) {
@@ -62,6 +65,8 @@ TEST(CheckConfigFiles, WithoutADirectoryTheCurrentOneIsUsedAndNoPrefixShown) {
   std::filesystem::current_path(before);
   EXPECT_GT(status, 0);
   EXPECT_EQ(display.RowText(2), "(CONFIG8.SCR)");
+  EXPECT_EQ(display.RowText(3),
+            "CONFIGURATION FILES LOOKED FOR IN THE CURRENT DIRECTORY: ORVFILES IS NOT SET");
   EXPECT_NE(screen, nullptr);
 }
 
@@ -82,9 +87,9 @@ TEST(CheckConfigFiles, ProgramsKeepTheirOwnMessageLines) {
     EXPECT_GT(ExitStatusOfCheck(display, dir.prefix(), kOrvsampleConfigFiles), 0);
     EXPECT_EQ(display.RowText(1), "AN ERROR HAS OCCURRED OPENING DIGITIZER CONFIGURATION FILE");
     EXPECT_EQ(display.RowText(2), dir.prefix() + "(CONFIG8.DIG)");
-    EXPECT_EQ(display.RowText(3),
+    EXPECT_EQ(display.RowText(5),
               "THE CONFIG8.DIG AND/OR CONFIG8.SCR FILE(S) ARE NOT IN CURRENT DIRECTORY");
-    EXPECT_EQ(display.RowText(4), "PROGRAM IS STOPPING.");
+    EXPECT_EQ(display.RowText(6), "PROGRAM IS STOPPING.");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "map/console/prompts.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,8 @@ namespace {
 
 using orv::testing::FakeConsole;
 using orv::testing::ScreenString;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr const char* kTransverseMercator =
     "1\r\n6378.2064\r\n6356.5838\r\n111,0,0,W\r\n0.9996\r\n";
@@ -162,6 +165,23 @@ TEST_F(ProjectionFilePrompt, AFileTheReaderRefusesShowsItsMessageWaitsAndAsksAga
             (std::vector<std::string>{"INVALID PROJECTION - HIT ANY KEY TO CONTINUE", "78",
                                       "INVALID PROJECTION - HIT ANY KEY TO CONTINUE", "78"}));
   EXPECT_EQ(lastFileName, "MAP.PRJ");
+}
+
+TEST_F(ProjectionFilePrompt, AHandEditedFileIsRefusedSayingWhatIsWrong) {
+  Put("LETTER.PRJ", "4,6378.2064,6356.5838,96,0,0,Q\r\n");
+  Put("OH.PRJ", "1\r\n6378.2064\r\n6356.5838\r\n111,0,0,W\r\nO.9996\r\n");
+  std::vector<std::string> atKey;
+  const KeyWait wait = [&] {
+    atKey.push_back(ScreenString(fake.display));
+    return platform::Key::Character(' ');
+  };
+  fake.keys.Type("LETTER.PRJ\rOH.PRJ\r\r");
+  EXPECT_EQ(Ask(kMainProjectionPrompt, "MAP", wait), Loaded());
+  ASSERT_EQ(atKey.size(), 2U);
+  EXPECT_THAT(atKey[0], HasSubstr("LETTER.PRJ\nINVALID CODE\n"));
+  EXPECT_THAT(atKey[0], HasSubstr("INVALID PROJECTION - HIT ANY KEY TO CONTINUE"));
+  EXPECT_THAT(atKey[1], Not(HasSubstr("INVALID CODE")));
+  EXPECT_THAT(atKey[1], HasSubstr("INVALID PROJECTION - HIT ANY KEY TO CONTINUE"));
 }
 
 TEST_F(ProjectionFilePrompt, UtilitiesMeasuringFormInBracketsWithTheLastAnswerAsDefault) {

@@ -55,5 +55,25 @@ TEST(ConsoleDrawingServices, FillAbortsStayOnTheCursorsRowOverAPicture) {
   EXPECT_TRUE(std::equal(picture.begin(), picture.end(), fx.display.pixels().begin()));
 }
 
+TEST(ConsoleDrawingServices, AFontThatCannotBeLoadedIsToldOfOncePerDrawing) {
+  orv::testing::FakeConsole fx;
+  // The configuration set holds font 0 and no font 7.
+  ConsoleDrawingServices services(fx.console(), std::string(ORV_CONFIG_SET) + "/",
+                                  formats::MainFontMessages(25), MessageRowStyle{.row = 25});
+  for (int text = 0; text < 200; ++text)
+    services.LoadFont(7);
+  ASSERT_NE(services.loadedFont(), nullptr);
+  EXPECT_EQ(services.loadedFont()->number(), 0);
+  EXPECT_EQ(fx.speaker.tones.size(), 2U);  // two beeps, once
+  EXPECT_EQ(fx.clock.pauses, std::vector<double>{3});
+  services.LoadFont(0);  // font 0 itself stays loaded
+  EXPECT_EQ(fx.speaker.tones.size(), 2U);
+
+  services.StartDrawing();  // the next redraw tries it again
+  services.LoadFont(7);
+  services.LoadFont(7);
+  EXPECT_EQ(fx.speaker.tones.size(), 4U);
+}
+
 }  // namespace
 }  // namespace orv::drawing

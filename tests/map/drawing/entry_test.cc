@@ -42,6 +42,7 @@ class RecordingServices final : public DrawingServices {
   void ReportNotFoundIn(float number, std::string_view name) override {
     reports.push_back(NotFoundInMessage(number, name));
   }
+  void ReportUnusableFile(std::string_view message) override { reports.emplace_back(message); }
   void ReportTooManyCrossings() override { reports.emplace_back("crossings"); }
 
   std::optional<formats::StrokeFont> font;
@@ -169,6 +170,35 @@ TEST_F(EntryTest, ALabelledSymbolFromADataMatrixFile) {
   DrawEntry(Drawing(missing), {.code = 150, .p1 = 8, .p2 = 45, .points = one});
   EXPECT_EQ(services.reports, (Lines{"     8 NOT FOUND IN LABELS.DAT  "}));
   EXPECT_EQ(services.files.reads(), 1);
+}
+
+TEST_F(EntryTest, LabelAndTextFilesAreReadUpToTheRecordWantedAndDamageIsNamed) {
+  // Record and block 7 come before a number too large for a single; 9 would come after it.
+  Put("LABELS.DAT", "    7 \"W-12\"\r\n 1E39 \"X\"\r\n    9 \"W-13\"\r\n");
+  Put("TEXTS.TXT", "   7,\"A\"\r\n     \"EOT\"\r\n1E39,\"B\"\r\n     \"EOT\"\r\n");
+  const Point one[] = {{1, 1}};
+  const struct {
+    formats::PlotControlRow row;
+    float p1;
+    std::string report;  // empty: drawn
+  } cases[] = {
+      {Row({150, 4, 12, 100, 0, 1, 1, 0.05F, 0.05F}, "LABELS.DAT"), 7, ""},
+      {Row({150, 4, 12, 100, 0, 1, 1, 0.05F, 0.05F}, "LABELS.DAT"), 9,
+       "LABEL FILE LABELS.DAT IS DAMAGED AFTER RECORD 1: A NUMBER TOO LARGE"},
+      {Row({150, 4, 12, 100, 0, 31, 1, 0.05F, 0.05F}, "LABELS.DAT"), 7,
+       "LABEL FILE LABELS.DAT: 31 ITEMS PER RECORD ASKED, AT MOST 30"},
+      {Row({500, 1, 0, 0, 0}, "TEXTS.TXT"), 7, ""},
+      {Row({500, 1, 0, 0, 0}, "TEXTS.TXT"), 9,
+       "CODED TEXT FILE TEXTS.TXT IS DAMAGED AFTER BLOCK 1: A NUMBER TOO LARGE"},
+  };
+  for (const auto& c : cases) {
+    services.reports.clear();
+    table.rows = {c.row};
+    RecordingHpgl device;
+    DrawEntry(Drawing(device), {.code = c.row.code(), .p1 = c.p1, .p2 = 80, .points = one});
+    EXPECT_EQ(services.reports, c.report.empty() ? Lines{} : Lines{c.report})
+        << c.row.code() << " " << c.p1;
+  }
 }
 
 TEST_F(EntryTest, TwoPointSymbolLabelTurnedAtOneEightyEndsAtTheSecondPoint) {

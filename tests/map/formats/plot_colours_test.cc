@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "map/formats/plot_control.h"
 #include "support/console_fakes.h"
 
 namespace orv::formats {
@@ -48,6 +49,18 @@ TEST(PlotColoursTest, AFileThatEndsInsideARowIsAnError) {
   platform::Display display;
   EXPECT_THROW(Read("Y\r\n1,1\r\n0,0\r\nN\r\nN\r\n20,4\r\n1,7,0,98,\"LINE\"\r\n", display),
                platform::DeviceError);
+}
+
+TEST(PlotColoursTest, AScaleOfZeroIsRefused) {
+  platform::Display display;
+  for (const char* scales : {"0,24000", "24000,0", "O,24000"}) {
+    try {
+      Read("Y\r\n" + std::string(scales) + "\r\n0,0\r\nN\r\nN\r\n20,4\r\n", display);
+      ADD_FAILURE() << scales << " accepted";
+    } catch (const PlotControlError& refusal) {
+      EXPECT_EQ(refusal.lines(), std::vector<std::string>{"SCALE FOR X OR Y IS EQUAL TO ZERO."});
+    }
+  }
 }
 
 }  // namespace

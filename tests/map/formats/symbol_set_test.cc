@@ -110,7 +110,7 @@ TEST(SymbolSet, RefusesWhatTheTablesOrADrawingCannotHold) {
   const std::vector<Case> cases{
       {symbols201, kSymbolSetLimits, Problem::kTooManySymbols,
        "MORE THAN 200 SYMBOLS IN SYMBOL FILE SYMBOLS/CONFIG8.SYM"},
-      {strokes1501, kEditorSymbolSetLimits, Problem::kTooManyStrokes,
+      {strokes1501, SymbolSetLimits{150, 1500}, Problem::kTooManyStrokes,
        "CONTENTS OF FILE CONFIG8.SYM EXCEEDS SIZE OF SYMBOL TABLE (MAX.1500 )"},
       {SymbolText(12, 51), kSymbolSetLimits, Problem::kSymbolTooLong,
        "SYMBOL 12 IN SYMBOL FILE SYMBOLS/CONFIG8.SYM HAS MORE THAN 50 STROKES"},

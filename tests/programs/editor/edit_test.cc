@@ -29,6 +29,22 @@ TEST_F(EditorTest, StartsWithTheCommandLineNameAndDrawsTheMap) {
   EXPECT_EQ(fake.display.mode(), platform::ScreenMode::kText);
 }
 
+TEST_F(EditorTest, TakesTheSymbolSetEveryProgramTakes) {
+  // 40 symbols of 50 strokes: more than 1500 strokes, within the 2000 of the main program.
+  std::string symbols;
+  for (int n = 1; n <= 40; ++n) {
+    symbols += std::to_string(n) + ",50,0,0,0\r\n";
+    for (int i = 0; i < 50; ++i)
+      symbols += "PD,0.01,0\r\n";
+  }
+  Put("config/CONFIG8.SYM", symbols + "\r\n");
+  MakeMap({{{1, 1}, {9, 4}}});
+  TypeStartUp();
+  TypeExit(fake.keys);
+  EXPECT_EQ(RunEditor(), 0);
+  EXPECT_EQ(fake.keys.remaining(), 0U);
+}
+
 TEST_F(EditorTest, RedrawShowsTheLinesInTheirPenAndTheZoom) {
   MakeMap({{{1, 1}, {9, 4}}, {{-5, 2}, {-1, 2}}});  // the second lies west of the frame
   TypeStartUp();

@@ -258,7 +258,8 @@ TEST_F(OrvpolydTest, AConfigurationDirectoryThatIsNotThereEndsNamingBothFiles) {
             "AN ERROR HAS OCCURRED OPENING DIGITIZER CONFIGURATION FILE\n"
             "NOWHERE\\(CONFIG8.DIG)\n"
             "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE\n"
-            "NOWHERE\\(CONFIG8.SCR)");
+            "NOWHERE\\(CONFIG8.SCR)\n"
+            "CONFIGURATION FILES LOOKED FOR IN NOWHERE\\ (SET BY ORVFILES)");
 }
 
 }  // namespace

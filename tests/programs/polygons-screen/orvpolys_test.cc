@@ -271,6 +271,18 @@ TEST_F(OrvpolysTest, AnInputThatDoesNotOpenIsAskedForAgainBelowTheMessage) {
             "ENTER INPUT DATA BASE NAME:");
 }
 
+TEST_F(OrvpolysTest, APlotControlFileWithAScaleOfZeroIsRefusedAndAskedForAgain) {
+  MakeInput(Units::kCartesian, kSquareCorners, SquareWithIsland(0, 0, 10), 1.0F);
+  Put("ZERO.PLT", "Y\r\n0,1\r\n0,0\r\nN\r\nN\r\n20,4\r\n5,2,0,0,\"CONTACT\"\r\n");
+  fake.keys.Type("LINES\rZERO.PLT\r");
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(testing::ScreenString(fake.display),
+            "ENTER PLOT CONTROL FILENAME (LINES.PLT)? ZERO.PLT\n"
+            "SCALE FOR X OR Y IS EQUAL TO ZERO.\n"
+            "RETURNING TO ALLOW RE-ENTRY.\n"
+            "ENTER PLOT CONTROL FILENAME (LINES.PLT)?");
+}
+
 TEST_F(OrvpolysTest, AnOutputThatCannotBeProbedIsAskedForAgainBelowTheMessage) {
   MakeInput(Units::kCartesian, kSquareCorners, SquareWithIsland(0, 0, 10), 1.0F);
   std::filesystem::create_directory("AREAS.NDX");

@@ -194,6 +194,37 @@ TEST_F(OrvspotTest, AnExclusionAreaLeavesOutThePointsInsideAndIsOutlined) {
                                "PA 7112,7112;", "PD;", "PA 5080,7112;", "PD;", "PA 5080,5080;"})));
 }
 
+TEST_F(OrvspotTest, ControlAndExclusionFilesEndWhereTheirItemsEndAfterAHandEdit) {
+  const auto lfOnly = [](std::string text) {
+    std::erase(text, '\r');
+    return text;
+  };
+  const std::string control = CartesianControl("PTS.DAT", "3,1,1", kAgeClasses) + "\r\n   \r\n";
+  const std::string exclusion = Lines({"4,4", "6,4", "6,6", "4,6", "", " "});
+  for (const bool lf : {false, true}) {
+    Put("EDIT.CTL", lf ? lfOnly(control) : control);
+    Put("EXCL.TXT", lf ? lfOnly(exclusion) : exclusion);
+    std::filesystem::remove("OUT.HPG");
+    // N after the last variable: the blank lines are no new variable, and the run ends.
+    ASSERT_EQ(Run("C\n\nEDIT.CTL\n\nY\nEXCL.TXT\n" + ToNewPlotFile("OUT.HPG") + "\nN\n\n"), 0)
+        << Screen();
+    EXPECT_THAT(Screen(), Not(HasSubstr("ENDS EARLY")));
+    EXPECT_THAT(Screen(), Not(HasSubstr("EXCLUSION FILE")));
+    EXPECT_THAT(Contents("OUT.HPG"), HasSubstr(kPostedA1));
+    EXPECT_THAT(Contents("OUT.HPG"), Not(HasSubstr("SP 12;")));  // B2 inside the area
+  }  // A file that really ends inside a point is still refused, naming the point.
+  struct RowLog final : platform::DisplayListener {
+    explicit RowLog(platform::Display& d) : display(d) { display.SetListener(this); }
+    ~RowLog() override { display.SetListener(nullptr); }
+    void RowFinished(int row) override { rows += display.RowText(row) + "\n"; }
+    platform::Display& display;
+    std::string rows;
+  } log(fake.display);
+  Put("CUT.TXT", "4,4\r\n6\r\n");
+  Run("C\n\nCTL.CTL\n\nY\nCUT.TXT\n");
+  EXPECT_THAT(log.rows, HasSubstr("AREAL EXCLUSION FILE CUT.TXT ENDS INSIDE ITS POINT 2"));
+}
+
 TEST_F(OrvspotTest, ADiskFileIsCreatedAppendedToOrOverwritten) {
   const std::string sheet = kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"});
   Put("OLD.HPG", "OLD\r\n");

@@ -271,8 +271,11 @@ TEST_F(SpoolTest, AMissingPlotterConfigurationEndsTheProgramWithItsMessage) {
   } catch (const platform::ProgramExit& exit) {
     EXPECT_EQ(exit.status(), 1);
   }
-  EXPECT_THAT(Screen(), ElementsAre("AN ERROR HAS OCCURRED OPENING PLOTTER CONFIGURATION FILE",
-                                    (root() / "cfg").string() + "\\(CONFIG8.PLT)"));
+  const std::vector<std::string> screen = Screen();
+  ASSERT_GE(screen.size(), 3U);
+  EXPECT_EQ(screen[0], "AN ERROR HAS OCCURRED OPENING PLOTTER CONFIGURATION FILE");
+  EXPECT_EQ(screen[1], (root() / "cfg").string() + "\\(CONFIG8.PLT)");
+  EXPECT_EQ(screen[2].substr(0, 34), "CONFIGURATION FILES LOOKED FOR IN ");
 }
 
 }  // namespace

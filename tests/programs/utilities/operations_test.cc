@@ -18,6 +18,7 @@ using database::Point;
 using database::Units;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // --- code table -----------------------------------------------------------------------------
 
@@ -44,6 +45,30 @@ TEST_F(UtilitiesTest, ACodeTableOfTooManyRowsIsRefusedAndWritesNothing) {
   RunMenu("14\rIN\rCODES.TXT\rK16\r");
   EXPECT_THAT(transcript(), HasSubstr("DATA BASE IN HAS MORE THAN 2000 ROWS OF CODES"));
   EXPECT_EQ(Contents("CODES.TXT"), "OLD\r\n");
+}
+
+TEST_F(UtilitiesTest, AnOutputTextFileThatCannotBeCreatedIsNamedAndAskedForAgain) {
+  const TestEntry entries[] = {Entry(5)};
+  MakeDataBase("IN", Units::kCartesian, "T", kSquareCorners, entries);
+  const struct {
+    std::string keys;
+    std::string written;
+  } cases[] = {
+      {"2\rIN\rNODIR/X.ASC\rOUT.TXT\r0\r16\r", "OUT.TXT"},        // export
+      {"14\rIN\rNODIR/X.ASC\rOUT.TXT\r16\r", "OUT.TXT"},          // code table
+      {"8\rIN\rX\rD\rNODIR/X.ASC\rOUT.TXT\r0\r16\r", "OUT.TXT"},  // measure report
+      {"6\r\r\rNODIR/X.ASC\rOUT.TXT\r3\r16\r", "OUT.TXT"},        // coded text
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove("OUT.TXT");
+    RunMenu(c.keys);
+    const std::string text = transcript();
+    EXPECT_THAT(text, HasSubstr("AN ERROR HAS OCCURRED CREATING OUTPUT FILE NODIR/X.ASC\n"
+                                "RETURING TO ALLOW RE-ENTRY.\n"))
+        << c.keys;
+    EXPECT_THAT(text, Not(HasSubstr("cannot open"))) << c.keys;
+    EXPECT_TRUE(std::filesystem::exists(c.written)) << c.keys;
+  }
 }
 
 // --- merge ----------------------------------------------------------------------------------

@@ -108,6 +108,40 @@ TEST_F(UtilitiesTest, ImportTakesOnlyTheFirstUpperCaseLetterOfTheUnits) {
   EXPECT_EQ(Open("A").ReadDataBaseHeader().index.entryCount, 0);
 }
 
+TEST_F(UtilitiesTest, ImportReadsFilesAsTextEditorsAndSpreadsheetsLeaveThem) {
+  const std::string corners = "45.125 -120.25\r\n45 -120.25\r\n45 -120.125\r\n45.125 -120.125\r\n";
+  const std::string entry = "1 1 12 3 4\r\n45.1 -120.2\r\n";
+  const struct {
+    std::string file;
+    Units units;
+    std::string title;
+  } cases[] = {
+      {"GEODETIC\r\nRIVER, NORTH\r\n" + corners + entry, Units::kGeodetic, "RIVER, NORTH"},
+      {"\"GEODETIC\"\r\n\"RIVER\"\r\n" + corners + entry, Units::kGeodetic, "RIVER"},
+      {" \"CARTESIAN\",\r\n \"A, B\" \r\n" + corners + entry, Units::kCartesian, "A, B"},
+      {"GEODETIC\r\nT\r\n" + corners + entry + "\r\n", Units::kGeodetic, "T"},
+      {"GEODETIC\r\nT\r\n" + corners + entry + "   \r\n\t\r\n\x1A", Units::kGeodetic, "T"},
+      {"GEODETIC\nT\n45.125 -120.25\n45 -120.25\n45 -120.125\n45.125 -120.125\n"
+       "1 1 12 3 4\n45.1 -120.2\n\n  \n",
+       Units::kGeodetic, "T"},
+  };
+  for (const auto& c : cases) {
+    Put("IN.TXT", c.file);
+    RunMenu("4\rIN.TXT\rOUT\r16\r");
+    const std::string where = ::testing::PrintToString(c.file.substr(0, 24));
+    EXPECT_THAT(transcript(), HasSubstr("OUTPUT DATA BASE HAS  1  ENTRIES")) << where;
+    EXPECT_EQ(Open("OUT").units(), c.units) << where;
+    EXPECT_EQ(Open("OUT").ReadDataBaseHeader().title, c.title) << where;
+    const std::vector<database::Entry> entries = Entries("OUT");
+    ASSERT_EQ(entries.size(), 1u) << where;
+    // A geodetic point keeps its double; a cartesian one is a single.
+    EXPECT_EQ(entries[0].points[0].first, c.units == Units::kGeodetic ? 45.1 : double{45.1F})
+        << where;
+    std::filesystem::remove("OUT.NDX");
+    std::filesystem::remove("OUT.LSF");
+  }
+}
+
 TEST_F(UtilitiesTest, AnImportThatEndsInsideAnEntryKeepsTheEntriesBefore) {
   Put("CUT.TXT",
       "CARTESIAN\r\nT\r\n0 1\r\n0 0\r\n1 0\r\n1 1\r\n"
