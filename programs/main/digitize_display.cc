@@ -147,8 +147,8 @@ void DigitizingRun::RedrawWindow() {
     if (plotControl.header.draft) {
       // Values too wide for their fields widen the line: it moves left rather than wrap.
       console::ShowOnRow(display, messageRow(), 41,
-                         text::FormatUsing("####  ###  ######  ######  F9 TO PAUSE", n,
-                                           record.code, record.p1, record.p2));
+                         text::FormatUsing("####  ###  ######  ######  F9 TO PAUSE", n, record.code,
+                                           record.p1, record.p2));
     }
     FrameEntry shown{.number = n, .values = {record.code, record.p1, record.p2}, .points = {}};
     try {
