@@ -133,20 +133,29 @@ int OpenFile(const fs::path& path, int flags, std::string_view name) {
 
 }  // namespace
 
-bool WriteFailsOnPurpose() {
-  static const long failingWrite = [] {
+std::optional<std::size_t> WriteRoomOnPurpose() {
+  struct Fault {
+    long write = 0;
+    std::size_t room = 0;
+  };
+  static const Fault fault = [] {
+    Fault parsed;
     const char* value = std::getenv("ORV_FAIL_WRITE");
-    long n = 0;
-    if (value != nullptr) {
-      const std::string_view text(value);
-      std::from_chars(text.data(), text.data() + text.size(), n);
-    }
-    return n;
+    if (value == nullptr)
+      return parsed;
+    const std::string_view text(value);
+    const char* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, parsed.write);
+    if (error != std::errc{})
+      return Fault{};
+    if (next != end && *next == ':')
+      std::from_chars(next + 1, end, parsed.room);
+    return parsed;
   }();
   static std::atomic<long> writes{0};
-  if (failingWrite <= 0)
-    return false;
-  return ++writes == failingWrite;
+  if (fault.write <= 0 || ++writes != fault.write)
+    return std::nullopt;
+  return fault.room;
 }
 
 // --- names ---------------------------------------------------------------------------------
@@ -371,20 +380,11 @@ void TextWriter::Flush() {
 }
 
 void TextWriter::PutOut(std::size_t count) {
-  if (WriteFailsOnPurpose())
-    Fail(ENOSPC, "cannot write");
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, count - done);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      buffer_.erase(0, done);
-      Fail(errno, "cannot write");
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  buffer_.erase(0, count);
+  const posix::WriteOutcome outcome =
+      posix::WriteWholeLines(fd_, std::string_view(buffer_).substr(0, count), WriteRoomOnPurpose());
+  buffer_.erase(0, outcome.written);
+  if (outcome.error != 0)
+    Fail(outcome.error, "cannot write");
 }
 
 void TextWriter::Sync() {
@@ -494,18 +494,38 @@ void RecordFile::Write(std::uint64_t record, std::span<const std::byte> data) {
   }
   if (data.empty())
     return;
-  if (WriteFailsOnPurpose())
+  // A full disk refuses only what would extend the file: records written over keep their place.
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0)
+    posix::ThrowError(errno, Quoted("cannot write", name_));
+  const auto oldSize = static_cast<std::uint64_t>(status.st_size);
+  std::optional<std::size_t> room = WriteRoomOnPurpose();
+  if (room == 0)
     posix::ThrowError(ENOSPC, Quoted("cannot write", name_));
   std::size_t done = 0;
   while (done < data.size()) {
+    std::size_t count = data.size() - done;
+    const std::uint64_t at = offset + done;
+    if (room) {
+      const std::uint64_t inside = at < oldSize ? oldSize - at : 0;
+      count = static_cast<std::size_t>(std::min<std::uint64_t>(count, inside + *room));
+    }
     const ssize_t n =
-        ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<::off_t>(offset + done));
+        count == 0 ? -1 : ::pwrite(fd_, data.data() + done, count, static_cast<::off_t>(at));
     if (n < 0) {
-      if (errno == EINTR)
+      const int error = count == 0 ? ENOSPC : errno;
+      if (error == EINTR)
         continue;
-      posix::ThrowError(errno, Quoted("cannot write", name_));
+      // A record cut short at the end would read as one: the file is cut back to whole ones.
+      const std::uint64_t end = offset + done - done % recordLength_;
+      if (offset + done > oldSize)
+        (void)::ftruncate(fd_, static_cast<::off_t>(std::max(oldSize, end)));
+      posix::ThrowError(error, Quoted("cannot write", name_));
     }
     done += static_cast<std::size_t>(n);
+    if (room && at + static_cast<std::uint64_t>(n) > oldSize)
+      *room -= static_cast<std::size_t>(std::min<std::uint64_t>(
+          static_cast<std::uint64_t>(n), at + static_cast<std::uint64_t>(n) - oldSize));
   }
 }
 

@@ -9,10 +9,14 @@
 //
 // Test hook: when the environment variable ORV_FAIL_WRITE holds a number n (it is read once, at
 // the first write of the process), the n-th write operation of the process fails as a full
-// disk would, with error 61, and nothing of it reaches the file. The write operations counted
-// are a TextWriter putting out its buffer, a RecordFile::Write and a write to a file standing in
-// for a plotter. Tests use it to fail every write in turn and check that what is on the disk is
-// still sound.
+// disk would, with error 61, and nothing of it reaches the file. "n:k" makes the n-th write
+// operation meet a disk with room for k more bytes: the host takes them, then refuses the rest,
+// as a disk that fills does (records written over take no room). The write operations counted are a TextWriter putting out
+// its buffer, a RecordFile::Write and a write to a file standing in for a plotter. Tests use it
+// to fail every write in turn and check that what is on the disk is still sound.
+//
+// A write that the host takes in part is cut back: a text file to the last line end it wrote, a
+// record file to the last whole record beyond its old end.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +32,9 @@
 
 namespace orv::platform {
 
-/// True for the one write operation that ORV_FAIL_WRITE names (see above); each call counts one.
-bool WriteFailsOnPurpose();
+/// The room that ORV_FAIL_WRITE leaves the write operation this call counts (see above):
+/// std::nullopt for every write but the one it names, 0 for a write that fails whole.
+std::optional<std::size_t> WriteRoomOnPurpose();
 
 /// The host path for a DOS name, matched as described above. A component that matches nothing
 /// is kept as written, so that a new file is created under the name the user typed.

@@ -109,6 +109,7 @@ class HostShell final : public Shell {
       signal(SIGINT, SIG_DFL);
       signal(SIGTERM, SIG_DFL);
       signal(SIGHUP, SIG_DFL);
+      signal(SIGXFSZ, SIG_DFL);
       execl(shell.c_str(), shell.c_str(), "-c", text.c_str(), static_cast<char*>(nullptr));
       const char failed[] = "cannot start the shell\n";
       (void)!write(STDERR_FILENO, failed, sizeof failed - 1);
