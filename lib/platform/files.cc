@@ -192,6 +192,25 @@ void DeleteFile(std::string_view dosName) {
     posix::ThrowError(errno, Quoted("cannot delete", dosName), path);
 }
 
+std::string CreateUniqueFileBeside(std::string_view dosName) {
+  const fs::path path = HostPath(dosName);
+  std::string hidden(1, '.');
+  hidden += path.filename().string();
+  hidden += ".XXXXXX";
+  std::string name = (path.parent_path() / hidden).string();
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0)
+    posix::ThrowError(errno, Quoted("cannot create a file beside", dosName), path);
+  ::close(fd);
+  return name;
+}
+
+void RenameFile(std::string_view from, std::string_view to) {
+  const fs::path target = HostPath(to);
+  if (::rename(HostPath(from).c_str(), target.c_str()) != 0)
+    posix::ThrowError(errno, Quoted("cannot put in place", to), target);
+}
+
 std::vector<std::string> ListFiles(std::string_view pattern) {
   const std::string_view withoutDrive = WithoutDrive(pattern);
   const auto lastSeparator = std::ranges::find_if(withoutDrive.rbegin(), withoutDrive.rend(),

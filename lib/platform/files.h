@@ -11,9 +11,10 @@
 // the first write of the process), the n-th write operation of the process fails as a full
 // disk would, with error 61, and nothing of it reaches the file. "n:k" makes the n-th write
 // operation meet a disk with room for k more bytes: the host takes them, then refuses the rest,
-// as a disk that fills does (records written over take no room). The write operations counted are a TextWriter putting out
-// its buffer, a RecordFile::Write and a write to a file standing in for a plotter. Tests use it
-// to fail every write in turn and check that what is on the disk is still sound.
+// as a disk that fills does (records written over take no room). The write operations counted are a
+// TextWriter putting out its buffer, a RecordFile::Write and a write to a file standing in for a
+// plotter. Tests use it to fail every write in turn and check that what is on the disk is still
+// sound.
 //
 // A write that the host takes in part is cut back: a text file to the last line end it wrote, a
 // record file to the last whole record beyond its old end.
@@ -43,6 +44,12 @@ std::filesystem::path HostPath(std::string_view dosName);
 bool FileExists(std::string_view dosName);
 /// Deletes a file (KILL); DeviceError 53 when there is none.
 void DeleteFile(std::string_view dosName);
+/// Makes a new, empty file in the directory of `dosName` under a hidden name that no other file
+/// has (so that no file of the user's is taken for it, and no listing shows it), and returns
+/// its name, for a TextWriter to write and the caller to rename over `dosName` or delete.
+std::string CreateUniqueFileBeside(std::string_view dosName);
+/// Puts file `from` in place of `to` in one step (an existing `to` is replaced).
+void RenameFile(std::string_view from, std::string_view to);
 /// The names of the files of the current directory matching a DOS pattern such as "*.NDX",
 /// sorted; DeviceError 53 ("File not found") when none matches, as DOS reports it.
 std::vector<std::string> ListFiles(std::string_view pattern);
