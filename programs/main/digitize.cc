@@ -243,6 +243,9 @@ std::optional<std::vector<PointD>> DigitizePoints(DigitizingRun& run) {
   std::size_t ringStart = 0;
   const bool menuMode = run.tablet.mode() == digitizer::DigitizerMode::kMenu;
   constexpr auto kMaxPoints = static_cast<std::size_t>(database::kMaxEntryPoints);
+  // END POL and END INT add the ring's closing point, and off the menu their own reading before
+  // it: a point is taken only while they still fit after it, as the table then holds them.
+  const std::size_t closing = menuMode ? 1 : 2;
 
   auto refuse = [&] {
     run.tablet.Feedback(FeedbackEvent::kError);
@@ -267,7 +270,7 @@ std::optional<std::vector<PointD>> DigitizePoints(DigitizingRun& run) {
     const bool ringEmpty = points.size() == ringStart;
     switch (reading.key) {
       case '0':
-        if (reading.onMenu || points.size() + 1 > kMaxPoints) {
+        if (reading.onMenu || points.size() + 1 + closing > kMaxPoints) {
           refuse();
           break;
         }
@@ -279,18 +282,16 @@ std::optional<std::vector<PointD>> DigitizePoints(DigitizingRun& run) {
           refuse();
           break;
         }
-        // A full entry ends with the points it has; the reading would be one too many.
-        if (!menuMode && points.size() < kMaxPoints)
+        if (!menuMode)
           points.push_back(run.FrameOf(reading));
         return points;
       case '2':
       case '3': {
-        const bool takesReading = !menuMode && points.size() + 2 <= kMaxPoints;
-        if ((!takesReading && ringEmpty) || points.size() + 1 > kMaxPoints) {
+        if ((menuMode && ringEmpty) || points.size() + closing > kMaxPoints) {
           refuse();
           break;
         }
-        if (takesReading)
+        if (!menuMode)
           points.push_back(run.FrameOf(reading));
         closeRing();
         if (reading.key == '2')

@@ -135,19 +135,41 @@ TEST_F(DigitizeTest, TextIsAppendedToTheCodedTextFileAndAQuoteIsRefused) {
   EXPECT_EQ(fake.keys.remaining(), 0u);
 }
 
-TEST_F(DigitizeTest, MoreThan5000PointsAreRefused) {
-  fake.keys.Type(kRegistrationAnswers);
-  std::vector<std::string> points;
-  for (int i = 0; i < 5001; ++i)
-    points.push_back(At(1 + (i % 100) * 0.1, 1 + (i / 100) * 0.1));
-  points.push_back(At(19, 9, 1));
-  Tablet(Concat(
-      {Registration(), {Key(1), Key(kA), Key(kA), Key(kA)}, points, {Key(9), Key(9), Key(9)}}));
-  Session session = MakeSession();
-  Digitize(session);
-  database::MapDataBase map = OpenMap();
-  EXPECT_EQ(map.ReadIndexEntry(1).record.storedCount(), 5000);
-  EXPECT_EQ(map.ReadDataBaseHeader().index.lastPointRecord, 5 + 5000);
+TEST_F(DigitizeTest, PointsStopWhereTheClosingPointStillFitsIn5000) {
+  // A point is refused once END POL's reading and the closing point would not fit after it: a
+  // line ends at 4998 points and its END reading, an area closes at 5000 with END POL's vertex.
+  const struct {
+    int endKey;
+    std::int32_t stored;
+  } cases[] = {{1, 4999}, {2, 5000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.endKey);
+    database::DataBaseHeader header;
+    header.title = "SHEET";
+    header.corners = kCorners;
+    database::MapDataBase::Create("MAP", database::Units::kCartesian, header);
+    fake.keys.Type(kRegistrationAnswers);
+    std::vector<std::string> points;
+    for (int i = 0; i < 5001; ++i)
+      points.push_back(At(1 + (i % 100) * 0.1, 1 + (i / 100) * 0.1));
+    points.push_back(At(19, 9, c.endKey));
+    Tablet(Concat({Registration(),
+                   {Key(4), Key(1), Key(0), Key(kA), Key(kA)},
+                   points,
+                   {Key(9), Key(9), Key(9)}}));
+    Session session = MakeSession();
+    Digitize(session);
+    database::MapDataBase map = OpenMap();
+    EXPECT_EQ(map.ReadIndexEntry(1).record.storedCount(), c.stored);
+    EXPECT_EQ(map.ReadDataBaseHeader().index.lastPointRecord, 5 + c.stored);
+    const database::Entry entry = map.ReadEntry(1);
+    // The END reading is kept in either case; END POL closes on the first point.
+    const std::size_t endVertex = c.endKey == 1 ? entry.points.size() - 1 : entry.points.size() - 2;
+    EXPECT_NEAR(entry.points[endVertex].first, 19, 1e-3);
+    EXPECT_NEAR(entry.points[endVertex].second, 9, 1e-3);
+    if (c.endKey == 2)
+      EXPECT_EQ(entry.points.back(), entry.points.front());
+  }
 }
 
 TEST_F(DigitizeTest, MenuModeEndCellsAreKeysNotVertices) {
