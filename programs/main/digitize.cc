@@ -204,10 +204,9 @@ std::optional<float> TypeText(DigitizingRun& run, const std::string& fileName) {
     console::ClearScreenArea(display, row, 1, row, 79);
     run.console.speaker.Beeps(2);
     display.Print("ENTER TEXT: ");
-    const std::string line = platform::ReadLine(
-        display, run.console.keyboard,
-        {.stayOnLine = true,
-         .maxLength = static_cast<std::size_t>(display.columns() - display.cursorColumn())});
+    // The whole line is the text: a long one scrolls within the message row.
+    const std::string line = platform::ReadLine(display, run.console.keyboard,
+                                                {.stayOnLine = true, .scrollsWithinRow = true});
     if (line.empty())
       return std::nullopt;
     if (const std::optional<std::string_view> refusal = formats::TextLineRefusal(line)) {

@@ -135,6 +135,21 @@ TEST_F(DigitizeTest, TextIsAppendedToTheCodedTextFileAndAQuoteIsRefused) {
   EXPECT_EQ(fake.keys.remaining(), 0u);
 }
 
+TEST_F(DigitizeTest, ATextLongerThanTheMessageRowIsTakenWhole) {
+  std::string text;
+  for (int i = 0; text.size() < 100; ++i)
+    text += "WORD" + std::to_string(i) + ' ';
+  text.pop_back();
+  fake.keys.Type(kRegistrationAnswers).Type(text + "\n").Type(" ");
+  Tablet(Concat({Registration(),
+                 {Key(5), Key(1), Key(0), Key(kA), Key(kA), At(5, 5, 1)},
+                 {Key(9), Key(9), Key(9)}}));
+  Session session = MakeSession();
+  Digitize(session);
+  EXPECT_EQ(Contents("LABELS.TXT"), "   1,\"" + text + "\"\r\n     \"EOT\"\r\n");
+  EXPECT_EQ(OpenMap().ReadIndexEntry(1).record.p1, 1);
+}
+
 TEST_F(DigitizeTest, PointsStopWhereTheClosingPointStillFitsIn5000) {
   // A point is refused once END POL's reading and the closing point would not fit after it: a
   // line ends at 4998 points and its END reading, an area closes at 5000 with END POL's vertex.
