@@ -228,6 +228,26 @@ void ForEachSelectedEntry(MapDataBase& input, const EntrySelection& selected,
   }
 }
 
+std::vector<database::Point> ReadWholeEntry(const MapDataBase& input,
+                                            const database::IndexEntry& index) {
+  return input.ReadPoints(index.record.firstRecord, index.record.storedCount());
+}
+
+void ForEachSelectedWholeEntry(MapDataBase& input, const EntrySelection& selected,
+                               const std::function<void(const database::Entry&)>& take) {
+  const std::int32_t entries = input.header().index.entryCount;
+  database::Entry entry;
+  for (std::int32_t n = 1; n <= entries; ++n) {
+    const database::IndexEntry index = input.ReadIndexEntry(n);
+    if (!index.record.isLive() || !selected(index.record))
+      continue;
+    entry.number = n;
+    entry.record = index.record;
+    entry.points = ReadWholeEntry(input, index);
+    take(entry);
+  }
+}
+
 void ShowEntryCount(platform::Display& display, std::int32_t entryCount) {
   display.PrintLine("OUTPUT DATA BASE HAS " + text::PrintedNumber(static_cast<double>(entryCount)) +
                     " ENTRIES");

@@ -144,6 +144,13 @@ using EntrySelection = std::function<bool(const database::IndexEntryRecord&)>;
 /// the points a reader takes (at most 5000).
 void ForEachSelectedEntry(database::MapDataBase& input, const EntrySelection& selected,
                           const std::function<void(const database::Entry&)>& take);
+/// The same with every point the entry stores, however many, for an operation that computes
+/// on the points and writes them all.
+void ForEachSelectedWholeEntry(database::MapDataBase& input, const EntrySelection& selected,
+                               const std::function<void(const database::Entry&)>& take);
+/// Every point `index` stores, as ForEachSelectedWholeEntry reads them.
+std::vector<database::Point> ReadWholeEntry(const database::MapDataBase& input,
+                                            const database::IndexEntry& index);
 /// The same with the index entries alone, for an operation that copies points as stored.
 void ForEachSelectedIndexEntry(database::MapDataBase& input, const EntrySelection& selected,
                                const std::function<void(const database::IndexEntry&)>& take);

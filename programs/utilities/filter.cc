@@ -162,7 +162,7 @@ void FilterDataBase(platform::Console& console) {
   std::vector<PointD> planePoints;
   std::vector<database::Point> kept;
   for (float code = AskCode(console); code != 0; code = AskCode(console)) {
-    ForEachSelectedEntry(
+    ForEachSelectedWholeEntry(
         pair.input,
         [code](const database::IndexEntryRecord& record) {
           return (code == -1 || record.code == code) && record.lastRecord > 0;

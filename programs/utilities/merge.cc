@@ -127,7 +127,7 @@ void MergeDataBases(platform::Console& console) {
       continue;
     }
     std::vector<database::Point> points;
-    ForEachSelectedEntry(*input, all, [&](const database::Entry& entry) {
+    ForEachSelectedWholeEntry(*input, all, [&](const database::Entry& entry) {
       points.clear();
       for (const database::Point& point : entry.points)
         points.push_back(TransformPoint(*transform, point));

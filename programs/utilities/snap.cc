@@ -113,7 +113,7 @@ void SnapNodes(platform::Console& console) {
     const database::IndexEntry index = pair.input.ReadIndexEntry(n);
     if (!index.record.isLive())
       continue;
-    points = pair.input.ReadPoints(index.record.firstRecord, index.count);
+    points = ReadWholeEntry(pair.input, index);
     SnapEnds(points, index.record.code, nodes, position);
     pair.output.Append({index.record.code, index.record.p1, index.record.p2}, points);
   }
