@@ -355,7 +355,59 @@ void TextReader::Skip(std::size_t count) {
 TextWriter::TextWriter(std::string_view dosName, Mode mode)
     : name_(dosName),
       fd_(OpenFile(HostPath(dosName),
-                   O_WRONLY | O_CREAT | (mode == Mode::kAppend ? O_APPEND : O_TRUNC), dosName)) {}
+                   O_WRONLY | O_CREAT | (mode == Mode::kAppend ? O_APPEND : O_TRUNC), dosName)) {
+  if (mode == Mode::kAppend) {
+    try {
+      PrepareAppend();
+    } catch (...) {
+      ::close(std::exchange(fd_, -1));
+      throw;
+    }
+  }
+}
+
+void TextWriter::PrepareAppend() {
+  // A device (a printer port, /dev/full) has no end to find.
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))
+    return;
+  // The file is read as its readers read it; one that cannot be read is appended to as it is.
+  const int readFd = ::open(HostPath(name_).c_str(), O_RDONLY | O_CLOEXEC);
+  if (readFd < 0)
+    return;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{readFd};
+  // Readers stop at the first Ctrl-Z: what is appended goes where it stands, as DOS appends.
+  std::vector<char> block(kReadBlock);
+  ::off_t offset = 0;
+  for (;;) {
+    const ssize_t n = ::pread(readFd, block.data(), block.size(), offset);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      posix::ThrowError(errno, Quoted("cannot read", name_));
+    }
+    if (n == 0)
+      break;
+    const auto* mark =
+        static_cast<const char*>(std::memchr(block.data(), kCtrlZ, static_cast<std::size_t>(n)));
+    if (mark != nullptr) {
+      if (::ftruncate(fd_, offset + (mark - block.data())) != 0)
+        posix::ThrowError(errno, Quoted("cannot write", name_));
+      break;
+    }
+    offset += n;
+  }
+  // A last line without its line end would take the first line appended into it.
+  const ::off_t size = ::lseek(fd_, 0, SEEK_END);
+  char last = '\n';
+  if (size > 0 && ::pread(readFd, &last, 1, size - 1) != 1)
+    posix::ThrowError(errno, Quoted("cannot read", name_));
+  if (last != '\n')
+    buffer_ = "\r\n";
+}
 
 TextWriter::~TextWriter() {
   try {

@@ -124,7 +124,10 @@ class TextWriter {
  public:
   enum class Mode : std::uint8_t {
     kCreate,  ///< a new, empty file (an existing one is emptied)
-    kAppend,  ///< written after what the file holds; created when missing
+    /// Written after what the file holds, where its readers stop: at its first Ctrl-Z (the mark
+    /// and what follows it are dropped), after a line end written first when the last line has
+    /// none. Created when missing.
+    kAppend,
   };
   TextWriter(std::string_view dosName, Mode mode);
   /// Writes what is buffered and closes, discarding a failure; call Close() to learn of one.
@@ -144,6 +147,7 @@ class TextWriter {
 
  private:
   [[noreturn]] void Fail(int error, std::string_view doing);
+  void PrepareAppend();
   void CheckUsable() const;
   /// Writes the first `count` bytes of the buffer, in one write operation.
   void PutOut(std::size_t count);

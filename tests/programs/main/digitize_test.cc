@@ -135,6 +135,37 @@ TEST_F(DigitizeTest, TextIsAppendedToTheCodedTextFileAndAQuoteIsRefused) {
   EXPECT_EQ(fake.keys.remaining(), 0u);
 }
 
+TEST_F(DigitizeTest, TextsAppendedToAFileEndingInCtrlZOrWithoutALineEndTakeTheNextNumbers) {
+  const struct {
+    std::string before;
+    std::string kept;  ///< what the file holds before the new blocks
+  } cases[] = {
+      {"   1,\"OLD\"\r\n     \"EOT\"\r\n\x1a", "   1,\"OLD\"\r\n     \"EOT\"\r\n"},
+      {"   1,\"OLD\"\r\n     \"EOT\"", "   1,\"OLD\"\r\n     \"EOT\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    Put("LABELS.TXT", c.before);
+    database::DataBaseHeader header;
+    header.title = "SHEET";
+    header.corners = kCorners;
+    database::MapDataBase::Create("MAP", database::Units::kCartesian, header);
+    fake.keys.Type(kRegistrationAnswers).Type("FIRST\n").Type(" ").Type("SECOND\n").Type(" ");
+    Tablet(Concat({Registration(),
+                   {Key(5), Key(1), Key(0), Key(kA), Key(kA), At(5, 5, 1)},
+                   {Key(5), Key(1), Key(0), Key(kA), Key(kA), At(6, 6, 1)},
+                   {Key(9), Key(9), Key(9)}}));
+    Session session = MakeSession();
+    Digitize(session);
+    EXPECT_EQ(Contents("LABELS.TXT"), c.kept +
+                                          "   2,\"FIRST\"\r\n     \"EOT\"\r\n"
+                                          "   3,\"SECOND\"\r\n     \"EOT\"\r\n");
+    database::MapDataBase map = OpenMap();
+    EXPECT_EQ(map.ReadIndexEntry(1).record.p1, 2);
+    EXPECT_EQ(map.ReadIndexEntry(2).record.p1, 3);
+  }
+}
+
 TEST_F(DigitizeTest, ATextLongerThanTheMessageRowIsTakenWhole) {
   std::string text;
   for (int i = 0; text.size() < 100; ++i)
