@@ -217,6 +217,20 @@ TEST_F(OrvspotTest, ASaveThatFailsKeepsTheChangesAndTheRunModified) {
   EXPECT_FALSE(std::filesystem::exists("NO"));
 }
 
+TEST_F(OrvspotTest, AnIdHoldingADoubleQuoteIsNamedAndNothingIsSaved) {
+  // Written between quotes, the ID would end at its own quote and swallow the row's numbers.
+  // The keys end at the key wait after the message.
+  fake.mouse.SetPresent(false);
+  Put("PTS.DAT",
+      "ID,X,Y\r\n\"A1\",2,3,0,0,0,5\r\nCORE 12\",5,5,90,0,0,15\r\n\"C3\",8,8,180,9,9,25\r\n");
+  ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "S\nF50\nA\rAA45\nXX" + "HNEW.DAT\n"), std::nullopt);
+  EXPECT_THAT(
+      Screen(),
+      HasSubstr("ROW 2 OF PTS.DAT: ID CORE 12\" HOLDS A DOUBLE QUOTE AND CANNOT BE WRITTEN"));
+  EXPECT_THAT(Screen(), HasSubstr("NOTHING IS SAVED - THE CHANGES ARE KEPT IN MEMORY"));
+  EXPECT_FALSE(std::filesystem::exists("NEW.DAT"));
+}
+
 TEST_F(OrvspotTest, OnlyYesLeavesUnsavedChangesBehind) {
   fake.mouse.SetPresent(false);
   // A label turned on the screen, then Q at the posting menu.
