@@ -246,6 +246,22 @@ TEST_F(OrvspotTest, OnlyYesLeavesUnsavedChangesBehind) {
   }
 }
 
+TEST_F(OrvspotTest, ARefusedLaterSectionAsksAboutUnsavedChangesBeforeTheProgramEnds) {
+  // The second variable section has a class whose low value is above its high value.
+  fake.mouse.SetPresent(false);
+  Put("CTL2.CTL", CartesianControl("PTS.DAT", "3,1,1",
+                                   {"1,2,\"AGE\"", "0,10,2,1,100,Y", "10,20,12,2,100,N",
+                                    "1,1,\"AGAIN\"", "10,0,2,1,100,Y"}));
+  const std::string changed = OpenCartesian("CTL2.CTL") + "S\nF50\nA\rAA45\nXXX" + "N\n";
+  EXPECT_EQ(Run(changed), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("LOW VALUE IS GREATER THAN HIGH VALUE FOR CLASS\n"
+                                  "HIT ANY KEY TO CONTINUE"));
+  fake.display.Clear();
+  EXPECT_EQ(Run(changed + " Y\n"), 1);
+  EXPECT_THAT(Screen(), HasSubstr("YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!\n"
+                                  "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): Y"));
+}
+
 TEST_F(OrvspotTest, AFoundPointOffersItsKeysInTheKeyColour) {
   fake.mouse.SetPresent(false);
   ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "S\nF50\nA\r"), std::nullopt);
