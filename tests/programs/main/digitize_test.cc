@@ -213,8 +213,9 @@ TEST_F(DigitizeTest, PointsStopWhereTheClosingPointStillFitsIn5000) {
     const std::size_t endVertex = c.endKey == 1 ? entry.points.size() - 1 : entry.points.size() - 2;
     EXPECT_NEAR(entry.points[endVertex].first, 19, 1e-3);
     EXPECT_NEAR(entry.points[endVertex].second, 9, 1e-3);
-    if (c.endKey == 2)
+    if (c.endKey == 2) {
       EXPECT_EQ(entry.points.back(), entry.points.front());
+    }
   }
 }
 

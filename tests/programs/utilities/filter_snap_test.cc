@@ -105,7 +105,7 @@ TEST_F(UtilitiesTest, AnEntryOfMoreThan5000PointsIsCarriedWhole) {
   // but works on the whole line, so that its last point, which it always keeps, is written.
   std::vector<Point> zigzag;
   for (int i = 0; i < 6000; ++i)
-    zigzag.push_back({i * 0.001, i % 2});
+    zigzag.push_back({i * 0.001, static_cast<double>(i % 2)});
   const TestEntry entries[] = {Entry(5, zigzag)};
   MakeDataBase("IN", Units::kCartesian, "T", kSquareCorners, entries);
   const struct {
@@ -126,10 +126,11 @@ TEST_F(UtilitiesTest, AnEntryOfMoreThan5000PointsIsCarriedWhole) {
     database::MapDataBase out = Open("OUT");
     ASSERT_EQ(out.ReadDataBaseHeader().index.entryCount, 1);
     const database::IndexEntryRecord record = out.ReadIndexEntry(1).record;
-    if (c.thinned)
+    if (c.thinned) {
       EXPECT_GT(record.storedCount(), 5000);
-    else
+    } else {
       EXPECT_EQ(record.storedCount(), 6000);
+    }
     EXPECT_EQ(out.header().index.lastPointRecord, 5 + record.storedCount());
     const std::vector<Point> points = out.ReadPoints(record.firstRecord, record.storedCount());
     EXPECT_NEAR(points.back().first, 5.999, 1e-5);
