@@ -133,20 +133,29 @@ int OpenFile(const fs::path& path, int flags, std::string_view name) {
 
 }  // namespace
 
-bool WriteFailsOnPurpose() {
-  static const long failingWrite = [] {
+std::optional<std::size_t> WriteRoomOnPurpose() {
+  struct Fault {
+    long write = 0;
+    std::size_t room = 0;
+  };
+  static const Fault fault = [] {
+    Fault parsed;
     const char* value = std::getenv("ORV_FAIL_WRITE");
-    long n = 0;
-    if (value != nullptr) {
-      const std::string_view text(value);
-      std::from_chars(text.data(), text.data() + text.size(), n);
-    }
-    return n;
+    if (value == nullptr)
+      return parsed;
+    const std::string_view text(value);
+    const char* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, parsed.write);
+    if (error != std::errc{})
+      return Fault{};
+    if (next != end && *next == ':')
+      std::from_chars(next + 1, end, parsed.room);
+    return parsed;
   }();
   static std::atomic<long> writes{0};
-  if (failingWrite <= 0)
-    return false;
-  return ++writes == failingWrite;
+  if (fault.write <= 0 || ++writes != fault.write)
+    return std::nullopt;
+  return fault.room;
 }
 
 // --- names ---------------------------------------------------------------------------------
@@ -181,6 +190,25 @@ void DeleteFile(std::string_view dosName) {
   const fs::path path = HostPath(dosName);
   if (::unlink(path.c_str()) != 0)
     posix::ThrowError(errno, Quoted("cannot delete", dosName), path);
+}
+
+std::string CreateUniqueFileBeside(std::string_view dosName) {
+  const fs::path path = HostPath(dosName);
+  std::string hidden(1, '.');
+  hidden += path.filename().string();
+  hidden += ".XXXXXX";
+  std::string name = (path.parent_path() / hidden).string();
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0)
+    posix::ThrowError(errno, Quoted("cannot create a file beside", dosName), path);
+  ::close(fd);
+  return name;
+}
+
+void RenameFile(std::string_view from, std::string_view to) {
+  const fs::path target = HostPath(to);
+  if (::rename(HostPath(from).c_str(), target.c_str()) != 0)
+    posix::ThrowError(errno, Quoted("cannot put in place", to), target);
 }
 
 std::vector<std::string> ListFiles(std::string_view pattern) {
@@ -358,7 +386,59 @@ void TextReader::Skip(std::size_t count) {
 TextWriter::TextWriter(std::string_view dosName, Mode mode)
     : name_(dosName),
       fd_(OpenFile(HostPath(dosName),
-                   O_WRONLY | O_CREAT | (mode == Mode::kAppend ? O_APPEND : O_TRUNC), dosName)) {}
+                   O_WRONLY | O_CREAT | (mode == Mode::kAppend ? O_APPEND : O_TRUNC), dosName)) {
+  if (mode == Mode::kAppend) {
+    try {
+      PrepareAppend();
+    } catch (...) {
+      ::close(std::exchange(fd_, -1));
+      throw;
+    }
+  }
+}
+
+void TextWriter::PrepareAppend() {
+  // A device (a printer port, /dev/full) has no end to find.
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))
+    return;
+  // The file is read as its readers read it; one that cannot be read is appended to as it is.
+  const int readFd = ::open(HostPath(name_).c_str(), O_RDONLY | O_CLOEXEC);
+  if (readFd < 0)
+    return;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{readFd};
+  // Readers stop at the first Ctrl-Z: what is appended goes where it stands, as DOS appends.
+  std::vector<char> block(kReadBlock);
+  ::off_t offset = 0;
+  for (;;) {
+    const ssize_t n = ::pread(readFd, block.data(), block.size(), offset);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      posix::ThrowError(errno, Quoted("cannot read", name_));
+    }
+    if (n == 0)
+      break;
+    const auto* mark =
+        static_cast<const char*>(std::memchr(block.data(), kCtrlZ, static_cast<std::size_t>(n)));
+    if (mark != nullptr) {
+      if (::ftruncate(fd_, offset + (mark - block.data())) != 0)
+        posix::ThrowError(errno, Quoted("cannot write", name_));
+      break;
+    }
+    offset += n;
+  }
+  // A last line without its line end would take the first line appended into it.
+  const ::off_t size = ::lseek(fd_, 0, SEEK_END);
+  char last = '\n';
+  if (size > 0 && ::pread(readFd, &last, 1, size - 1) != 1)
+    posix::ThrowError(errno, Quoted("cannot read", name_));
+  if (last != '\n')
+    buffer_ = "\r\n";
+}
 
 TextWriter::~TextWriter() {
   try {
@@ -402,20 +482,11 @@ void TextWriter::Flush() {
 }
 
 void TextWriter::PutOut(std::size_t count) {
-  if (WriteFailsOnPurpose())
-    Fail(ENOSPC, "cannot write");
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, count - done);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      buffer_.erase(0, done);
-      Fail(errno, "cannot write");
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  buffer_.erase(0, count);
+  const posix::WriteOutcome outcome =
+      posix::WriteWholeLines(fd_, std::string_view(buffer_).substr(0, count), WriteRoomOnPurpose());
+  buffer_.erase(0, outcome.written);
+  if (outcome.error != 0)
+    Fail(outcome.error, "cannot write");
 }
 
 void TextWriter::Sync() {
@@ -525,18 +596,38 @@ void RecordFile::Write(std::uint64_t record, std::span<const std::byte> data) {
   }
   if (data.empty())
     return;
-  if (WriteFailsOnPurpose())
+  // A full disk refuses only what would extend the file: records written over keep their place.
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0)
+    posix::ThrowError(errno, Quoted("cannot write", name_));
+  const auto oldSize = static_cast<std::uint64_t>(status.st_size);
+  std::optional<std::size_t> room = WriteRoomOnPurpose();
+  if (room == 0)
     posix::ThrowError(ENOSPC, Quoted("cannot write", name_));
   std::size_t done = 0;
   while (done < data.size()) {
+    std::size_t count = data.size() - done;
+    const std::uint64_t at = offset + done;
+    if (room) {
+      const std::uint64_t inside = at < oldSize ? oldSize - at : 0;
+      count = static_cast<std::size_t>(std::min<std::uint64_t>(count, inside + *room));
+    }
     const ssize_t n =
-        ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<::off_t>(offset + done));
+        count == 0 ? -1 : ::pwrite(fd_, data.data() + done, count, static_cast<::off_t>(at));
     if (n < 0) {
-      if (errno == EINTR)
+      const int error = count == 0 ? ENOSPC : errno;
+      if (error == EINTR)
         continue;
-      posix::ThrowError(errno, Quoted("cannot write", name_));
+      // A record cut short at the end would read as one: the file is cut back to whole ones.
+      const std::uint64_t end = offset + done - done % recordLength_;
+      if (offset + done > oldSize)
+        (void)::ftruncate(fd_, static_cast<::off_t>(std::max(oldSize, end)));
+      posix::ThrowError(error, Quoted("cannot write", name_));
     }
     done += static_cast<std::size_t>(n);
+    if (room && at + static_cast<std::uint64_t>(n) > oldSize)
+      *room -= static_cast<std::size_t>(std::min<std::uint64_t>(
+          static_cast<std::uint64_t>(n), at + static_cast<std::uint64_t>(n) - oldSize));
   }
 }
 

@@ -9,10 +9,15 @@
 //
 // Test hook: when the environment variable ORV_FAIL_WRITE holds a number n (it is read once, at
 // the first write of the process), the n-th write operation of the process fails as a full
-// disk would, with error 61, and nothing of it reaches the file. The write operations counted
-// are a TextWriter putting out its buffer, a RecordFile::Write and a write to a file standing in
-// for a plotter. Tests use it to fail every write in turn and check that what is on the disk is
-// still sound.
+// disk would, with error 61, and nothing of it reaches the file. "n:k" makes the n-th write
+// operation meet a disk with room for k more bytes: the host takes them, then refuses the rest,
+// as a disk that fills does (records written over take no room). The write operations counted are a
+// TextWriter putting out its buffer, a RecordFile::Write and a write to a file standing in for a
+// plotter. Tests use it to fail every write in turn and check that what is on the disk is still
+// sound.
+//
+// A write that the host takes in part is cut back: a text file to the last line end it wrote, a
+// record file to the last whole record beyond its old end.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +33,9 @@
 
 namespace orv::platform {
 
-/// True for the one write operation that ORV_FAIL_WRITE names (see above); each call counts one.
-bool WriteFailsOnPurpose();
+/// The room that ORV_FAIL_WRITE leaves the write operation this call counts (see above):
+/// std::nullopt for every write but the one it names, 0 for a write that fails whole.
+std::optional<std::size_t> WriteRoomOnPurpose();
 
 /// The host path for a DOS name, matched as described above. A component that matches nothing
 /// is kept as written, so that a new file is created under the name the user typed.
@@ -38,6 +44,12 @@ std::filesystem::path HostPath(std::string_view dosName);
 bool FileExists(std::string_view dosName);
 /// Deletes a file (KILL); DeviceError 53 when there is none.
 void DeleteFile(std::string_view dosName);
+/// Makes a new, empty file in the directory of `dosName` under a hidden name that no other file
+/// has (so that no file of the user's is taken for it, and no listing shows it), and returns
+/// its name, for a TextWriter to write and the caller to rename over `dosName` or delete.
+std::string CreateUniqueFileBeside(std::string_view dosName);
+/// Puts file `from` in place of `to` in one step (an existing `to` is replaced).
+void RenameFile(std::string_view from, std::string_view to);
 /// The names of the files of the current directory matching a DOS pattern such as "*.NDX",
 /// sorted; DeviceError 53 ("File not found") when none matches, as DOS reports it.
 std::vector<std::string> ListFiles(std::string_view pattern);
@@ -125,7 +137,10 @@ class TextWriter {
  public:
   enum class Mode : std::uint8_t {
     kCreate,  ///< a new, empty file (an existing one is emptied)
-    kAppend,  ///< written after what the file holds; created when missing
+    /// Written after what the file holds, where its readers stop: at its first Ctrl-Z (the mark
+    /// and what follows it are dropped), after a line end written first when the last line has
+    /// none. Created when missing.
+    kAppend,
   };
   TextWriter(std::string_view dosName, Mode mode);
   /// Writes what is buffered and closes, discarding a failure; call Close() to learn of one.
@@ -145,6 +160,7 @@ class TextWriter {
 
  private:
   [[noreturn]] void Fail(int error, std::string_view doing);
+  void PrepareAppend();
   void CheckUsable() const;
   /// Writes the first `count` bytes of the buffer, in one write operation.
   void PutOut(std::size_t count);

@@ -28,6 +28,14 @@ class FrontEnd {
   /// Called now and then while a serial device keeps the program waiting: a window handles
   /// its events here (and throws InputEnded when it was closed). Nothing to do by default.
   virtual void WhileDeviceWaits() {}
+  /// Lends the terminal to a command that talks to the user (an editor, a pager, a shell):
+  /// the terminal is put back as the program found it, `run` is called, and the front end takes
+  /// the terminal again and shows the whole screen anew. Returns false without calling `run`
+  /// when the front end has no terminal to lend (a stream, a window).
+  virtual bool LendTerminal(const std::function<void()>& run) {
+    (void)run;
+    return false;
+  }
 };
 
 /// Standard input and output as plain lines: every byte is a key, rows are written as UTF-8

@@ -78,7 +78,8 @@ int RunProgramWith(int argc, char** argv, const Program& program, const HostDevi
     return 1;
   }
 
-  const std::unique_ptr<Shell> shell = OpenHostShell();
+  const std::unique_ptr<Shell> shell = OpenHostShell(
+      [&frontEnd](const std::function<void()>& run) { return frontEnd->LendTerminal(run); });
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   std::vector<std::string> environment;
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {

@@ -25,9 +25,15 @@ class Shell {
   virtual int Run(std::string_view command, Display& display) = 0;
 };
 
-/// The host's shell: `$SHELL -c command` (or /bin/sh), reading nothing, its standard output
-/// and error shown on the display as they come, in code page 437.
-std::unique_ptr<Shell> OpenHostShell();
+/// Lends the program's terminal for the length of a call, or returns false when there is none
+/// to lend (see FrontEnd::LendTerminal).
+using TerminalLender = std::function<bool(const std::function<void()>&)>;
+
+/// The host's shell: `$SHELL -c command` (or /bin/sh). When `lendTerminal` lends a terminal,
+/// the command has it, keys and screen, until it ends. Otherwise it reads nothing (its input is
+/// closed, so that a command that asks cannot wait for ever), and its standard output and error
+/// are shown on the display as they come, in code page 437.
+std::unique_ptr<Shell> OpenHostShell(TerminalLender lendTerminal = {});
 
 /// The screen, keyboard, mouse, speaker and clock: what every dialogue works with.
 struct Console {

@@ -72,6 +72,10 @@ void ArmInterrupts() {
     sigaction(signal, &action, nullptr);
   action.sa_handler = OnResize;
   sigaction(SIGWINCH, &action, nullptr);
+  // A write beyond the file-size limit then fails with EFBIG, which every writer reports as a
+  // full disk, instead of ending the program without a word.
+  action.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &action, nullptr);
 }
 
 bool InterruptRequested() {

@@ -5,7 +5,8 @@
 // The first SIGINT asks the program to end: blocking reads return, and the next input call
 // throws InputEnded, so that the program's files are closed by their destructors. A second
 // SIGINT, SIGTERM or SIGHUP restores the terminal (when one was set raw) and ends the process
-// at once with the signal, as the shell expects.
+// at once with the signal, as the shell expects. SIGXFSZ is ignored, so that a write beyond the
+// file-size limit is a failed write.
 
 #include <string_view>
 

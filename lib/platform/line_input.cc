@@ -22,19 +22,30 @@ std::string ReadLine(Display& display, Keyboard& keyboard, LineInputOptions opti
   const int startColumn = display.cursorColumn();
   // The line stops short of the last column so that echoing it never wraps or scrolls.
   const auto room = static_cast<std::size_t>(std::max(display.columns() - startColumn, 0));
-  const std::size_t capacity = std::min(options.maxLength, room);
+  const std::size_t capacity =
+      options.scrollsWithinRow ? options.maxLength : std::min(options.maxLength, room);
 
   std::string line;
   std::size_t position = 0;
+  std::size_t first = 0;  // the first character on the screen, when the line scrolls
   std::size_t shown = 0;  // characters on the screen, to blank what a deletion leaves behind
   const auto redraw = [&] {
+    if (room == 0)
+      return;
+    // The edit position stays on the screen: the line moves under it by whole characters.
+    if (options.scrollsWithinRow) {
+      first = std::min(first, position);
+      if (position >= first + room)
+        first = position - room + 1;
+    }
     display.Locate(row, startColumn);
-    std::string text = line;
-    if (shown > line.size())
-      text.append(shown - line.size(), ' ');
+    std::string text = line.substr(std::min(first, line.size()), room);
+    const std::size_t length = text.size();
+    if (shown > length)
+      text.append(shown - length, ' ');
     display.Print(text);
-    shown = line.size();
-    display.Locate(row, startColumn + static_cast<int>(position));
+    shown = length;
+    display.Locate(row, startColumn + static_cast<int>(position - first));
   };
 
   for (;;) {
@@ -76,7 +87,12 @@ std::string ReadLine(Display& display, Keyboard& keyboard, LineInputOptions opti
     redraw();
   }
 
-  display.Locate(row, startColumn + static_cast<int>(line.size()));
+  // The cursor ends after the line; a scrolled line moves to show its end.
+  position = line.size();
+  if (options.scrollsWithinRow && position >= first + room)
+    redraw();
+  else
+    display.Locate(row, startColumn + static_cast<int>(position - first));
   if (!options.stayOnLine)
     display.NewLine();
   return line;

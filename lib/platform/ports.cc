@@ -602,18 +602,9 @@ class FilePlotter final : public Device {
   }
 
   void Write(std::string_view bytes) override {
-    if (WriteFailsOnPurpose())
-      throw posix::MakeError(ENOSPC, "cannot write the plot to " + path_.string());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      if (n < 0) {
-        if (errno == EINTR)
-          continue;
-        throw posix::MakeError(errno, "cannot write the plot to " + path_.string());
-      }
-      done += static_cast<std::size_t>(n);
-    }
+    const posix::WriteOutcome outcome = posix::WriteWholeLines(fd_, bytes, WriteRoomOnPurpose());
+    if (outcome.error != 0)
+      throw posix::MakeError(outcome.error, "cannot write the plot to " + path_.string());
     answers_.Scan(bytes);
   }
   /// Every write has reached the file already.

@@ -1,5 +1,8 @@
 #include "platform/posix_errors.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -58,6 +61,45 @@ DeviceError MakeError(int error, std::string_view what, const std::filesystem::p
 
 void ThrowError(int error, std::string_view what, const std::filesystem::path& path) {
   throw MakeError(error, what, path);
+}
+
+WriteOutcome WriteAll(int fd, std::string_view bytes, std::optional<std::size_t> room) {
+  WriteOutcome outcome;
+  while (outcome.written < bytes.size()) {
+    std::size_t count = bytes.size() - outcome.written;
+    if (room) {
+      if (*room == 0) {
+        outcome.error = ENOSPC;
+        return outcome;
+      }
+      count = std::min(count, *room);
+    }
+    const ssize_t n = ::write(fd, bytes.data() + outcome.written, count);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      outcome.error = errno;
+      return outcome;
+    }
+    outcome.written += static_cast<std::size_t>(n);
+    if (room)
+      *room -= static_cast<std::size_t>(n);
+  }
+  return outcome;
+}
+
+WriteOutcome WriteWholeLines(int fd, std::string_view bytes, std::optional<std::size_t> room) {
+  const ::off_t start = ::lseek(fd, 0, SEEK_END);
+  WriteOutcome outcome = WriteAll(fd, bytes, room);
+  if (outcome.error == 0 || outcome.written == 0 || start < 0)
+    return outcome;
+  const std::size_t lineEnd = bytes.substr(0, outcome.written).rfind('\n');
+  const std::size_t kept = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+  if (::ftruncate(fd, start + static_cast<::off_t>(kept)) == 0) {
+    ::lseek(fd, 0, SEEK_END);
+    outcome.written = kept;
+  }
+  return outcome;
 }
 
 }  // namespace orv::platform::posix

@@ -3,7 +3,9 @@
 // How a failed host call becomes a DeviceError. The error numbers come from one table, so that
 // a full disk reads 61 and a read-only place 70 wherever they are met.
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +25,23 @@ DeviceError MakeError(int error, std::string_view what, const std::filesystem::p
 
 [[noreturn]] void ThrowError(int error, std::string_view what,
                              const std::filesystem::path& path = {});
+
+/// What reached the file of a write: the bytes written and, when not all of them were, the
+/// errno that stopped it (0 when all were written).
+struct WriteOutcome {
+  std::size_t written = 0;
+  int error = 0;
+};
+
+/// Writes `bytes` at the end of `fd` until all are written or the host refuses the rest, going
+/// on where a short write stopped. `room` (from the ORV_FAIL_WRITE hook) makes the disk take at
+/// most that many bytes and then report itself full.
+WriteOutcome WriteAll(int fd, std::string_view bytes, std::optional<std::size_t> room = {});
+
+/// WriteAll for text: when the host refuses the rest, the file is cut back to the last line end
+/// among the bytes written (to where it stood before them when there is none), so that a full
+/// disk leaves whole lines. `written` is then what was kept. A file that cannot be cut (a FIFO)
+/// keeps what was written.
+WriteOutcome WriteWholeLines(int fd, std::string_view bytes, std::optional<std::size_t> room = {});
 
 }  // namespace orv::platform::posix

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
@@ -76,12 +77,69 @@ class OutputFilter {
   std::string pending_;
 };
 
+std::string UserShell() {
+  const char* userShell = std::getenv("SHELL");
+  return userShell != nullptr && *userShell != '\0' ? userShell : "/bin/sh";
+}
+
+/// The exit status of a child as the shell reports it.
+int ExitStatus(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR)
+      return 1;
+  }
+  if (WIFEXITED(status))
+    return WEXITSTATUS(status);
+  if (WIFSIGNALED(status))
+    return 128 + WTERMSIG(status);
+  return 1;
+}
+
+/// Runs `command` on the terminal the program was started from, keys and screen its own.
+/// Ctrl-C and Ctrl-\ are the command's while it runs: the program ignores them, as a shell
+/// running a command does.
+int RunAtTerminal(const std::string& shell, const std::string& command) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  struct sigaction savedInterrupt {};
+  struct sigaction savedQuit {};
+  sigaction(SIGINT, &ignore, &savedInterrupt);
+  sigaction(SIGQUIT, &ignore, &savedQuit);
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGINT, SIG_DFL);
+    signal(SIGQUIT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    signal(SIGHUP, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
+    execl(shell.c_str(), shell.c_str(), "-c", command.c_str(), static_cast<char*>(nullptr));
+    const char failed[] = "cannot start the shell\n";
+    (void)!write(STDERR_FILENO, failed, sizeof failed - 1);
+    _exit(127);
+  }
+  const int error = errno;
+  const int status = child < 0 ? 1 : ExitStatus(child);
+  sigaction(SIGINT, &savedInterrupt, nullptr);
+  sigaction(SIGQUIT, &savedQuit, nullptr);
+  if (child < 0) {
+    throw DeviceError(ErrorNumber::kDeviceUnavailable,
+                      "cannot run " + shell + ": " + std::strerror(error));
+  }
+  return status;
+}
+
 class HostShell final : public Shell {
  public:
+  explicit HostShell(TerminalLender lendTerminal) : lendTerminal_(std::move(lendTerminal)) {}
+
   int Run(std::string_view command, Display& display) override {
-    const char* userShell = std::getenv("SHELL");
-    const std::string shell = userShell != nullptr && *userShell != '\0' ? userShell : "/bin/sh";
+    const std::string shell = UserShell();
     const std::string text(command);
+    int lentStatus = 0;
+    if (lendTerminal_ && lendTerminal_([&] { lentStatus = RunAtTerminal(shell, text); }))
+      return lentStatus;
 
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
@@ -109,6 +167,7 @@ class HostShell final : public Shell {
       signal(SIGINT, SIG_DFL);
       signal(SIGTERM, SIG_DFL);
       signal(SIGHUP, SIG_DFL);
+      signal(SIGXFSZ, SIG_DFL);
       execl(shell.c_str(), shell.c_str(), "-c", text.c_str(), static_cast<char*>(nullptr));
       const char failed[] = "cannot start the shell\n";
       (void)!write(STDERR_FILENO, failed, sizeof failed - 1);
@@ -128,23 +187,17 @@ class HostShell final : public Shell {
     filter.Finish(display);
     close(pipeEnds[0]);
 
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-      if (errno != EINTR)
-        return 1;
-    }
-    if (WIFEXITED(status))
-      return WEXITSTATUS(status);
-    if (WIFSIGNALED(status))
-      return 128 + WTERMSIG(status);
-    return 1;
+    return ExitStatus(child);
   }
+
+ private:
+  TerminalLender lendTerminal_;
 };
 
 }  // namespace
 
-std::unique_ptr<Shell> OpenHostShell() {
-  return std::make_unique<HostShell>();
+std::unique_ptr<Shell> OpenHostShell(TerminalLender lendTerminal) {
+  return std::make_unique<HostShell>(std::move(lendTerminal));
 }
 
 }  // namespace orv::platform

@@ -172,6 +172,31 @@ class TerminalFrontEnd final : public FrontEnd, public DisplayListener {
   Clock& clock() override { return clock_; }
   void ShowFinalMessage(std::string_view message) override { finalMessage_ = message; }
 
+  bool LendTerminal(const std::function<void()>& run) override {
+    Present();
+    termios raw{};
+    tcgetattr(STDIN_FILENO, &raw);
+    ClearTerminalRestore();
+    WriteAll(STDOUT_FILENO, kRestoreSequence);
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+    struct TakeBack {
+      TerminalFrontEnd& owner;
+      const termios& raw;
+      ~TakeBack() {
+        SetTerminalRestore(owner.saved_, kRestoreSequence);
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+        WriteAll(STDOUT_FILENO, kEnterSequence);
+        // The command has drawn over everything: the whole screen is shown again.
+        owner.shown_.clear();
+        owner.frameColumns_ = 0;
+        owner.shownVersion_ = ~std::uint64_t{0};
+        owner.Present();
+      }
+    } takeBack{*this, raw};
+    run();
+    return true;
+  }
+
   void RowFinished(int) override { PresentNowAndThen(); }
   /// A program waiting on a tablet or a plotter shows what it has put up meanwhile.
   void WhileDeviceWaits() override { PresentNowAndThen(); }

@@ -212,10 +212,9 @@ std::optional<float> TypeText(DigitizingRun& run, const std::string& fileName) {
   for (;;) {
     run.console.speaker.Beeps(2);
     console::ShowOnRow(display, row, 1, "ENTER TEXT: ");
-    const std::string line = platform::ReadLine(
-        display, run.console.keyboard,
-        {.stayOnLine = true,
-         .maxLength = static_cast<std::size_t>(display.columns() - display.cursorColumn())});
+    // The whole line is the text: a long one scrolls within the message row.
+    const std::string line = platform::ReadLine(display, run.console.keyboard,
+                                                {.stayOnLine = true, .scrollsWithinRow = true});
     if (line.empty())
       return std::nullopt;
     if (const std::optional<std::string_view> refusal = formats::TextLineRefusal(line)) {
@@ -250,6 +249,9 @@ std::optional<std::vector<PointD>> DigitizePoints(DigitizingRun& run) {
   std::size_t ringStart = 0;
   const bool menuMode = run.tablet.mode() == digitizer::DigitizerMode::kMenu;
   constexpr auto kMaxPoints = static_cast<std::size_t>(database::kMaxEntryPoints);
+  // END POL and END INT add the ring's closing point, and off the menu their own reading before
+  // it: a point is taken only while they still fit after it, as the table then holds them.
+  const std::size_t closing = menuMode ? 1 : 2;
 
   auto refuse = [&] {
     run.tablet.Feedback(FeedbackEvent::kError);
@@ -274,7 +276,7 @@ std::optional<std::vector<PointD>> DigitizePoints(DigitizingRun& run) {
     const bool ringEmpty = points.size() == ringStart;
     switch (reading.key) {
       case '0':
-        if (reading.onMenu || points.size() + 1 > kMaxPoints) {
+        if (reading.onMenu || points.size() + 1 + closing > kMaxPoints) {
           refuse();
           break;
         }
@@ -286,18 +288,16 @@ std::optional<std::vector<PointD>> DigitizePoints(DigitizingRun& run) {
           refuse();
           break;
         }
-        // A full entry ends with the points it has; the reading would be one too many.
-        if (!menuMode && points.size() < kMaxPoints)
+        if (!menuMode)
           points.push_back(run.FrameOf(reading));
         return points;
       case '2':
       case '3': {
-        const bool takesReading = !menuMode && points.size() + 2 <= kMaxPoints;
-        if ((!takesReading && ringEmpty) || points.size() + 1 > kMaxPoints) {
+        if ((menuMode && ringEmpty) || points.size() + closing > kMaxPoints) {
           refuse();
           break;
         }
-        if (takesReading)
+        if (!menuMode)
           points.push_back(run.FrameOf(reading));
         closeRing();
         if (reading.key == '2')

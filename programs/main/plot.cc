@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "main/plot_layout.h"
 #include "main/plot_registered.h"
 #include "map/console/corners.h"
+#include "map/console/input_files.h"
 #include "map/console/left_out_entries.h"
 #include "map/console/map_frame.h"
 #include "map/console/message_row.h"
@@ -90,7 +92,17 @@ struct DeviceChoice {
   drawing::SheetCorners sheet{};
 };
 
-DeviceChoice AskDevice(const platform::Console& console) {
+/// "ENTER DISK FILENAME: ", asked again while the name is one of the files the plot reads
+/// (`kept`): creating the plot file would destroy it.
+std::string AskPlotFileName(const platform::Console& console, std::span<const std::string> kept) {
+  for (;;) {
+    std::string name = text::Ask<std::string>(console, {.prompt = "ENTER DISK FILENAME: "});
+    if (!console::RefusedAsInputFile(console, name, kept))
+      return name;
+  }
+}
+
+DeviceChoice AskDevice(const platform::Console& console, std::span<const std::string> kept) {
   for (;;) {
     const std::string answer = Answer(console, "SCREEN,PLOTTER,DISK? (S,p,d,pr): ");
     if (answer.empty() || answer == "S")
@@ -101,7 +113,7 @@ DeviceChoice AskDevice(const platform::Console& console) {
       return {.letter = DeviceLetter::kPlotter, .registered = true};
     if (answer == "D") {
       DeviceChoice choice{.letter = DeviceLetter::kPlotFile};
-      choice.plotFile = text::Ask<std::string>(console, {.prompt = "ENTER DISK FILENAME: "});
+      choice.plotFile = AskPlotFileName(console, kept);
       const auto [p1x, p1y, p2x, p2y] =
           text::Ask<float, float, float, float>(console, {.prompt = "P1X,P1Y,P2X,P2Y: "});
       choice.sheet = {{p1x, p1y}, {p2x, p2y}};
@@ -559,11 +571,22 @@ void Plot::Run() {
     return;
   const database::DataBaseHeader header = dataBase->header();
 
-  choice_ = AskDevice(console_);
+  // The plot file must not replace the data base or the plot control file it is drawn from.
+  std::vector<std::string> kept = {session_.dataBase->name + ".NDX",
+                                   session_.dataBase->name + ".LSF"};
+  if (!session_.lastPlotControlFile.empty())
+    kept.push_back(session_.lastPlotControlFile);
+  choice_ = AskDevice(console_, kept);
   const std::optional<std::string> controlFile = AskPlotControlFile(console_, session_);
   if (!controlFile)
     return;
   plotControlFile_ = *controlFile;
+  if (choice_.letter == DeviceLetter::kPlotFile &&
+      console::SameFile(choice_.plotFile, plotControlFile_)) {
+    kept.push_back(plotControlFile_);
+    console::RefusedAsInputFile(console_, choice_.plotFile, kept);
+    choice_.plotFile = AskPlotFileName(console_, kept);
+  }
   std::optional<formats::PlotControlFile> loaded =
       formats::LoadPlotControlFile(platform_.console, plotControlFile_, units_);
   if (!loaded)

@@ -82,6 +82,7 @@ WriteResult WriteChangedDataFile(const std::string& outputName, const DataShape&
       output.WriteLine(line);
     for (int row = 1; row <= shape.rows; ++row) {
       formats::PostingRow read = formats::ReadPostingRow(reader, shape.layout, shape.columns, row);
+      formats::CheckIdCanBeWritten(read.record.id, row, shape.fileName);
       const auto index = static_cast<std::size_t>(row - 1);
       if (index < table.size() && !table[index].excluded()) {
         const PointRow& held = table[index];

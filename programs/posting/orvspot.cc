@@ -543,7 +543,25 @@ LoadOutcome LoadDataFile(Program& program, RunState& run) {
   return LoadOutcome::kLoaded;
 }
 
+void PostingMenuLoop(Program& program, RunState& run);
+
+/// The menu until the run ends. However it ends, changes made on the screen and not saved are
+/// offered for saving first: a run that stops (a refused variable section, a sheet moved on the
+/// plotter) keeps its message on the screen until a key, then asks.
 void PostingMenu(Program& program, RunState& run) {
+  try {
+    PostingMenuLoop(program, run);
+  } catch (const platform::ProgramExit&) {
+    if (run.modified) {
+      program.console.display.PrintLine("HIT ANY KEY TO CONTINUE");
+      pointing::WaitKey(program.console.keyboard);
+      ConfirmExit(program, run);
+    }
+    throw;
+  }
+}
+
+void PostingMenuLoop(Program& program, RunState& run) {
   for (;;) {
     const std::string choice = ShowPostingMenu(program, run);
     if (choice == "Q") {

@@ -18,26 +18,21 @@ using platform::Console;
 using platform::Display;
 
 /// Writes the joined file beside its final name and puts it in place only when every line is
-/// on the disk, so that a write that fails leaves an existing file as it was.
+/// on the disk, so that a write that fails leaves an existing file as it was. The file beside
+/// is one of the platform's own, never one of the user's.
 void WriteJoinedFile(const std::string& name, const std::vector<std::string>& lines) {
-  const std::string partName = name + ".$$$";
+  const std::string partName = platform::CreateUniqueFileBeside(name);
   try {
     platform::TextWriter file(partName, platform::TextWriter::Mode::kCreate);
     for (const std::string& line : lines)
       file.WriteLine(line);
     file.Sync();
     file.Close();
+    platform::RenameFile(partName, name);
   } catch (const platform::DeviceError&) {
     std::error_code ignored;
     std::filesystem::remove(platform::HostPath(partName), ignored);
     throw;
-  }
-  std::error_code error;
-  std::filesystem::rename(platform::HostPath(partName), platform::HostPath(name), error);
-  if (error) {
-    std::filesystem::remove(platform::HostPath(partName), error);
-    throw platform::DeviceError(platform::ErrorNumber::kPathFileAccess,
-                                name + ": the joined section cannot be put in place");
   }
 }
 

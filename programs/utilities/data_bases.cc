@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "map/console/input_files.h"
 #include "map/console/left_out_entries.h"
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
@@ -227,6 +228,23 @@ void ShowLeftOut(platform::Console& console, const database::DamageReport& damag
   console::ShowLeftOutEntries(console, damage);
 }
 
+std::vector<database::Point> ReadWholeEntry(const MapDataBase& input,
+                                            const database::IndexEntry& index) {
+  return input.ReadPoints(index.record.firstRecord, index.record.storedCount());
+}
+
+void ForEachSelectedWholeEntry(MapDataBase& input, const EntrySelection& selected,
+                               database::DamageReport& damage,
+                               const std::function<void(const database::Entry&)>& take) {
+  database::Entry entry;
+  for (const database::IndexEntry& index : input.Entries(damage, {.selected = selected})) {
+    entry.number = index.number;
+    entry.record = index.record;
+    entry.points = ReadWholeEntry(input, index);
+    take(entry);
+  }
+}
+
 void ShowEntryCount(platform::Display& display, std::int32_t entryCount) {
   display.PrintLine("OUTPUT DATA BASE HAS " + text::PrintedNumber(static_cast<double>(entryCount)) +
                     " ENTRIES");
@@ -268,38 +286,6 @@ std::optional<std::string> AskOutputFileName(platform::Console& console, std::st
   return name;
 }
 
-namespace {
-
-std::string FileKey(std::string_view name) {
-  return text::UpperCased(platform::HostPath(name).lexically_normal().generic_string());
-}
-
-bool SameFile(std::string_view a, std::string_view b) {
-  if (FileKey(a) == FileKey(b))
-    return true;
-  std::error_code error;
-  return std::filesystem::equivalent(platform::HostPath(a), platform::HostPath(b), error);
-}
-
-}  // namespace
-
-bool RefusedAsInputFile(platform::Console& console, std::string_view name,
-                        std::span<const std::string> inputs) {
-  for (const std::string& input : inputs) {
-    if (!SameFile(name, input))
-      continue;
-    platform::Display& display = console.display;
-    console.speaker.Beeps(2);
-    if (display.cursorColumn() != 1)
-      display.NewLine();
-    display.PrintLine("FILE " + std::string(name) + " IS AN INPUT (" + input +
-                      ") AND WOULD BE DESTROYED");
-    display.PrintLine("PLEASE ENTER ANOTHER NAME");
-    return true;
-  }
-  return false;
-}
-
 std::vector<std::string> DataBaseFiles(std::string_view name) {
   return {std::string(name) + ".NDX", std::string(name) + ".LSF"};
 }
@@ -308,7 +294,7 @@ std::optional<std::string> AskOutputFileName(platform::Console& console, std::st
                                              std::span<const std::string> inputs) {
   for (;;) {
     std::optional<std::string> name = AskOutputFileName(console, prompt);
-    if (!name || !RefusedAsInputFile(console, *name, inputs))
+    if (!name || !console::RefusedAsInputFile(console, *name, inputs))
       return name;
   }
 }

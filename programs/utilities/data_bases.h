@@ -146,6 +146,14 @@ using EntrySelection = std::function<bool(const database::IndexEntryRecord&)>;
 void ForEachSelectedEntry(database::MapDataBase& input, const EntrySelection& selected,
                           database::DamageReport& damage,
                           const std::function<void(const database::Entry&)>& take);
+/// The same with every point the entry stores, however many, for an operation that computes
+/// on the points and writes them all.
+void ForEachSelectedWholeEntry(database::MapDataBase& input, const EntrySelection& selected,
+                               database::DamageReport& damage,
+                               const std::function<void(const database::Entry&)>& take);
+/// Every point `index` stores, as ForEachSelectedWholeEntry reads them.
+std::vector<database::Point> ReadWholeEntry(const database::MapDataBase& input,
+                                            const database::IndexEntry& index);
 /// The same with the index entries alone, for an operation that copies points as stored.
 void ForEachSelectedIndexEntry(database::MapDataBase& input, const EntrySelection& selected,
                                database::DamageReport& damage,
@@ -174,16 +182,10 @@ std::unique_ptr<platform::TextReader> AskAsciiInputFile(platform::Console& conso
 /// Asks `prompt` for the name of a text file to write; the empty answer is std::nullopt.
 std::optional<std::string> AskOutputFileName(platform::Console& console, std::string_view prompt);
 
-/// Whether a file to be written, `name`, is one of the files `inputs` that the operation
-/// reads (the same host file, or the same path when case is ignored); writing it would
-/// destroy that input, so it is refused with a message naming it, and the caller asks again.
-bool RefusedAsInputFile(platform::Console& console, std::string_view name,
-                        std::span<const std::string> inputs);
-
 /// The two files of data base `name`.
 std::vector<std::string> DataBaseFiles(std::string_view name);
 
-/// AskOutputFileName, asked again while the name is refused by RefusedAsInputFile.
+/// AskOutputFileName, asked again while the name is refused by console::RefusedAsInputFile.
 std::optional<std::string> AskOutputFileName(platform::Console& console, std::string_view prompt,
                                              std::span<const std::string> inputs);
 

@@ -62,6 +62,7 @@ void ImportPostingRows(text::ItemReader& reader, const PostingFileShape& shape, 
   for (std::int64_t row = 1; row <= shape.rows; ++row) {
     const formats::PostingRow posting =
         formats::ReadPostingRow(reader, shape.layout, shape.valueColumns, row);
+    formats::CheckIdCanBeWritten(posting.record.id, row, reader.name());
     points.assign(1, posting.record.location);
     if (posting.record.hasAlternate())
       points.push_back(posting.record.alternate);

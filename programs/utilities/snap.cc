@@ -112,7 +112,7 @@ void SnapNodes(platform::Console& console) {
   const database::EntryWalk walk{
       .visiting = [&](std::int32_t n) { ShowProgress(display, 1, progress(n, entries)); }};
   for (const database::IndexEntry& index : pair.input.Entries(damage, walk)) {
-    points = pair.input.ReadPoints(index.record.firstRecord, index.count);
+    points = ReadWholeEntry(pair.input, index);
     SnapEnds(points, index.record.code, nodes, position);
     pair.output.Append({index.record.code, index.record.p1, index.record.p2}, points);
   }

@@ -318,6 +318,36 @@ TEST_F(TextWriterTest, WritesLinesWithCrLfCreatingOrAppending) {
   EXPECT_TRUE(fs::exists("NEW.TXT"));
 }
 
+TEST_F(TextWriterTest, AnAppendEndsTheLastLineAndWritesBeforeTheEndOfFileMark) {
+  const struct {
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"A\r\n", "A\r\nNEW\r\n"},
+      {"A", "A\r\nNEW\r\n"},
+      {"A\n", "A\nNEW\r\n"},  // a line ended on this host is ended
+      {"A\r\n\x1a", "A\r\nNEW\r\n"},
+      {"A\x1a", "A\r\nNEW\r\n"},
+      {"A\r\n\x1a\x1a\x1aOLD BYTES NO READER SEES", "A\r\nNEW\r\n"},
+      {"\x1a", "NEW\r\n"},
+      {"", "NEW\r\n"},
+  };
+  for (const auto& c : cases) {
+    Put("LOG.TXT", c.before);
+    TextWriter writer("LOG.TXT", TextWriter::Mode::kAppend);
+    writer.WriteLine("NEW");
+    writer.Close();
+    EXPECT_EQ(Contents("LOG.TXT"), c.after) << c.before;
+  }
+  // The mark may lie beyond the first block the writer reads.
+  const std::string big(200000, 'x');
+  Put("LOG.TXT", big + "\x1a");
+  TextWriter writer("LOG.TXT", TextWriter::Mode::kAppend);
+  writer.WriteLine("NEW");
+  writer.Close();
+  EXPECT_EQ(Contents("LOG.TXT"), big + "\r\nNEW\r\n");
+}
+
 TEST_F(TextWriterTest, WritesMoreThanItsBufferInOrder) {
   std::string expected;
   {

@@ -60,6 +60,34 @@ TEST(ReadLine, AtTheEndOfTheRowNeverScrolls) {
   EXPECT_EQ(fake.display.RowText(25), std::string(74, ' ') + "ABCDE");
 }
 
+TEST(ReadLine, ALineThatScrollsWithinItsRowIsTakenWhole) {
+  // Five columns are left (75 to 79): the line moves under the cursor, never past column 79.
+  const struct {
+    const char* typed;
+    const char* afterHome;  ///< typed after Home, when not null
+    std::string line;
+    std::string shown;
+  } cases[] = {
+      {"ABCDEFGHIJ", nullptr, "ABCDEFGHIJ", "GHIJ"},
+      {"ABCDEFGHIJ", "", "ABCDEFGHIJ", "GHIJ"},  // Enter shows the end again
+      {"ABCDEFGHIJ", "X", "XABCDEFGHIJ", "GHIJ"},
+      {"ABC", nullptr, "ABC", "ABC"},
+  };
+  for (const auto& c : cases) {
+    FakeConsole fake;
+    fake.display.Locate(25, 75);
+    fake.keys.Type(c.typed);
+    if (c.afterHome != nullptr)
+      fake.keys.Press(ExtendedKey::kHome).Type(c.afterHome);
+    fake.keys.Press(Key::Enter());
+    const std::string line =
+        ReadLine(fake.display, fake.keys, {.stayOnLine = true, .scrollsWithinRow = true});
+    EXPECT_EQ(line, c.line) << c.typed;
+    EXPECT_EQ(fake.display.RowText(25).substr(74), c.shown) << c.typed;
+    EXPECT_LE(fake.display.cursorColumn(), 79) << c.typed;
+  }
+}
+
 TEST(ReadLine, EndOfInputEndsTheLine) {
   FakeConsole fake;
   fake.keys.Type("HALF");

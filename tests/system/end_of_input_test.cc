@@ -53,6 +53,10 @@ const std::vector<Recording> kRecordings{
     {"join", "orvjoin", Keys("JOIN.KEYS"), "", Start::kPrepared},
     {"section", "orvprofile", Keys("SECTION.KEYS"), "", Start::kPrepared},
     {"posting", "orvspot", Keys("SPOT3.KEYS"), "", Start::kPrepared},
+    // A plot file first named like the data base, then a command that would read its input.
+    {"plot_file_and_command", "orvane",
+     "2\nSAGEHEN\n\n8\nD\nsagehen.ndx\nPLOT.HPG\n0,0,10000,7500\n\n\nY\nN\nN\n9\ncat\n \n\n10\n",
+     "", Start::kDigitized},
     {"rose", "orvazim",
      "SAGEHEN\n\n1\n30\n1,1,0,0\n0\nD\nROSE.HPG\n0,0,10000,7200\n\nY\nY\nROSE\nDIRECTIONS\n0\n", "",
      Start::kDigitized},

@@ -1,6 +1,7 @@
 // Nothing lost when a write fails. Each writer is the real executable in stream mode, its keys
 // piped in, run once for every n with its n-th write failed as a full disk would (ORV_FAIL_WRITE),
-// until a run goes through without a failure. For every n: the failure is reported, the files it
+// until a run goes through without a failure; then again with a disk that takes the first bytes
+// of the n-th write and refuses the rest. For every n: the failure is reported, the files it
 // read are byte for byte as before, a text file it appends to still begins with what it held,
 // every text file it wrote ends in a whole line, and every data base it wrote opens read-only
 // and reads every entry without damage, with at least the entries that the run with an earlier
@@ -49,11 +50,12 @@ void Write(const fs::path& path, std::string_view bytes) {
 }
 
 /// One program run to its end in `directory`: keys from a file there, the screen into a file
-/// there, `failingWrite` (0 for none) in ORV_FAIL_WRITE.
+/// there, `failingWrite` (0 for none) in ORV_FAIL_WRITE, with `room` after it (":k" for a write
+/// that takes k bytes).
 class ProgramRun {
  public:
   ProgramRun(const std::string& program, const fs::path& directory, std::string_view keys,
-             int failingWrite)
+             int failingWrite, std::string_view room = {})
       : directory_(directory) {
     Write(directory / "keys.in", keys);
     const fs::path config = directory.parent_path() / "config";
@@ -64,7 +66,7 @@ class ProgramRun {
                                          "ORV_LPT1=" + (directory / "PRINTER.TXT").string(),
                                          "PATH=/usr/bin:/bin"};
     if (failingWrite > 0)
-      environment.push_back("ORV_FAIL_WRITE=" + std::to_string(failingWrite));
+      environment.push_back("ORV_FAIL_WRITE=" + std::to_string(failingWrite) + std::string(room));
     std::vector<char*> envp;
     for (std::string& variable : environment)
       envp.push_back(variable.data());
@@ -265,9 +267,21 @@ class FailingWriteTest : public platform::ScratchDirectory,
     }
     return outcome;
   }
+
+  /// Fails every write in turn, each with `room` after its number in ORV_FAIL_WRITE.
+  void FailEveryWrite(std::string_view room);
 };
 
 TEST_P(FailingWriteTest, EveryFailedWriteIsReportedAndLosesNothing) {
+  FailEveryWrite("");
+}
+
+// Seven bytes: part of a line of every text file written, part of a record of a data base.
+TEST_P(FailingWriteTest, EveryShortWriteIsReportedAndLosesNothing) {
+  FailEveryWrite(":7");
+}
+
+void FailingWriteTest::FailEveryWrite(std::string_view room) {
   const Writer& writer = GetParam();
   fs::copy(ORV_CONFIG_SET, root() / "config");
   const fs::path prepared = root() / "prepared";
@@ -312,7 +326,7 @@ TEST_P(FailingWriteTest, EveryFailedWriteIsReportedAndLosesNothing) {
     for (int n = first; n < first + batch; ++n) {
       directories.push_back(fresh(n));
       runs.push_back(
-          std::make_unique<ProgramRun>(writer.program, directories.back(), writer.keys, n));
+          std::make_unique<ProgramRun>(writer.program, directories.back(), writer.keys, n, room));
     }
     for (int i = 0; i < batch && !finished; ++i) {
       const int n = first + i;

@@ -647,7 +647,8 @@ std::int32_t DataBaseWriter::AppendCopy(const MapDataBase& source, const IndexEn
     throw std::invalid_argument("a raw copy of an entry that is not live");
   }
   const std::int32_t first = entry.record.firstRecord;
-  const std::int32_t count = entry.count;
+  // The stored run is copied whole, however long: only what a reader takes is limited.
+  const std::int32_t count = entry.record.storedCount();
   dataBase_.RefuseBeyondLimit(std::int64_t{pending_.entryCount} + 1,
                               std::int64_t{pending_.lastPointRecord} + count);
   const std::size_t length = PointRecordLength(dataBase_.units());

@@ -371,7 +371,8 @@ class DataBaseWriter {
   /// Returns the number the entry will have.
   std::int32_t Append(const EntryValues& values, std::span<const Point> points);
   /// Appends the live entry `entry` of `source`, a data base of the same units, with its code, its
-  /// parameters and the points a reader takes, copying their stored records. The bytes written
+  /// parameters and every point it stores (more than a reader takes, for a long one), copying
+  /// their stored records. The bytes written
   /// are those that Append of the points read back would write (a stored number that reads
   /// back as another is written as that other); only the decoding is saved. Returns the number
   /// the entry will have. Another kind of units, or an entry that is not live, is a fault of

@@ -80,4 +80,13 @@ PostingRow ReadPostingRow(text::ItemReader& reader, PostingLayout layout, std::i
   return result;
 }
 
+void CheckIdCanBeWritten(std::string_view id, std::int64_t row, std::string_view fileName) {
+  if (id.find('"') == std::string_view::npos)
+    return;
+  const std::size_t end = id.find_last_not_of(' ');
+  throw PostingDataError("ROW " + std::to_string(row) + " OF " + std::string(fileName) + ": ID " +
+                         std::string(id.substr(0, end + 1)) +
+                         " HOLDS A DOUBLE QUOTE AND CANNOT BE WRITTEN");
+}
+
 }  // namespace orv::formats

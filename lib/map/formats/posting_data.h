@@ -22,6 +22,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "map/database/records.h"
@@ -66,5 +67,10 @@ std::vector<std::string> ReadPostingHeader(text::ItemReader& reader, std::int64_
 /// a hemisphere letter is none of N, S, E and W.
 PostingRow ReadPostingRow(text::ItemReader& reader, PostingLayout layout, std::int64_t valueCount,
                           std::int64_t row);
+
+/// Refuses (PostingDataError, naming the row of the posting file `fileName`) an ID that cannot
+/// be written back between double quotes, as posting and data matrix files hold it: one that
+/// holds a double quote itself would end the item early and swallow the items after it.
+void CheckIdCanBeWritten(std::string_view id, std::int64_t row, std::string_view fileName);
 
 }  // namespace orv::formats

@@ -83,10 +83,12 @@ TEST_F(RawCopyTest, WritesTheBytesOfACopyOfThePointsReadBack) {
       const IndexEntry index = source.ReadIndexEntry(n);
       if (!index.record.isLive())
         continue;
-      const Entry entry = source.ReadEntry(n);
-      EXPECT_EQ(rawWriter.AppendCopy(source, index),
-                decodedWriter.Append({entry.record.code, entry.record.p1, entry.record.p2},
-                                     entry.points));
+      // Every point stored is copied, those beyond what a reader takes (entry 7) too.
+      const std::vector<Point> stored =
+          source.ReadPoints(index.record.firstRecord, index.record.storedCount());
+      EXPECT_EQ(
+          rawWriter.AppendCopy(source, index),
+          decodedWriter.Append({index.record.code, index.record.p1, index.record.p2}, stored));
     }
     rawWriter.Finish();
     decodedWriter.Finish();
@@ -95,6 +97,7 @@ TEST_F(RawCopyTest, WritesTheBytesOfACopyOfThePointsReadBack) {
     EXPECT_NE(FileBytes("RAW.LSF").substr(100), FileBytes("SOURCE.LSF").substr(100))
         << "the patched numbers are written as they read";
     EXPECT_EQ(raw.ReadDataBaseHeader().index.entryCount, 399);
+    EXPECT_EQ(raw.ReadIndexEntry(6).record.storedCount(), 5003);
   }
 }
 

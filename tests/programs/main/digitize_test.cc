@@ -143,19 +143,88 @@ TEST_F(DigitizeTest, TextIsAppendedToTheCodedTextFileAndAQuoteIsRefused) {
   EXPECT_EQ(fake.keys.remaining(), 0u);
 }
 
-TEST_F(DigitizeTest, MoreThan5000PointsAreRefused) {
-  fake.keys.Type(kRegistrationAnswers);
-  std::vector<std::string> points;
-  for (int i = 0; i < 5001; ++i)
-    points.push_back(At(1 + (i % 100) * 0.1, 1 + (i / 100) * 0.1));
-  points.push_back(At(19, 9, 1));
-  Tablet(Concat(
-      {Registration(), {Key(1), Key(kA), Key(kA), Key(kA)}, points, {Key(9), Key(9), Key(9)}}));
+TEST_F(DigitizeTest, TextsAppendedToAFileEndingInCtrlZOrWithoutALineEndTakeTheNextNumbers) {
+  const struct {
+    std::string before;
+    std::string kept;  ///< what the file holds before the new blocks
+  } cases[] = {
+      {"   1,\"OLD\"\r\n     \"EOT\"\r\n\x1a", "   1,\"OLD\"\r\n     \"EOT\"\r\n"},
+      {"   1,\"OLD\"\r\n     \"EOT\"", "   1,\"OLD\"\r\n     \"EOT\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    Put("LABELS.TXT", c.before);
+    database::DataBaseHeader header;
+    header.title = "SHEET";
+    header.corners = kCorners;
+    database::MapDataBase::Create("MAP", database::Units::kCartesian, header);
+    fake.keys.Type(kRegistrationAnswers).Type("FIRST\n").Type(" ").Type("SECOND\n").Type(" ");
+    Tablet(Concat({Registration(),
+                   {Key(5), Key(1), Key(0), Key(kA), Key(kA), At(5, 5, 1)},
+                   {Key(5), Key(1), Key(0), Key(kA), Key(kA), At(6, 6, 1)},
+                   {Key(9), Key(9), Key(9)}}));
+    Session session = MakeSession();
+    Digitize(session);
+    EXPECT_EQ(Contents("LABELS.TXT"), c.kept +
+                                          "   2,\"FIRST\"\r\n     \"EOT\"\r\n"
+                                          "   3,\"SECOND\"\r\n     \"EOT\"\r\n");
+    database::MapDataBase map = OpenMap();
+    EXPECT_EQ(map.ReadIndexEntry(1).record.p1, 2);
+    EXPECT_EQ(map.ReadIndexEntry(2).record.p1, 3);
+  }
+}
+
+TEST_F(DigitizeTest, ATextLongerThanTheMessageRowIsTakenWhole) {
+  std::string text;
+  for (int i = 0; text.size() < 100; ++i)
+    text += "WORD" + std::to_string(i) + ' ';
+  text.pop_back();
+  fake.keys.Type(kRegistrationAnswers).Type(text + "\n").Type(" ");
+  Tablet(Concat({Registration(),
+                 {Key(5), Key(1), Key(0), Key(kA), Key(kA), At(5, 5, 1)},
+                 {Key(9), Key(9), Key(9)}}));
   Session session = MakeSession();
   Digitize(session);
-  database::MapDataBase map = OpenMap();
-  EXPECT_EQ(map.ReadIndexEntry(1).record.storedCount(), 5000);
-  EXPECT_EQ(map.ReadDataBaseHeader().index.lastPointRecord, 5 + 5000);
+  EXPECT_EQ(Contents("LABELS.TXT"), "   1,\"" + text + "\"\r\n     \"EOT\"\r\n");
+  EXPECT_EQ(OpenMap().ReadIndexEntry(1).record.p1, 1);
+}
+
+TEST_F(DigitizeTest, PointsStopWhereTheClosingPointStillFitsIn5000) {
+  // A point is refused once END POL's reading and the closing point would not fit after it: a
+  // line ends at 4998 points and its END reading, an area closes at 5000 with END POL's vertex.
+  const struct {
+    int endKey;
+    std::int32_t stored;
+  } cases[] = {{1, 4999}, {2, 5000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.endKey);
+    database::DataBaseHeader header;
+    header.title = "SHEET";
+    header.corners = kCorners;
+    database::MapDataBase::Create("MAP", database::Units::kCartesian, header);
+    fake.keys.Type(kRegistrationAnswers);
+    std::vector<std::string> points;
+    for (int i = 0; i < 5001; ++i)
+      points.push_back(At(1 + (i % 100) * 0.1, 1 + (i / 100) * 0.1));
+    points.push_back(At(19, 9, c.endKey));
+    Tablet(Concat({Registration(),
+                   {Key(4), Key(1), Key(0), Key(kA), Key(kA)},
+                   points,
+                   {Key(9), Key(9), Key(9)}}));
+    Session session = MakeSession();
+    Digitize(session);
+    database::MapDataBase map = OpenMap();
+    EXPECT_EQ(map.ReadIndexEntry(1).record.storedCount(), c.stored);
+    EXPECT_EQ(map.ReadDataBaseHeader().index.lastPointRecord, 5 + c.stored);
+    const database::Entry entry = map.ReadEntry(1);
+    // The END reading is kept in either case; END POL closes on the first point.
+    const std::size_t endVertex = c.endKey == 1 ? entry.points.size() - 1 : entry.points.size() - 2;
+    EXPECT_NEAR(entry.points[endVertex].first, 19, 1e-3);
+    EXPECT_NEAR(entry.points[endVertex].second, 9, 1e-3);
+    if (c.endKey == 2) {
+      EXPECT_EQ(entry.points.back(), entry.points.front());
+    }
+  }
 }
 
 TEST_F(DigitizeTest, MenuModeEndCellsAreKeysNotVertices) {

@@ -84,6 +84,38 @@ TEST_F(PlotTest, PlotFileHoldsTheSetUpTheEntriesAndThePenPutAway) {
                                       kPlottedEntries + Lines({"SP 0;"}));
 }
 
+TEST_F(PlotTest, APlotFileNamedLikeTheDataBaseOrItsControlFileIsRefusedAndAskedAgain) {
+  // The keys end at the question asked again, so the refusal is still on the screen.
+  const std::string index = Contents("MAP.NDX");
+  const std::string points = Contents("MAP.LSF");
+  const struct {
+    const char* keys;
+    const char* refusal;
+  } cases[] = {
+      {"d\rmap.ndx\r", "FILE map.ndx IS AN INPUT (MAP.NDX) AND WOULD BE DESTROYED"},
+      {"d\r./Map.Lsf\r", "FILE ./Map.Lsf IS AN INPUT (MAP.LSF) AND WOULD BE DESTROYED"},
+      {"d\rmap.plt\r0,0,10000,7500\r\r", "FILE map.plt IS AN INPUT (MAP.PLT) AND WOULD BE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Restart("2\rMAP\r 8\r");
+    fake.keys.Type(c.keys);
+    EXPECT_EQ(RunOrvane(), std::nullopt);
+    const std::string screen = Screen();
+    EXPECT_NE(screen.find(std::string(c.refusal)), std::string::npos) << screen;
+    EXPECT_NE(screen.find("PLEASE ENTER ANOTHER NAME\nENTER DISK FILENAME:"), std::string::npos)
+        << screen;
+    EXPECT_EQ(Contents("MAP.NDX"), index);
+    EXPECT_EQ(Contents("MAP.LSF"), points);
+    EXPECT_EQ(Contents("MAP.PLT"), ControlFile());
+  }
+  // The name asked again is the one written.
+  Restart("2\rMAP\r 8\rd\rMAP.PLT\r0,0,10000,7500\r\rPLOT.HPG\r\r\r\r10\r");
+  ASSERT_EQ(RunOrvane(), 0) << Screen();
+  EXPECT_TRUE(Contents("PLOT.HPG").ends_with(kPlottedEntries + Lines({"SP 0;"})));
+  EXPECT_EQ(Contents("MAP.PLT"), ControlFile());
+}
+
 TEST_F(PlotTest, CornerBracesOpenIntoTheMapAtEachCorner) {
   // The corners with the offsets: NW (0.5, 3), SW (0.5, 0.5), SE (5.5, 0.5), NE (5.5, 3)
   // inches. Brace 50 is two strokes of 2.5 symbol units, 250 plotter units at size 100, along

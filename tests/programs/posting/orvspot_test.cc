@@ -280,6 +280,20 @@ TEST_F(OrvspotTest, ASaveThatFailsKeepsTheChangesAndTheRunModified) {
   EXPECT_FALSE(std::filesystem::exists("NO"));
 }
 
+TEST_F(OrvspotTest, AnIdHoldingADoubleQuoteIsNamedAndNothingIsSaved) {
+  // Written between quotes, the ID would end at its own quote and swallow the row's numbers.
+  // The keys end at the key wait after the message.
+  fake.mouse.SetPresent(false);
+  Put("PTS.DAT",
+      "ID,X,Y\r\n\"A1\",2,3,0,0,0,5\r\nCORE 12\",5,5,90,0,0,15\r\n\"C3\",8,8,180,9,9,25\r\n");
+  ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "S\nF50\nA\rAA45\nXX" + "HNEW.DAT\n"), std::nullopt);
+  EXPECT_THAT(
+      Screen(),
+      HasSubstr("ROW 2 OF PTS.DAT: ID CORE 12\" HOLDS A DOUBLE QUOTE AND CANNOT BE WRITTEN"));
+  EXPECT_THAT(Screen(), HasSubstr("NOTHING IS SAVED - THE CHANGES ARE KEPT IN MEMORY"));
+  EXPECT_FALSE(std::filesystem::exists("NEW.DAT"));
+}
+
 TEST_F(OrvspotTest, OnlyYesLeavesUnsavedChangesBehind) {
   fake.mouse.SetPresent(false);
   // A label turned on the screen, then Q at the posting menu.
@@ -293,6 +307,22 @@ TEST_F(OrvspotTest, OnlyYesLeavesUnsavedChangesBehind) {
     else
       EXPECT_TRUE(screen.ends_with("ENTER FILENAME FOR OUTPUT:")) << answer << screen;
   }
+}
+
+TEST_F(OrvspotTest, ARefusedLaterSectionAsksAboutUnsavedChangesBeforeTheProgramEnds) {
+  // The second variable section has a class whose low value is above its high value.
+  fake.mouse.SetPresent(false);
+  Put("CTL2.CTL", CartesianControl("PTS.DAT", "3,1,1",
+                                   {"1,2,\"AGE\"", "0,10,2,1,100,Y", "10,20,12,2,100,N",
+                                    "1,1,\"AGAIN\"", "10,0,2,1,100,Y"}));
+  const std::string changed = OpenCartesian("CTL2.CTL") + "S\nF50\nA\rAA45\nXXX" + "N\n";
+  EXPECT_EQ(Run(changed), std::nullopt);
+  EXPECT_THAT(Screen(), HasSubstr("LOW VALUE IS GREATER THAN HIGH VALUE FOR CLASS\n"
+                                  "HIT ANY KEY TO CONTINUE"));
+  fake.display.Clear();
+  EXPECT_EQ(Run(changed + " Y\n"), 1);
+  EXPECT_THAT(Screen(), HasSubstr("YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!\n"
+                                  "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): Y"));
 }
 
 TEST_F(OrvspotTest, AFoundPointOffersItsKeysInTheKeyColour) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,7 @@ TEST_F(ExecutableTest, OrvjoinAsksAgainAndLeavesAnOutputIntactWhenWritingFails) 
     std::ofstream("A.SEC", std::ios::binary)
         << "24000\r\nPT, 0 100\r\nPT, 5 110\r\nEOP, 5 110\r\nEOC, 0 0\r\n";
     std::ofstream("OUT.SEC", std::ios::binary) << "OLD\r\n";
+    std::ofstream("OUT.SEC.$$$", std::ios::binary) << "MINE\r\n";
     std::ofstream("keys.txt", std::ios::binary) << "MISSING.SEC\nA.SEC\n\nOUT.SEC\nOUT.SEC\n";
   }
   // The first write of the output fails as a full disk would; the second answer succeeds.
@@ -292,6 +294,13 @@ TEST_F(ExecutableTest, OrvjoinAsksAgainAndLeavesAnOutputIntactWhenWritingFails) 
   EXPECT_EQ(ReadFile("OUT.SEC"),
             " 24000 \r\nPT,      0.000     100\r\nPT,      5.000     110\r\n"
             "EOP,     5.000     110\r\nEOC,     0.000       0\r\n");
+  // A user's file of any name beside the output is left alone, and nothing else is left.
+  EXPECT_EQ(ReadFile("OUT.SEC.$$$"), "MINE\r\n");
+  std::set<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator("."))
+    names.insert(file.path().filename().string());
+  EXPECT_EQ(names,
+            (std::set<std::string>{"A.SEC", "OUT.SEC", "OUT.SEC.$$$", "config", "keys.txt"}));
 }
 
 TEST_F(ExecutableTest, OrvjoinWarnsOfTheDroppedMeetingPointAsItWritesTheOutput) {

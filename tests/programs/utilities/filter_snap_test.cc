@@ -100,6 +100,44 @@ TEST_F(UtilitiesTest, AFilterByCodeAsksAgainAfterEachPass) {
   EXPECT_EQ(out[0].record.p2, 4);
 }
 
+TEST_F(UtilitiesTest, AnEntryOfMoreThan5000PointsIsCarriedWhole) {
+  // A zigzag of 6000 points: subset, merge and snap carry all of them; the filter thins them
+  // but works on the whole line, so that its last point, which it always keeps, is written.
+  std::vector<Point> zigzag;
+  for (int i = 0; i < 6000; ++i)
+    zigzag.push_back({i * 0.001, static_cast<double>(i % 2)});
+  const TestEntry entries[] = {Entry(5, zigzag)};
+  MakeDataBase("IN", Units::kCartesian, "T", kSquareCorners, entries);
+  const struct {
+    const char* operation;
+    const char* keys;
+    bool thinned;
+  } cases[] = {
+      {"subset", "1\rIN\rOUT\r-1\r16\r", false},
+      {"merge", "7\rC\rOUT\rT\r\r2\r10,20\r30,40\rIN\r0,0\r1,1\r0\r\r16\r", false},
+      {"filter", "9\rIN\rOUT\r0.5\r-1\r16\r", true},
+      {"snap", "10\rIN\rOUT\r0.5\r16\r", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.operation);
+    std::filesystem::remove("OUT.NDX");
+    std::filesystem::remove("OUT.LSF");
+    RunMenu(c.keys);
+    database::MapDataBase out = Open("OUT");
+    ASSERT_EQ(out.ReadDataBaseHeader().index.entryCount, 1);
+    const database::IndexEntryRecord record = out.ReadIndexEntry(1).record;
+    if (c.thinned) {
+      EXPECT_GT(record.storedCount(), 5000);
+    } else {
+      EXPECT_EQ(record.storedCount(), 6000);
+    }
+    EXPECT_EQ(out.header().index.lastPointRecord, 5 + record.storedCount());
+    const std::vector<Point> points = out.ReadPoints(record.firstRecord, record.storedCount());
+    EXPECT_NEAR(points.back().first, 5.999, 1e-5);
+    EXPECT_EQ(points.back().second, 1);
+  }
+}
+
 // --- snapping -------------------------------------------------------------------------------
 
 TEST(NodeIndex, NearestWithinTheDistanceAndTheFirstOfEquals) {

@@ -220,5 +220,17 @@ TEST_F(UtilitiesTest, APostingFileThatEndsEarlyKeepsTheRowsBefore) {
   EXPECT_EQ(Contents("M.TXT"), "    1 \"A           \"     7.00000\r\n");
 }
 
+TEST_F(UtilitiesTest, AnIdHoldingADoubleQuoteIsNamedAndTheRowsBeforeItKept) {
+  // Written between quotes, the ID would end at its own quote and the next rows would read
+  // back swallowed or misnumbered.
+  Put("POST.DAT", "\"A\",1,1,0,0,0,7\r\nCORE 12\",2,2,0,0,0,8\r\n\"C\",3,3,0,0,0,9\r\n");
+  RunMenu("15\rPOST.DAT\rC\r3,1,0\rOUT\rT\r1\r5,5\r100\rM.TXT\rK16\r");
+  EXPECT_THAT(
+      transcript(),
+      HasSubstr("ROW 2 OF POST.DAT: ID CORE 12\" HOLDS A DOUBLE QUOTE AND CANNOT BE WRITTEN"));
+  EXPECT_EQ(Entries("OUT").size(), 1u);
+  EXPECT_EQ(Contents("M.TXT"), "    1 \"A           \"     7.00000\r\n");
+}
+
 }  // namespace
 }  // namespace orv::orvtools
