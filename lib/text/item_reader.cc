@@ -219,10 +219,11 @@ double ItemReader::ReadDouble() {
 std::string ItemReader::ReadString() {
   BeginItem();
   std::string value;
+  quoteOpen_ = false;
   if (Peek() == '"') {
     Get();
     TakeUntil([](int c) { return c == '"'; }, &value, false);
-    Get();  // the closing quote, when there is one
+    quoteOpen_ = Get() != '"';  // the closing quote, when there is one
   } else {
     TakeUntil([](int c) { return c == ',' || c == kCr; }, &value, true);
     std::size_t first = value.find_first_not_of(" \t");

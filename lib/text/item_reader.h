@@ -147,6 +147,9 @@ class ItemReader {
   bool AtEnd() { return source_.OnlyBlanksLeft(); }
   /// What ended the last item read.
   Separator lastSeparator() const { return separator_; }
+  /// Whether the last string item read began with a double quote and ran to the end of the
+  /// source with no closing one: the next quote appended to the source would end it.
+  bool lastQuoteOpen() const { return quoteOpen_; }
   const std::string& name() const { return name_; }
 
  private:
@@ -173,6 +176,7 @@ class ItemReader {
   platform::ByteSource& source_;
   std::string name_;
   Separator separator_ = Separator::kNone;
+  bool quoteOpen_ = false;
   std::string numberText_;  ///< kept between reads, so that reading a number allocates nothing
 };
 

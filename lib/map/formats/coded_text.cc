@@ -61,6 +61,12 @@ CodedTextFile ReadCodedTextFile(text::ItemReader& reader) {
       block.lines.push_back(std::move(line));
     }
     blocks.push_back(std::move(block));
+    // The item ran to the end of the file: a block appended after it would be read into it.
+    if (reader.lastQuoteOpen()) {
+      return CodedTextFile(std::move(blocks), "CODED TEXT FILE " + reader.name() +
+                                                  " ENDS INSIDE A QUOTED TEXT: ITS LAST DOUBLE "
+                                                  "QUOTE IS NOT CLOSED");
+    }
   }
   return CodedTextFile(std::move(blocks));
 }

@@ -86,6 +86,22 @@ TEST(CodedTextFile, RefusesTextsThatWouldCorruptLaterBlocks) {
   }
   EXPECT_EQ(Contents(cut), "   1,\"A\"\r\n");
 
+  // An end line whose quote is not closed reads as "EOT" to the end of the file; the quote of a
+  // block appended after it would end that item, swallowing the block into block 1.
+  const std::string open = dir.Write("OPEN.TXT", "   1,\"A\"\r\n     \"EOT");
+  const CodedTextFile read = ReadCodedTextFile(open);
+  ASSERT_NE(read.Find(1), nullptr);
+  EXPECT_TRUE(read.blocks().back().ended);
+  try {
+    AppendTextBlock(open, "B");
+    ADD_FAILURE() << "appended after an open quote";
+  } catch (const CodedTextError& error) {
+    EXPECT_EQ(std::string(error.what()), "CODED TEXT FILE " + open +
+                                             " ENDS INSIDE A QUOTED TEXT: ITS LAST DOUBLE QUOTE "
+                                             "IS NOT CLOSED");
+  }
+  EXPECT_EQ(Contents(open), "   1,\"A\"\r\n     \"EOT");
+
   // A number past 2^24 could not be told from its neighbour in an entry's P1, which would then
   // show another block's text; far past it the number would not even fit a whole number.
   for (const std::string_view highest : {"16777216", "99999999999999999999"}) {
