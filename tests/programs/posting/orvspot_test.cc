@@ -325,6 +325,33 @@ TEST_F(OrvspotTest, ARefusedLaterSectionAsksAboutUnsavedChangesBeforeTheProgramE
                                   "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): Y"));
 }
 
+/// A plotter whose sheet was moved between the registered plot and its replay.
+class MovedSheetPorts final : public platform::Ports {
+ public:
+  std::unique_ptr<platform::Device> OpenTablet(std::string_view) override { return nullptr; }
+  std::unique_ptr<platform::Device> OpenPlotter(std::string_view) override {
+    return std::make_unique<testing::FakePlotter>(opened++ == 0 ? first : moved);
+  }
+  std::shared_ptr<testing::FakePlotterState> first = std::make_shared<testing::FakePlotterState>();
+  std::shared_ptr<testing::FakePlotterState> moved = std::make_shared<testing::FakePlotterState>(
+      platform::PlotterSheet{{250, 596}, {10250, 7800}});
+  int opened = 0;
+};
+
+TEST_F(OrvspotTest, AMovedSheetAsksAboutUnsavedChangesBeforeTheProgramEnds) {
+  fake.mouse.SetPresent(false);
+  MovedSheetPorts movedPorts;
+  const std::string changed = OpenCartesian("CTL.CTL") + "S\nF50\nA\rAA45\nXXX";
+  fake.keys.Type(changed + "PR\n \n\n" + " " + "Y\n");
+  EXPECT_EQ(testing::RunOnFakes(orvspot::Run, fake, {movedPorts, printer, shell},
+                                (root() / "config").string()),
+            1);
+  EXPECT_EQ(movedPorts.opened, 2);
+  EXPECT_THAT(Screen(), HasSubstr("PAPER HAS BEEN MOVED!! STOPPING"));
+  EXPECT_THAT(Screen(), HasSubstr("YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!\n"
+                                  "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): Y"));
+}
+
 TEST_F(OrvspotTest, AFoundPointOffersItsKeysInTheKeyColour) {
   fake.mouse.SetPresent(false);
   ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "S\nF50\nA\r"), std::nullopt);
