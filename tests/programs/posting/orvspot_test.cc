@@ -340,14 +340,20 @@ class MovedSheetPorts final : public platform::Ports {
 
 TEST_F(OrvspotTest, AMovedSheetAsksAboutUnsavedChangesBeforeTheProgramEnds) {
   fake.mouse.SetPresent(false);
-  MovedSheetPorts movedPorts;
-  const std::string changed = OpenCartesian("CTL.CTL") + "S\nF50\nA\rAA45\nXXX";
-  fake.keys.Type(changed + "PR\n \n\n" + " " + "Y\n");
-  EXPECT_EQ(testing::RunOnFakes(orvspot::Run, fake, {movedPorts, printer, shell},
-                                (root() / "config").string()),
-            1);
-  EXPECT_EQ(movedPorts.opened, 2);
+  const std::string changed = OpenCartesian("CTL.CTL") + "S\nF50\nA\rAA45\nXXX" + "PR\n \n\n";
+  const auto run = [&](const std::string& keys) {
+    MovedSheetPorts movedPorts;
+    fake.display.Clear();
+    fake.keys.Type(keys);
+    const std::optional<int> status = testing::RunOnFakes(
+        orvspot::Run, fake, {movedPorts, printer, shell}, (root() / "config").string());
+    EXPECT_EQ(movedPorts.opened, 2);
+    return status;
+  };
+  // The stop stays until a key, then the unsaved changes are offered.
+  EXPECT_EQ(run(changed), std::nullopt);
   EXPECT_THAT(Screen(), HasSubstr("PAPER HAS BEEN MOVED!! STOPPING"));
+  EXPECT_EQ(run(changed + " Y\n"), 1);
   EXPECT_THAT(Screen(), HasSubstr("YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!\n"
                                   "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): Y"));
 }
