@@ -219,7 +219,7 @@ void ForEachSelectedEntry(MapDataBase& input, const EntrySelection& selected,
   for (const database::IndexEntry& index : input.Entries(damage, {.selected = selected})) {
     entry.number = index.number;
     entry.record = index.record;
-    entry.points = input.ReadPoints(index.record.firstRecord, index.count);
+    entry.points = ReadWholeEntry(input, index);
     take(entry);
   }
 }
@@ -231,18 +231,6 @@ void ShowLeftOut(platform::Console& console, const database::DamageReport& damag
 std::vector<database::Point> ReadWholeEntry(const MapDataBase& input,
                                             const database::IndexEntry& index) {
   return input.ReadPoints(index.record.firstRecord, index.record.storedCount());
-}
-
-void ForEachSelectedWholeEntry(MapDataBase& input, const EntrySelection& selected,
-                               database::DamageReport& damage,
-                               const std::function<void(const database::Entry&)>& take) {
-  database::Entry entry;
-  for (const database::IndexEntry& index : input.Entries(damage, {.selected = selected})) {
-    entry.number = index.number;
-    entry.record = index.record;
-    entry.points = ReadWholeEntry(input, index);
-    take(entry);
-  }
 }
 
 void ShowEntryCount(platform::Display& display, std::int32_t entryCount) {

@@ -141,17 +141,13 @@ std::optional<DataBasePair> OpenDataBasePair(platform::Console& console);
 using EntrySelection = std::function<bool(const database::IndexEntryRecord&)>;
 
 /// Calls `take` with every live entry of `input` that `selected` takes, in entry order, with
-/// the points a reader takes (at most 5000). A damaged entry that `selected` takes is added to
-/// `damage` and left out; the operation names them when it is done (ShowLeftOut).
+/// every point the entry stores, however many: an operation that computes on the points or
+/// writes them loses none. A damaged entry that `selected` takes is added to `damage` and left
+/// out; the operation names them when it is done (ShowLeftOut).
 void ForEachSelectedEntry(database::MapDataBase& input, const EntrySelection& selected,
                           database::DamageReport& damage,
                           const std::function<void(const database::Entry&)>& take);
-/// The same with every point the entry stores, however many, for an operation that computes
-/// on the points and writes them all.
-void ForEachSelectedWholeEntry(database::MapDataBase& input, const EntrySelection& selected,
-                               database::DamageReport& damage,
-                               const std::function<void(const database::Entry&)>& take);
-/// Every point `index` stores, as ForEachSelectedWholeEntry reads them.
+/// Every point `index` stores, as ForEachSelectedEntry reads them.
 std::vector<database::Point> ReadWholeEntry(const database::MapDataBase& input,
                                             const database::IndexEntry& index);
 /// The same with the index entries alone, for an operation that copies points as stored.

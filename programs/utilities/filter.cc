@@ -163,7 +163,7 @@ void FilterDataBase(platform::Console& console) {
   std::vector<database::Point> kept;
   database::DamageReport damage;
   for (float code = AskCode(console); code != 0; code = AskCode(console)) {
-    ForEachSelectedWholeEntry(
+    ForEachSelectedEntry(
         pair.input,
         [code](const database::IndexEntryRecord& record) {
           return (code == -1 || record.code == code) && record.lastRecord > 0;

@@ -128,7 +128,7 @@ void MergeDataBases(platform::Console& console) {
       continue;
     }
     std::vector<database::Point> points;
-    ForEachSelectedWholeEntry(*input, all, damage, [&](const database::Entry& entry) {
+    ForEachSelectedEntry(*input, all, damage, [&](const database::Entry& entry) {
       points.clear();
       for (const database::Point& point : entry.points)
         points.push_back(TransformPoint(*transform, point));

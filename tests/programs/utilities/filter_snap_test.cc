@@ -136,6 +136,11 @@ TEST_F(UtilitiesTest, AnEntryOfMoreThan5000PointsIsCarriedWhole) {
     EXPECT_NEAR(points.back().first, 5.999, 1e-5);
     EXPECT_EQ(points.back().second, 1);
   }
+  // The export writes the whole entry too: its count, then every point to the last.
+  RunMenu("2\rIN\rOUT.ASC\r-1\r16\r");
+  const std::string exported = Contents("OUT.ASC");
+  EXPECT_NE(exported.find("\r\n     1 6000    5      3      4\r\n"), std::string::npos);
+  EXPECT_TRUE(exported.ends_with("                    5.999000        1.000000\r\n"));
 }
 
 // --- snapping -------------------------------------------------------------------------------
