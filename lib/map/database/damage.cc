@@ -27,7 +27,7 @@ std::string NumberList(const std::vector<std::int32_t>& numbers) {
 
 }  // namespace
 
-DamagedEntry::DamagedEntry(std::string name, std::int32_t number, std::string reason)
+DamagedEntry::DamagedEntry(const std::string& name, std::int32_t number, std::string reason)
     : DataBaseError(name,
                     "ENTRY " + std::to_string(number) + " OF " + name + " IS DAMAGED: " + reason),
       number_(number),
@@ -117,7 +117,7 @@ void EntryRange::Iterator::Advance() {
     } else if (range.walk_.take == EntryTake::kLive) {
       continue;
     }
-    entry_ = std::move(entry);
+    entry_ = entry;
     range.next_ += step;
     return;
   }

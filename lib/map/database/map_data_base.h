@@ -69,7 +69,7 @@ class DamagedDataBase : public DataBaseError {
 /// alone: `what()` is "ENTRY n OF NAME IS DAMAGED: " and the reason.
 class DamagedEntry : public DataBaseError {
  public:
-  DamagedEntry(std::string name, std::int32_t number, std::string reason);
+  DamagedEntry(const std::string& name, std::int32_t number, std::string reason);
   std::int32_t number() const { return number_; }
   /// Why, as a clause: "IT HOLDS RECORDS 8 TO 50 OF D.LSF, WHICH HAS 11".
   const std::string& reason() const { return reason_; }

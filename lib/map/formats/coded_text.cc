@@ -46,8 +46,8 @@ CodedTextFile ReadCodedTextFile(text::ItemReader& reader) {
     } catch (const platform::DeviceError& error) {
       if (error.number() != platform::ErrorNumber::kOverflow)
         throw;
-      return CodedTextFile(std::move(blocks),
-                           DamageAfter(reader.name(), "CODED TEXT FILE", blocks.size(), "BLOCK"));
+      std::string damage = DamageAfter(reader.name(), "CODED TEXT FILE", blocks.size(), "BLOCK");
+      return CodedTextFile(std::move(blocks), std::move(damage));
     }
     if (!number)
       continue;

@@ -50,8 +50,8 @@ DataMatrixFile ReadDataMatrixFile(text::ItemReader& reader, int itemsPerRecord) 
     } catch (const platform::DeviceError& error) {
       if (error.number() != platform::ErrorNumber::kOverflow)
         throw;
-      return DataMatrixFile(std::move(records),
-                            DamageAfter(reader.name(), "LABEL FILE", records.size(), "RECORD"));
+      std::string damage = DamageAfter(reader.name(), "LABEL FILE", records.size(), "RECORD");
+      return DataMatrixFile(std::move(records), std::move(damage));
     }
     if (!number)
       continue;
