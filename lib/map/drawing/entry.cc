@@ -17,6 +17,9 @@ namespace orv::drawing {
 namespace {
 
 using database::CodeClass;
+using formats::FillKind;
+using formats::kDoubleLineType;
+using formats::kNoLineType;
 using formats::PlotControlRow;
 
 constexpr float kDegree = 0.01745329F;
@@ -78,7 +81,11 @@ class EntryPainter {
   }
   void LoadFont(float number) { d_.services.LoadFont(static_cast<std::int16_t>(Round(number))); }
   std::uint16_t LineType(int type) { return SetLineType(device_, type, d_.lineTypes); }
-  int LineTypeOfRow() const { return t_ == 98 || t_ == 99 ? 0 : t_; }
+  /// The line type a line or an area outline is drawn in: solid for the double line and the
+  /// no-line types, which are no patterns.
+  int LineTypeOfRow() const {
+    return lineType_ == kDoubleLineType || lineType_ == kNoLineType ? 0 : lineType_;
+  }
   Ink InkOf(int colour, std::uint16_t style) const {
     return {.offset = d_.offset, .colour = colour, .style = style};
   }
@@ -89,15 +96,15 @@ class EntryPainter {
       d_.services.ReportTooManyCrossings();
     }
   }
-  const formats::TextBlock* FindBlock();
+  const formats::TextBlock* FindBlock(std::string_view codedTextFile);
 
   // --- the steps ----------------------------------------------------------------------------
   void Draft();
   void Lines();
   void SymbolEntry();
   /// The label of a symbol entry, or std::nullopt (reported) when its file or record is missing.
-  std::optional<std::string> LabelText();
-  void PlaceLabel(const std::string& label, float size);
+  std::optional<std::string> LabelText(const formats::SymbolRowView& row);
+  void PlaceLabel(const formats::SymbolRowView& row, const std::string& label, float size);
   void OrientedSymbol();
   void SymbolSet();
   void Area();
@@ -113,7 +120,8 @@ class EntryPainter {
   std::span<const Point> points_;
   const PlotControlRow* row_ = nullptr;
   CodeClass class_ = CodeClass::kNone;
-  int t_ = 0;
+  /// The row's line type (lines) or outline type (areas), rounded; 0 for the other classes.
+  int lineType_ = 0;
   int colour_ = 0;
   std::uint16_t style_ = 0;
   float p2_ = 0;
@@ -132,12 +140,17 @@ float EntryPainter::Draw() {
   if (points_.empty()) {
     return p2_;
   }
-  t_ = Round(row_->C(3));
+  if (class_ == CodeClass::kLine || class_ == CodeClass::kSmoothedLine) {
+    lineType_ = Round(formats::LineView(*row_).lineType);
+  } else if (class_ == CodeClass::kArea || class_ == CodeClass::kArea800) {
+    lineType_ = Round(formats::AreaView(*row_).outlineType);
+  }
   colour_ = device_.SelectPen(PenColour(row_->pen()));
 
-  if (class_ == CodeClass::kSymbol || class_ == CodeClass::kText ||
-      class_ == CodeClass::kSmoothedText) {
-    LoadFont(row_->C(5));
+  if (class_ == CodeClass::kSymbol) {
+    LoadFont(formats::SymbolView(*row_).font);
+  } else if (class_ == CodeClass::kText || class_ == CodeClass::kSmoothedText) {
+    LoadFont(formats::TextView(*row_).font);
   }
   if (d_.draft && d_.rules.draftLoadsFontZero && d_.services.loadedFont() == nullptr) {
     d_.services.LoadFont(0);
@@ -224,11 +237,12 @@ void EntryPainter::Draft() {
 }
 
 void EntryPainter::Lines() {
-  if (row_->C(4) != 0 && t_ != 98) {
-    const float number = static_cast<float>(Round(row_->C(4)));
+  const formats::LineRowView row = formats::LineView(*row_);
+  if (row.symbol != 0 && lineType_ != kDoubleLineType) {
+    const float number = static_cast<float>(Round(row.symbol));
     LineType(0);
-    const int colour = device_.SelectPen(PenColour(row_->C(6)));
-    const float spacing = Scaled(row_->C(5));
+    const int colour = device_.SelectPen(PenColour(row.symbolPen));
+    const float spacing = Scaled(row.symbolSpacing);
     if (spacing > 0) {
       const float size = Scaled(e_.p2 == 0 ? 100.0F : e_.p2);
       float d = -spacing / 2;
@@ -263,14 +277,14 @@ void EntryPainter::Lines() {
         }
       }
     }
-    colour_ = device_.SelectPen(PenColour(row_->pen()));
+    colour_ = device_.SelectPen(PenColour(row.pen));
     style_ = LineType(LineTypeOfRow());
   }
-  if (t_ == 99) {
+  if (lineType_ == kNoLineType) {
     return;
   }
-  if (t_ == 98) {
-    const float distance = Scaled(row_->C(5));
+  if (lineType_ == kDoubleLineType) {
+    const float distance = Scaled(row.halfDistance);
     DrawClippedPolyline(device_, OffsetPolyline(points_, distance, Side::kLeft), d_.window,
                         InkOf(colour_, 0));
     DrawClippedPolyline(device_, OffsetPolyline(points_, distance, Side::kRight), d_.window,
@@ -284,14 +298,15 @@ void EntryPainter::SymbolEntry() {
   if (!Inside(points_.front())) {
     return;
   }
+  const formats::SymbolRowView row = formats::SymbolView(*row_);
   // Rounded as the row holds it, then scaled; only the label's sizes are rounded again.
-  const float size = Scaled(static_cast<float>(Round(row_->C(4))));
-  Symbol(points_.front(), static_cast<float>(Round(row_->C(3))),
+  const float size = Scaled(static_cast<float>(Round(row.size)));
+  Symbol(points_.front(), static_cast<float>(Round(row.symbol)),
          {.size = size, .angle = 0, .colour = colour_, .labelValue = e_.p2});
-  if (row_->text.empty()) {
+  if (row.labelFile.empty()) {
     return;
   }
-  std::optional<std::string> label = LabelText();
+  std::optional<std::string> label = LabelText(row);
   if (!label) {
     if (d_.rules.drawsPlainly) {
       Plain();
@@ -302,19 +317,19 @@ void EntryPainter::SymbolEntry() {
   if (!label->empty() && label->front() == ' ') {
     label->erase(0, 1);
   }
-  PlaceLabel(*label, size);
+  PlaceLabel(row, *label, size);
 }
 
-std::optional<std::string> EntryPainter::LabelText() {
-  const int item = Round(row_->C(7));
+std::optional<std::string> EntryPainter::LabelText(const formats::SymbolRowView& row) {
+  const int item = Round(row.item);
   if (item == 0) {
     return text::NumberText(e_.p1);
   }
   const formats::DataMatrixFile* file = nullptr;
   try {
-    file = &d_.services.labelFiles().DataMatrix(row_->text, Round(row_->C(6)));
+    file = &d_.services.labelFiles().DataMatrix(row.labelFile, Round(row.itemsPerRecord));
   } catch (const platform::DeviceError&) {
-    d_.services.ReportFileNotFound(row_->text);
+    d_.services.ReportFileNotFound(row.labelFile);
     return std::nullopt;
   } catch (const formats::DataMatrixError& refusal) {
     d_.services.ReportUnusableFile(refusal.what());
@@ -326,15 +341,16 @@ std::optional<std::string> EntryPainter::LabelText() {
     return std::nullopt;
   }
   if (record == nullptr) {
-    d_.services.ReportNotFoundIn(e_.p1, row_->text);
+    d_.services.ReportNotFoundIn(e_.p1, row.labelFile);
     return std::nullopt;
   }
   return record->Label(item);
 }
 
-void EntryPainter::PlaceLabel(const std::string& label, float size) {
-  const int lw = ScaledRounded(Round(row_->C(8) * 1016));
-  const int lh = ScaledRounded(Round(row_->C(9) * 1016));
+void EntryPainter::PlaceLabel(const formats::SymbolRowView& row, const std::string& label,
+                              float size) {
+  const int lw = ScaledRounded(Round(row.labelWidth * 1016));
+  const int lh = ScaledRounded(Round(row.labelHeight * 1016));
   const float p2 = e_.p2;
   const auto direction = static_cast<float>(static_cast<double>(p2) * kDegreeExact);
   const bool atSecond = points_.size() == 2;
@@ -373,8 +389,9 @@ void EntryPainter::OrientedSymbol() {
 void EntryPainter::SymbolSet() {
   const float number = static_cast<float>(Round(e_.p1));
   const float size = Scaled(e_.p2);
-  const bool random = row_->text == "Y";
-  const auto turn = static_cast<float>(static_cast<double>(Round(row_->C(4))) * kDegreeExact);
+  const formats::SymbolSetRowView row = formats::SymbolSetView(*row_);
+  const bool random = row.randomTurn;
+  const auto turn = static_cast<float>(static_cast<double>(Round(row.turn)) * kDegreeExact);
   for (const Point p : points_) {
     if (Inside(p)) {
       const float angle = random ? d_.services.Random() * 6.2831853F : turn;
@@ -384,43 +401,52 @@ void EntryPainter::SymbolSet() {
 }
 
 void EntryPainter::Area() {
-  const int fill = Round(row_->C(5));
-  if (fill != 0) {
-    const int fillColour = device_.SelectPen(PenColour(row_->C(10)));
-    const std::uint16_t fillStyle = LineType(Round(row_->C(11)));
+  const formats::AreaRowView row = formats::AreaView(*row_);
+  const formats::AreaFill fill = formats::FillOf(Round(row.fillType));
+  if (fill.kind != FillKind::kNone) {
+    const int fillColour = device_.SelectPen(PenColour(row.fillPen));
+    const std::uint16_t fillStyle = LineType(Round(row.fillLineType));
     const Ink ink = InkOf(fillColour, fillStyle);
-    const float spacing = row_->C(6);
-    const float angle = row_->C(7);
-    if (fill == 1 || fill == 4) {
-      Fill(HatchPolygon(device_, points_, angle, spacing, d_.window, ink));
-    } else if (fill == 2 || fill == 5) {
-      // A hatch that stops at too many crossings ends the area's fill: no cross-hatching
-      // follows it.
-      const FillOutcome first = HatchPolygon(device_, points_, angle, spacing, d_.window, ink);
-      Fill(first);
-      if (first == FillOutcome::kComplete) {
-        Fill(HatchPolygon(device_, points_, angle + 90, spacing, d_.window, ink));
+    switch (fill.kind) {
+      case FillKind::kHatch:
+        Fill(HatchPolygon(device_, points_, row.angle, row.spacing, d_.window, ink));
+        break;
+      case FillKind::kCrossHatch: {
+        // A hatch that stops at too many crossings ends the area's fill: no cross-hatching
+        // follows it.
+        const FillOutcome first =
+            HatchPolygon(device_, points_, row.angle, row.spacing, d_.window, ink);
+        Fill(first);
+        if (first == FillOutcome::kComplete) {
+          Fill(HatchPolygon(device_, points_, row.angle + 90, row.spacing, d_.window, ink));
+        }
+        break;
       }
-    } else if (fill == 3 || fill == 6) {
-      LineType(0);
-      const float number = static_cast<float>(Round(row_->C(8)));
-      const std::optional<formats::Symbol> symbol = d_.symbols.Find(number);
-      SymbolFill symbols{.step = row_->C(6),
-                         .rowSpacing = row_->C(7),
-                         .offset = d_.offset,
-                         .symbol = symbol ? &*symbol : nullptr,
-                         .size = static_cast<float>(Round(row_->C(9))),
-                         .colour = fillColour,
-                         .turn = {}};
-      if (row_->text == "Y") {
-        symbols.turn = [this] { return d_.services.Random() * 6.2831853F; };
+      case FillKind::kSymbols: {
+        LineType(0);
+        const float number = static_cast<float>(Round(row.fillSymbol));
+        const std::optional<formats::Symbol> symbol = d_.symbols.Find(number);
+        SymbolFill symbols{.step = row.spacing,
+                           .rowSpacing = row.angle,
+                           .offset = d_.offset,
+                           .symbol = symbol ? &*symbol : nullptr,
+                           .size = static_cast<float>(Round(row.fillSymbolSize)),
+                           .colour = fillColour,
+                           .turn = {}};
+        if (row.randomTurn) {
+          symbols.turn = [this] { return d_.services.Random() * 6.2831853F; };
+        }
+        Fill(FillWithSymbols(device_, points_, d_.window, symbols, Font()));
+        break;
       }
-      Fill(FillWithSymbols(device_, points_, d_.window, symbols, Font()));
+      case FillKind::kNone:
+      case FillKind::kOther:
+        break;
     }
     style_ = LineType(LineTypeOfRow());
-    colour_ = device_.SelectPen(PenColour(row_->pen()));
+    colour_ = device_.SelectPen(PenColour(row.pen));
   }
-  if (fill == 0 || fill > 3) {
+  if (fill.outlined) {
     Rings(true, colour_, style_);
   }
 }
@@ -451,19 +477,19 @@ void EntryPainter::Rings(bool clipped, int colour, std::uint16_t style) {
   }
 }
 
-const formats::TextBlock* EntryPainter::FindBlock() {
+const formats::TextBlock* EntryPainter::FindBlock(std::string_view codedTextFile) {
   const formats::CodedTextFile* file = nullptr;
   try {
-    file = &d_.services.labelFiles().CodedText(row_->text);
+    file = &d_.services.labelFiles().CodedText(codedTextFile);
   } catch (const platform::DeviceError&) {
-    d_.services.ReportFileNotFound(row_->text);
+    d_.services.ReportFileNotFound(codedTextFile);
     return nullptr;
   }
   const formats::TextBlock* block = file->Find(e_.p1);
   if (block == nullptr && !file->damage().empty()) {
     d_.services.ReportUnusableFile(file->damage());
   } else if (block == nullptr) {
-    d_.services.ReportNotFoundIn(e_.p1, row_->text);
+    d_.services.ReportNotFoundIn(e_.p1, codedTextFile);
   }
   return block;
 }
@@ -479,9 +505,10 @@ void EntryPainter::Text() {
   if (!Inside(points_.front())) {
     return;
   }
-  const int slant = Round(row_->C(3));
+  const formats::TextRowView row = formats::TextView(*row_);
+  const int slant = Round(row.slant);
   LineType(0);
-  const formats::TextBlock* block = FindBlock();
+  const formats::TextBlock* block = FindBlock(row.codedTextFile);
   if (block == nullptr) {
     if (d_.rules.drawsPlainly) {
       Plain();
@@ -493,7 +520,7 @@ void EntryPainter::Text() {
   }
   const int lh = Round(Scaled(p2_));
   const int lw = Round(static_cast<float>(lh) * 0.7F);
-  const int angle = Round(row_->C(4));
+  const int angle = Round(row.angle);
   const auto b = static_cast<float>(static_cast<double>(90 - angle) * kDegreeExact);
   DevicePoint at = ToDevice(points_.front());
   device_.MoveTo(at, 0);
@@ -510,14 +537,15 @@ void EntryPainter::Text() {
 }
 
 void EntryPainter::SmoothedText() {
-  const int slant = Round(row_->C(3));
+  const formats::TextRowView row = formats::TextView(*row_);
+  const int slant = Round(row.slant);
   LineType(0);
   if (p2_ == 0) {
     p2_ = 80;
   }
   const int lh = Round(Scaled(p2_));
   const int lw = Round(static_cast<float>(lh) * 0.7F);
-  const formats::TextBlock* block = FindBlock();
+  const formats::TextBlock* block = FindBlock(row.codedTextFile);
   if (block == nullptr) {
     if (d_.rules.drawsPlainly) {
       Plain();
@@ -527,7 +555,7 @@ void EntryPainter::SmoothedText() {
   const std::string line = block->lines.empty() ? std::string() : block->lines.front();
   if (points_.size() <= 2) {
     if (Inside(points_.front())) {
-      int angle = Round(row_->C(4));
+      int angle = Round(row.angle);
       if (points_.size() == 2) {
         angle = Round(SegmentLengthAzimuth(points_[1].x - points_[0].x, points_[1].y - points_[0].y)
                           .direction);

@@ -1,6 +1,7 @@
 #include "map/formats/plot_colours.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "map/database/records.h"
@@ -22,6 +23,43 @@ void SkipRestOfLine(text::ItemReader& items) {
     items.ReadWholeLine();
 }
 
+/// How many leading items of `lines[index]` a later line's condition reads.
+std::size_t ItemsNeededLater(std::span<const ContinuationLine> lines, std::size_t index) {
+  const std::span<const ContinuationItem> items = lines[index].items;
+  std::size_t needed = 0;
+  for (std::size_t later = index + 1; later < lines.size(); ++later) {
+    const int column = LastColumnReadBy(lines[later].when);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].column == column && i + 1 > needed)
+        needed = i + 1;
+    }
+  }
+  return needed;
+}
+
+/// Reads over the continuation lines of `row`'s class, reading of each only the items that
+/// decide whether a later line follows.
+void SkipContinuation(text::ItemReader& items, database::CodeClass codeClass, PlotControlRow& row) {
+  const std::span<const ContinuationLine> lines = ContinuationLines(codeClass);
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    if (!Follows(lines[index], row))
+      continue;
+    const std::size_t needed = ItemsNeededLater(lines, index);
+    if (needed == 0) {
+      SkipLines(items, 1);
+      continue;
+    }
+    for (std::size_t i = 0; i < needed; ++i) {
+      const ContinuationItem& item = lines[index].items[i];
+      if (item.column == kRowText)
+        row.text = items.ReadString();
+      else
+        row.C(item.column) = items.ReadSingle();
+    }
+    SkipRestOfLine(items);
+  }
+}
+
 }  // namespace
 
 PlotColours ReadPlotColours(text::ItemReader& items, platform::Display& display) {
@@ -35,48 +73,26 @@ PlotColours ReadPlotColours(text::ItemReader& items, platform::Display& display)
     throw PlotControlError({std::string(kZeroScaleMessage)}, false);
   SkipLines(items, 4);  // offsets, draft, rotation, speed and force
   while (!items.AtEnd()) {
-    PlotColourRow row;
-    row.code = items.ReadSingle();
-    row.pen = items.ReadSingle();
-    row.c3 = items.ReadSingle();
-    row.c4 = items.ReadSingle();
+    PlotControlRow row;
+    for (int column = 1; column <= 4; ++column)  // CODE, PEN, C3, C4
+      row.C(column) = items.ReadSingle();
     items.ReadString();  // the row's comment
-    bool keep = false;
-    switch (database::ClassOfCode(row.code)) {
-      case database::CodeClass::kLine:
-      case database::CodeClass::kSmoothedLine:
-        if (row.c3 == 98 || row.c4 != 0)
-          SkipLines(items, 1);
-        keep = true;
-        break;
-      case database::CodeClass::kSymbol:
-        SkipLines(items, 3);
-        break;
-      case database::CodeClass::kOrientedSymbol:
-        break;
-      case database::CodeClass::kSymbolSet:
-      case database::CodeClass::kText:
-      case database::CodeClass::kSmoothedText:
-        SkipLines(items, 1);
-        break;
-      case database::CodeClass::kArea:
-      case database::CodeClass::kArea800: {
-        const float fillType = items.ReadSingle();
-        SkipRestOfLine(items);
-        if (fillType == 3 || fillType == 6)
-          SkipLines(items, 1);
-        keep = true;
-        break;
-      }
-      case database::CodeClass::kNone:
-        if (row.code == 0)
-          return colours;
-        display.Print(kInvalidPlotCodeMessage);
-        display.NewLine();
-        break;
+    const database::CodeClass codeClass = database::ClassOfCode(row.code());
+    if (codeClass == database::CodeClass::kNone) {
+      if (row.code() == 0)
+        return colours;
+      display.Print(kInvalidPlotCodeMessage);
+      display.NewLine();
+      continue;
     }
+    SkipContinuation(items, codeClass, row);
+    const bool keep = codeClass == database::CodeClass::kLine ||
+                      codeClass == database::CodeClass::kSmoothedLine ||
+                      codeClass == database::CodeClass::kArea ||
+                      codeClass == database::CodeClass::kArea800;
     if (keep && colours.rows.size() < kMaxPlotColourRows)
-      colours.rows.push_back(row);
+      colours.rows.push_back(
+          {.code = row.code(), .pen = row.pen(), .c3 = row.C(3), .c4 = row.C(4)});
   }
   return colours;
 }

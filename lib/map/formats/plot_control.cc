@@ -4,6 +4,8 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "map/formats/config_files.h"
 #include "platform/errors.h"
@@ -24,7 +26,7 @@ bool IsPen(float pen) {
 }
 
 bool IsLineType(float type) {
-  return (type >= 0 && type <= 18) || type == 98 || type == 99;
+  return (type >= 0 && type <= 18) || type == kDoubleLineType || type == kNoLineType;
 }
 
 constexpr std::string_view kFixAndRetry = "FIX PLOT FILE AND RETRY!!!!";
@@ -121,64 +123,46 @@ PlotControlHeader ReadCheckedHeader(text::ItemReader& reader, Units units, text:
   return header;
 }
 
-/// Reads the continuation lines of a row by the class of its code, echoing each read.
-void ReadContinuation(text::ItemReader& reader, CodeClass codeClass, PlotControlRow& row,
-                      text::TextSink& echo) {
-  switch (codeClass) {
-    case CodeClass::kLine:
-    case CodeClass::kSmoothedLine:
-      if (row.C(3) == 98) {
-        row.C(5) = reader.ReadSingle();
-        text::PrintLine(echo, row.C(5));
-      } else if (row.C(4) != 0) {
-        const auto [spacing, pen] = reader.ReadItems<float, float>();
-        text::PrintLine(echo, spacing, pen);
-        row.C(5) = spacing == 0 ? 0.25F : spacing;
-        row.C(6) = pen;
-      }
-      return;
-    case CodeClass::kSymbol:
-      std::tie(row.text, row.C(5)) = reader.ReadItems<std::string, float>();
-      text::PrintLine(echo, row.text, row.C(5));
-      std::tie(row.C(6), row.C(7)) = reader.ReadItems<float, float>();
-      text::PrintLine(echo, row.C(6), row.C(7));
-      std::tie(row.C(8), row.C(9)) = reader.ReadItems<float, float>();
-      text::PrintLine(echo, row.C(8), row.C(9));
-      return;
-    case CodeClass::kOrientedSymbol:
-      return;
-    case CodeClass::kSymbolSet: {
-      const std::string random = reader.ReadString();
-      text::PrintLine(echo, random);
-      row.text = text::UpperCased(random);
-      return;
+/// Reads one continuation line into `row`, echoes it as one plain write, and checks it.
+void ReadContinuationLine(text::ItemReader& reader, const ContinuationLine& line,
+                          PlotControlRow& row, text::TextSink& echo) {
+  std::vector<text::ItemKind> kinds;
+  kinds.reserve(line.items.size());
+  for (const ContinuationItem& item : line.items)
+    kinds.push_back(item.column == kRowText ? text::ItemKind::kString : text::ItemKind::kSingle);
+  const std::vector<text::Item> values = reader.ReadItems(kinds);
+
+  for (const text::Item& value : values)
+    std::visit([&echo](const auto& read) { text::Print(echo, read); }, value);
+  echo.EndLine();
+
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const ContinuationItem& item = line.items[i];
+    if (item.column == kRowText) {
+      const std::string& read = std::get<std::string>(values[i]);
+      row.text = item.upperCased ? text::UpperCased(read) : read;
+    } else {
+      const float read = std::get<float>(values[i]);
+      row.C(item.column) = read == 0 && item.zeroReadsAs != 0 ? item.zeroReadsAs : read;
     }
-    case CodeClass::kArea:
-    case CodeClass::kArea800: {
-      std::tie(row.C(5), row.C(6), row.C(7), row.C(10), row.C(11)) =
-          reader.ReadItems<float, float, float, float, float>();
-      text::PrintLine(echo, row.C(5), row.C(6), row.C(7), row.C(10), row.C(11));
-      if (!IsPen(row.C(10)))
-        RefusePen();
-      if (!IsLineType(row.C(11)))
-        RefuseLineType();
-      if (row.C(5) == 3 || row.C(5) == 6) {
-        std::string random;
-        std::tie(row.C(8), row.C(9), random) = reader.ReadItems<float, float, std::string>();
-        text::PrintLine(echo, row.C(8), row.C(9), random);
-        row.text = text::UpperCased(random);
-      }
-      return;
-    }
-    case CodeClass::kText:
-    case CodeClass::kSmoothedText:
-      std::tie(row.text, row.C(5)) = reader.ReadItems<std::string, float>();
-      text::PrintLine(echo, row.text, row.C(5));
-      return;
-    case CodeClass::kNone:
-      break;
   }
-  Refuse({"INVALID CODE SPECIFIED MUST BE ", "BETWEEN 1 AND 899"});
+  for (const ContinuationItem& item : line.items) {
+    if (item.check == ItemCheck::kPen && !IsPen(row.C(item.column)))
+      RefusePen();
+    if (item.check == ItemCheck::kLineType && !IsLineType(row.C(item.column)))
+      RefuseLineType();
+  }
+}
+
+/// Reads the continuation lines of a row by the class of its code, echoing each read.
+void ReadContinuation(text::ItemReader& reader, std::optional<CodeClass> codeClass,
+                      PlotControlRow& row, text::TextSink& echo) {
+  if (!codeClass || *codeClass == CodeClass::kNone)
+    Refuse({"INVALID CODE SPECIFIED MUST BE ", "BETWEEN 1 AND 899"});
+  for (const ContinuationLine& line : ContinuationLines(*codeClass)) {
+    if (Follows(line, row))
+      ReadContinuationLine(reader, line, row, echo);
+  }
 }
 
 PlotControlTable ReadCheckedTable(text::ItemReader& reader, text::TextSink& echo) {
@@ -200,12 +184,13 @@ PlotControlTable ReadCheckedTable(text::ItemReader& reader, text::TextSink& echo
     if (!IsPen(row.pen()))
       RefusePen();
     const std::optional<CodeClass> codeClass = PlotControlClass(row.code());
+    static_assert(plot_columns::lines::kLineType == plot_columns::areas::kOutlineType);
     if ((codeClass == CodeClass::kLine || codeClass == CodeClass::kArea ||
          codeClass == CodeClass::kSmoothedLine) &&
-        !IsLineType(row.C(3))) {
+        !IsLineType(row.C(plot_columns::lines::kLineType))) {
       RefuseLineType();
     }
-    ReadContinuation(reader, codeClass.value_or(CodeClass::kNone), row, echo);
+    ReadContinuation(reader, codeClass, row, echo);
     table.rows.push_back(std::move(row));
     if (reader.AtEnd())
       break;

@@ -14,20 +14,9 @@
 //   next     ROTATE            "Y" or "N"
 //   next     SPEED, FORCE      1-80 and 1-8
 //
-// then one row per code, to the end of the file or to a row of four zeros:
-//
-//   CODE, PEN, C3, C4, comment            and by the class of CODE:
-//   1-99, 600-699  lines     C3 line type (0-18, 98 double line, 99 none), C4 symbol along it;
-//                            C3 = 98: one read of C5 (half the distance of the two lines);
-//                            else C4 not 0: one read of SPACING, C6 (C5 := SPACING, 0.25 for
-//                            a SPACING of 0)
-//   100-199  symbols         reads: label file, C5 / C6, C7 / C8, C9
-//   200-299  oriented        no further read
-//   300-399  symbol sets     one read: "Y" for a random turn (upper-cased)
-//   400-499, 800-899 areas   one read: C5 (fill type), C6, C7, C10 (fill pen), C11 (fill line
-//                            type); for fill types 3 and 6 one more: C8, C9, "Y" for a random
-//                            turn (upper-cased)
-//   500-599, 700-799 texts   one read: the coded text file, C5 (font)
+// then one row per code, to the end of the file or to a row of four zeros: CODE, PEN, C3, C4
+// and a comment, and the continuation lines of the code's class (map/formats/plot_control_row.h
+// lays them out, with what each column holds).
 //
 // Loading echoes every read on the screen and refuses a wrong value with the lines that name
 // it. The table holds kPlotControlRows rows; a longer file is refused with a message that
@@ -43,6 +32,7 @@
 #include <vector>
 
 #include "map/database/records.h"
+#include "map/formats/plot_control_row.h"
 #include "platform/errors.h"
 #include "text/item_reader.h"
 #include "text/plain_write.h"
@@ -65,21 +55,6 @@ struct PlotControlHeader {
   bool rotate = false;
   float speed = 0;
   float force = 0;
-};
-
-/// One row of the code table: columns C1 (the code) to C11 and its text.
-struct PlotControlRow {
-  std::array<float, 11> columns{};
-  /// The label file (symbols), the coded text file (texts, as read) or "Y" for a random turn
-  /// (symbol sets and symbol-filled areas, upper-cased); empty otherwise.
-  std::string text;
-
-  /// Column `n`, 1 to 11, as the drawing rules number them.
-  float C(int n) const { return columns.at(static_cast<std::size_t>(n - 1)); }
-  float& C(int n) { return columns.at(static_cast<std::size_t>(n - 1)); }
-  float code() const { return columns[0]; }
-  float pen() const { return columns[1]; }
-  friend bool operator==(const PlotControlRow&, const PlotControlRow&) = default;
 };
 
 inline constexpr std::size_t kPlotControlRows = 250;
