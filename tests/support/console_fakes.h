@@ -8,6 +8,9 @@
 //   fake.keys.Press(ExtendedKey::kF9);
 //   RunTheDialogue(fake.console());
 //   EXPECT_EQ(ScreenText(fake.display)[0], "ENTER NAME: MAP");
+//
+// A whole program runs on them through RunProgram (or RunOnFakes), which turns the end of the
+// script into std::nullopt and an exit into its status.
 
 #include <deque>
 #include <optional>
@@ -185,18 +188,12 @@ struct FakeDevices {
   platform::Shell& shell;
 };
 
-/// Runs `program` on the fakes with ORVFILES naming `configDirectory`: the status it ends with
-/// (by returning or by platform::ProgramExit), or std::nullopt when the keys ran out while it was
-/// still asking.
-inline std::optional<int> RunOnFakes(const platform::Program& program, FakeConsole& fake,
-                                     const FakeDevices& devices, const std::string& configDirectory,
-                                     std::vector<std::string> arguments = {}) {
-  platform::Platform platform{.console = fake.console(),
-                              .ports = devices.ports,
-                              .printer = devices.printer,
-                              .shell = devices.shell,
-                              .arguments = std::move(arguments),
-                              .environment = {"ORVFILES=" + configDirectory}};
+/// Runs `program` on `platform`: the status it ends with (by returning or by
+/// platform::ProgramExit), or std::nullopt when the keys or the tablet's records ran out while
+/// it was still asking (the screen then shows where it stood). Any other exception goes to the
+/// test.
+inline std::optional<int> RunProgram(const platform::Program& program,
+                                     platform::Platform& platform) {
   try {
     return program(platform);
   } catch (const platform::InputEnded&) {
@@ -204,6 +201,32 @@ inline std::optional<int> RunOnFakes(const platform::Program& program, FakeConso
   } catch (const platform::ProgramExit& exit) {
     return exit.status();
   }
+}
+
+/// The variable that points a program at its configuration set.
+inline std::string OrvFiles(const std::string& configDirectory) {
+  return "ORVFILES=" + configDirectory;
+}
+
+/// A platform of `console` and the fake devices, with the given environment and arguments.
+inline platform::Platform FakePlatform(platform::Console console, const FakeDevices& devices,
+                                       std::vector<std::string> environment = {},
+                                       std::vector<std::string> arguments = {}) {
+  return platform::Platform{.console = console,
+                            .ports = devices.ports,
+                            .printer = devices.printer,
+                            .shell = devices.shell,
+                            .arguments = std::move(arguments),
+                            .environment = std::move(environment)};
+}
+
+/// Runs `program` on the fakes with ORVFILES naming `configDirectory` (see RunProgram).
+inline std::optional<int> RunOnFakes(const platform::Program& program, FakeConsole& fake,
+                                     const FakeDevices& devices, const std::string& configDirectory,
+                                     std::vector<std::string> arguments = {}) {
+  platform::Platform platform =
+      FakePlatform(fake.console(), devices, {OrvFiles(configDirectory)}, std::move(arguments));
+  return RunProgram(program, platform);
 }
 
 /// The rows of the display as UTF-8 lines without trailing blanks, row 1 first.
