@@ -33,6 +33,10 @@ using platform::Key;
 /// so that a test never hangs.
 class FakeKeyboard final : public platform::Keyboard {
  public:
+  /// With a display, the bottom row is kept as it stands at every key read: what the user saw
+  /// when answering.
+  explicit FakeKeyboard(const platform::Display* shown = nullptr) : shown_(shown) {}
+
   /// Each character is a key; "\r" and "\n" are Enter.
   FakeKeyboard& Type(std::string_view text);
   FakeKeyboard& Press(ExtendedKey key);
@@ -50,8 +54,13 @@ class FakeKeyboard final : public platform::Keyboard {
   int discards() const { return discards_; }
   int keysRead() const { return keysRead_; }
 
+  std::vector<std::string>
+      rowsAtKeys;  ///< the bottom row at each key read, trailing blanks removed
+
  private:
   void CountIdlePoll();
+
+  const platform::Display* shown_;
 
   std::deque<Key> script_;
   int discards_ = 0;
@@ -110,30 +119,47 @@ struct Tone {
   friend bool operator==(const Tone&, const Tone&) = default;
 };
 
+/// Records every tone and, when it is given a display, the bottom row as it stands at each:
+/// a beep sounds with what the user is shown, and the row is often gone by the end of a run.
 class FakeSpeaker final : public platform::Speaker {
  public:
-  void Tone(double frequency, double ticks) override { tones.push_back({frequency, ticks}); }
+  explicit FakeSpeaker(const platform::Display* shown = nullptr) : shown_(shown) {}
+  void Tone(double frequency, double ticks) override {
+    tones.push_back({frequency, ticks});
+    if (shown_ != nullptr)
+      rowsAtTones.push_back(shown_->RowText(shown_->rows()));
+  }
   std::vector<testing::Tone> tones;
+  std::vector<std::string> rowsAtTones;  ///< the bottom row at each tone, trailing blanks removed
+
+ private:
+  const platform::Display* shown_;
 };
 
-/// Records pauses and takes no time; Seconds() moves on by the pauses only.
+/// Records pauses and takes no time; Seconds() moves on by the pauses only. With a display, the
+/// bottom row is kept as it stands at every pause: a refusal is read during its pause.
 class FakeClock final : public platform::Clock {
  public:
+  explicit FakeClock(const platform::Display* shown = nullptr) : shown_(shown) {}
   platform::DateTime Now() override { return now; }
   double Seconds() override { return seconds; }
 
-  std::vector<double> pauses;        ///< every pause, in seconds, in order
-  std::vector<double> devicePauses;  ///< those among them that let a device settle
+  std::vector<double> pauses;             ///< every pause, in seconds, in order
+  std::vector<double> devicePauses;       ///< those among them that let a device settle
+  std::vector<std::string> rowsAtPauses;  ///< the bottom row at each pause
   platform::DateTime now{.year = 1991, .month = 4, .day = 17, .hour = 9, .minute = 30};
   double seconds = 0;
 
  private:
   void Pause(platform::PauseKind kind, std::chrono::duration<double> length) override {
     pauses.push_back(length.count());
+    if (shown_ != nullptr)
+      rowsAtPauses.push_back(shown_->RowText(shown_->rows()));
     if (kind == platform::PauseKind::kDevice)
       devicePauses.push_back(length.count());
     seconds += length.count();
   }
+  const platform::Display* shown_;
 };
 
 /// Records the commands it is given, prints `output` for each and returns `status`.
@@ -173,10 +199,10 @@ class LinePrinter final : public platform::Printer {
 /// A real display with the fakes around it.
 struct FakeConsole {
   platform::Display display;
-  FakeKeyboard keys;
+  FakeKeyboard keys{&display};
   FakeMouse mouse;
-  FakeSpeaker speaker;
-  FakeClock clock;
+  FakeSpeaker speaker{&display};
+  FakeClock clock{&display};
 
   platform::Console console() { return {display, keys, mouse, speaker, clock}; }
 };
