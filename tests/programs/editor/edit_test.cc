@@ -29,6 +29,11 @@ TEST_F(EditorTest, StartsWithTheCommandLineNameAndDrawsTheMap) {
   EXPECT_EQ(RunEditor({"  MAP  "}), 0);
   EXPECT_EQ(fake.keys.remaining(), 0U);
   EXPECT_EQ(fake.display.mode(), platform::ScreenMode::kText);
+  // Again, to the main menu: the map of that name is drawn, its line in its pen.
+  TypeStartUp();
+  EXPECT_EQ(RunEditor({"  MAP  "}), std::nullopt);
+  EXPECT_EQ(ColourNear({5, 2.5F}), kLineColour);
+  EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION"));
 }
 
 TEST_F(EditorTest, TakesTheSymbolSetEveryProgramTakes) {
