@@ -54,8 +54,8 @@ class FakeKeyboard final : public platform::Keyboard {
   int discards() const { return discards_; }
   int keysRead() const { return keysRead_; }
 
-  std::vector<std::string>
-      rowsAtKeys;  ///< the bottom row at each key read, trailing blanks removed
+  /// The bottom row at each key read, trailing blanks removed.
+  std::vector<std::string> rowsAtKeys;
 
  private:
   void CountIdlePoll();
@@ -196,8 +196,13 @@ class LinePrinter final : public platform::Printer {
   std::vector<std::string> lines;
 };
 
-/// A real display with the fakes around it.
+/// A real display with the fakes around it. The keyboard, speaker and clock keep the bottom row
+/// of this display at each key, tone and pause; so it stays where it is made.
 struct FakeConsole {
+  FakeConsole() = default;
+  FakeConsole(const FakeConsole&) = delete;
+  FakeConsole& operator=(const FakeConsole&) = delete;
+
   platform::Display display;
   FakeKeyboard keys{&display};
   FakeMouse mouse;
