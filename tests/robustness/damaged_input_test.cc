@@ -539,17 +539,7 @@ void PostFromControlFile(const fs::path& directory) {
   testing::FakePorts ports;
   NoPrinter printer;
   NoShell shell;
-  platform::Platform platform{.console = fake.console(),
-                              .ports = ports,
-                              .printer = printer,
-                              .shell = shell,
-                              .arguments = {},
-                              .environment = {"ORVFILES=" + PathIn(directory, "config/")}};
-  try {
-    orvspot::Run(platform);
-  } catch (const platform::InputEnded&) {
-  } catch (const platform::ProgramExit&) {
-  }
+  testing::RunOnFakes(orvspot::Run, fake, {ports, printer, shell}, PathIn(directory, "config/"));
 }
 
 void ReadTabletRecords(const fs::path& directory, std::string_view configName) {

@@ -31,6 +31,8 @@ Key FakeKeyboard::ReadKey() {
     throw platform::InputEnded("the key script has ended");
   const Key key = script_.front();
   script_.pop_front();
+  if (shown_ != nullptr)
+    rowsAtKeys.push_back(shown_->RowText(shown_->rows()));
   ++keysRead_;
   idlePolls_ = 0;
   return key;

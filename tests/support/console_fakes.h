@@ -8,6 +8,9 @@
 //   fake.keys.Press(ExtendedKey::kF9);
 //   RunTheDialogue(fake.console());
 //   EXPECT_EQ(ScreenText(fake.display)[0], "ENTER NAME: MAP");
+//
+// A whole program runs on them through RunProgram (or RunOnFakes), which turns the end of the
+// script into std::nullopt and an exit into its status.
 
 #include <deque>
 #include <optional>
@@ -30,6 +33,10 @@ using platform::Key;
 /// so that a test never hangs.
 class FakeKeyboard final : public platform::Keyboard {
  public:
+  /// With a display, the bottom row is kept as it stands at every key read: what the user saw
+  /// when answering.
+  explicit FakeKeyboard(const platform::Display* shown = nullptr) : shown_(shown) {}
+
   /// Each character is a key; "\r" and "\n" are Enter.
   FakeKeyboard& Type(std::string_view text);
   FakeKeyboard& Press(ExtendedKey key);
@@ -47,8 +54,13 @@ class FakeKeyboard final : public platform::Keyboard {
   int discards() const { return discards_; }
   int keysRead() const { return keysRead_; }
 
+  /// The bottom row at each key read, trailing blanks removed.
+  std::vector<std::string> rowsAtKeys;
+
  private:
   void CountIdlePoll();
+
+  const platform::Display* shown_;
 
   std::deque<Key> script_;
   int discards_ = 0;
@@ -107,30 +119,47 @@ struct Tone {
   friend bool operator==(const Tone&, const Tone&) = default;
 };
 
+/// Records every tone and, when it is given a display, the bottom row as it stands at each:
+/// a beep sounds with what the user is shown, and the row is often gone by the end of a run.
 class FakeSpeaker final : public platform::Speaker {
  public:
-  void Tone(double frequency, double ticks) override { tones.push_back({frequency, ticks}); }
+  explicit FakeSpeaker(const platform::Display* shown = nullptr) : shown_(shown) {}
+  void Tone(double frequency, double ticks) override {
+    tones.push_back({frequency, ticks});
+    if (shown_ != nullptr)
+      rowsAtTones.push_back(shown_->RowText(shown_->rows()));
+  }
   std::vector<testing::Tone> tones;
+  std::vector<std::string> rowsAtTones;  ///< the bottom row at each tone, trailing blanks removed
+
+ private:
+  const platform::Display* shown_;
 };
 
-/// Records pauses and takes no time; Seconds() moves on by the pauses only.
+/// Records pauses and takes no time; Seconds() moves on by the pauses only. With a display, the
+/// bottom row is kept as it stands at every pause: a refusal is read during its pause.
 class FakeClock final : public platform::Clock {
  public:
+  explicit FakeClock(const platform::Display* shown = nullptr) : shown_(shown) {}
   platform::DateTime Now() override { return now; }
   double Seconds() override { return seconds; }
 
-  std::vector<double> pauses;        ///< every pause, in seconds, in order
-  std::vector<double> devicePauses;  ///< those among them that let a device settle
+  std::vector<double> pauses;             ///< every pause, in seconds, in order
+  std::vector<double> devicePauses;       ///< those among them that let a device settle
+  std::vector<std::string> rowsAtPauses;  ///< the bottom row at each pause
   platform::DateTime now{.year = 1991, .month = 4, .day = 17, .hour = 9, .minute = 30};
   double seconds = 0;
 
  private:
   void Pause(platform::PauseKind kind, std::chrono::duration<double> length) override {
     pauses.push_back(length.count());
+    if (shown_ != nullptr)
+      rowsAtPauses.push_back(shown_->RowText(shown_->rows()));
     if (kind == platform::PauseKind::kDevice)
       devicePauses.push_back(length.count());
     seconds += length.count();
   }
+  const platform::Display* shown_;
 };
 
 /// Records the commands it is given, prints `output` for each and returns `status`.
@@ -167,13 +196,18 @@ class LinePrinter final : public platform::Printer {
   std::vector<std::string> lines;
 };
 
-/// A real display with the fakes around it.
+/// A real display with the fakes around it. The keyboard, speaker and clock keep the bottom row
+/// of this display at each key, tone and pause; so it stays where it is made.
 struct FakeConsole {
+  FakeConsole() = default;
+  FakeConsole(const FakeConsole&) = delete;
+  FakeConsole& operator=(const FakeConsole&) = delete;
+
   platform::Display display;
-  FakeKeyboard keys;
+  FakeKeyboard keys{&display};
   FakeMouse mouse;
-  FakeSpeaker speaker;
-  FakeClock clock;
+  FakeSpeaker speaker{&display};
+  FakeClock clock{&display};
 
   platform::Console console() { return {display, keys, mouse, speaker, clock}; }
 };
@@ -185,18 +219,12 @@ struct FakeDevices {
   platform::Shell& shell;
 };
 
-/// Runs `program` on the fakes with ORVFILES naming `configDirectory`: the status it ends with
-/// (by returning or by platform::ProgramExit), or std::nullopt when the keys ran out while it was
-/// still asking.
-inline std::optional<int> RunOnFakes(const platform::Program& program, FakeConsole& fake,
-                                     const FakeDevices& devices, const std::string& configDirectory,
-                                     std::vector<std::string> arguments = {}) {
-  platform::Platform platform{.console = fake.console(),
-                              .ports = devices.ports,
-                              .printer = devices.printer,
-                              .shell = devices.shell,
-                              .arguments = std::move(arguments),
-                              .environment = {"ORVFILES=" + configDirectory}};
+/// Runs `program` on `platform`: the status it ends with (by returning or by
+/// platform::ProgramExit), or std::nullopt when the keys or the tablet's records ran out while
+/// it was still asking (the screen then shows where it stood). Any other exception goes to the
+/// test.
+inline std::optional<int> RunProgram(const platform::Program& program,
+                                     platform::Platform& platform) {
   try {
     return program(platform);
   } catch (const platform::InputEnded&) {
@@ -204,6 +232,32 @@ inline std::optional<int> RunOnFakes(const platform::Program& program, FakeConso
   } catch (const platform::ProgramExit& exit) {
     return exit.status();
   }
+}
+
+/// The variable that points a program at its configuration set.
+inline std::string OrvFiles(const std::string& configDirectory) {
+  return "ORVFILES=" + configDirectory;
+}
+
+/// A platform of `console` and the fake devices, with the given environment and arguments.
+inline platform::Platform FakePlatform(platform::Console console, const FakeDevices& devices,
+                                       std::vector<std::string> environment = {},
+                                       std::vector<std::string> arguments = {}) {
+  return platform::Platform{.console = console,
+                            .ports = devices.ports,
+                            .printer = devices.printer,
+                            .shell = devices.shell,
+                            .arguments = std::move(arguments),
+                            .environment = std::move(environment)};
+}
+
+/// Runs `program` on the fakes with ORVFILES naming `configDirectory` (see RunProgram).
+inline std::optional<int> RunOnFakes(const platform::Program& program, FakeConsole& fake,
+                                     const FakeDevices& devices, const std::string& configDirectory,
+                                     std::vector<std::string> arguments = {}) {
+  platform::Platform platform =
+      FakePlatform(fake.console(), devices, {OrvFiles(configDirectory)}, std::move(arguments));
+  return RunProgram(program, platform);
 }
 
 /// The rows of the display as UTF-8 lines without trailing blanks, row 1 first.

@@ -241,18 +241,11 @@ TEST_P(MessageRowTest, PromptsAndRefusalsLeaveThePictureWhereItWasDrawn) {
   FlakyPorts flaky(ports, c.tabletFailsAt);
   testing::NoPrinter printer;
   testing::FakeShell shell;
-  platform::Platform platform{.console = {fake.display, watch, fake.mouse, watch, watch},
-                              .ports = flaky,
-                              .printer = printer,
-                              .shell = shell,
-                              .arguments = c.arguments,
-                              .environment = {"ORVFILES=" + (root() / "config").string()}};
-  try {
-    c.run(platform);
-  } catch (const platform::InputEnded&) {
-    // the keys or the readings ran out at a later question
-  } catch (const platform::ProgramExit&) {
-  }
+  platform::Platform platform = testing::FakePlatform(
+      {fake.display, watch, fake.mouse, watch, watch}, {flaky, printer, shell},
+      {testing::OrvFiles((root() / "config").string())}, c.arguments);
+  // The keys or the readings may run out at a later question.
+  testing::RunProgram(c.run, platform);
   const std::vector<Moment>& moments = watch.moments();
   const auto trace = [&] {
     std::string text;

@@ -16,22 +16,12 @@
 
 #include "map/database/data_base_fixture.h"
 #include "map/database/map_data_base.h"
+#include "map/database/scripted_entries.h"
 
 namespace orv::database {
 namespace {
 
 using DurabilityTest = DataBaseTest;
-
-// Entry i of the scripted runs, different for every i.
-EntryValues ValuesOf(int i) {
-  return {.code = static_cast<float>(i), .p1 = 0.5F * static_cast<float>(i), .p2 = -1};
-}
-std::vector<Point> PointsOf(int i) {
-  std::vector<Point> points;
-  for (int j = 0; j < 1 + i % 7; ++j)
-    points.push_back({i + 0.25 * j, static_cast<double>(i - j)});
-  return points;
-}
 
 /// Whether the data base holds exactly the scripted entries 1 .. count and nothing more.
 ::testing::AssertionResult HoldsScriptedEntries(std::string_view name, int count) {
@@ -119,71 +109,23 @@ TEST_F(DurabilityTest, ABatchWritersEntriesCountOnlyFromFinish) {
 // --- Failing the n-th write, for every n -----------------------------------------------------
 //
 // The platform fails the n-th write of a process when ORV_FAIL_WRITE is n, and reads that
-// variable once. Each run is therefore this test program started again, with only the child
-// test below, in the scratch directory; it reports how many entries it saw counted.
-
-constexpr int kScriptedEntries = 4;
-constexpr int kNoFailure = 100;
-constexpr int kCreationFailed = 101;
+// variable once. Each run is therefore a process of its own: the small program
+// failing_writes_child.cc, started in the scratch directory, reports how many entries it saw
+// counted.
 
 int RunChild(const char* scenario, int failingWrite) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::setenv("ORV_FAIL_WRITE", std::to_string(failingWrite).c_str(), 1);
-    ::setenv("ORV_DATABASE_CHILD", scenario, 1);
-    const std::string filter = "--gtest_filter=DataBaseChild.Run";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const int quiet = ::open("/dev/null", O_WRONLY);
     ::dup2(quiet, STDOUT_FILENO);
-    ::execl(self.c_str(), self.c_str(), filter.c_str(), "--gtest_brief=1",
-            static_cast<char*>(nullptr));
+    ::execl(FAILING_WRITES_CHILD, FAILING_WRITES_CHILD, scenario, static_cast<char*>(nullptr));
     ::_exit(127);
   }
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
     return -1;
   return WEXITSTATUS(status);
-}
-
-// The scenarios: "interactive" appends the scripted entries one by one; "batch" writes the
-// first two and finishes, then the other two and finishes. Exit status: the entries counted
-// when the failure came, kNoFailure, or kCreationFailed.
-TEST(DataBaseChild, Run) {
-  const char* scenario = std::getenv("ORV_DATABASE_CHILD");
-  if (scenario == nullptr)
-    GTEST_SKIP() << "run only as a child of the failing-write tests";
-  const bool batch = std::string(scenario) == "batch";
-  std::optional<MapDataBase> db;
-  try {
-    DataBaseHeader header;
-    header.title = "FAILING";
-    db.emplace(MapDataBase::Create("FAIL", Units::kCartesian, header));
-  } catch (const platform::DeviceError&) {
-    ::_exit(kCreationFailed);
-  }
-  int counted = 0;
-  try {
-    if (batch) {
-      DataBaseWriter writer(*db);
-      for (int i = 1; i <= kScriptedEntries; ++i) {
-        writer.Append(ValuesOf(i), PointsOf(i));
-        if (i % 2 == 0) {
-          writer.Finish();
-          counted = i;
-        }
-      }
-    } else {
-      for (int i = 1; i <= kScriptedEntries; ++i) {
-        db->AppendEntry(ValuesOf(i), PointsOf(i));
-        counted = i;
-      }
-    }
-  } catch (const platform::DeviceError&) {
-    if (db->header().index.entryCount != counted)
-      ::_exit(102);
-    ::_exit(counted);
-  }
-  ::_exit(kNoFailure);
 }
 
 void FailEveryWriteInTurn(const char* scenario, int writes) {

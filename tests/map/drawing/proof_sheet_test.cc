@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "map/drawing/plotter_setup.h"
@@ -38,10 +39,15 @@ void Number(Device& device, DevicePoint at, int number, const formats::StrokeFon
   DrawText(device, at, std::to_string(number), font, {.width = 50, .height = 70, .colour = 7});
 }
 
+constexpr int kCharacterColour = 15;
+constexpr int kSymbolColour = 14;
+
 // Characters in rows of 16 cells of 0.6 inch from the top, then symbols in rows of 10 cells of
-// one inch; each with its number below it.
+// one inch; each with its number below it. `drawn` is told of each character or symbol found,
+// once it is drawn and before its number is.
 ProofCounts DrawProof(Device& device, const formats::StrokeFont& font,
-                      const formats::SymbolSet& symbols) {
+                      const formats::SymbolSet& symbols,
+                      const std::function<void(const std::string& what)>& drawn = {}) {
   ProofCounts counts;
   const auto at = [&](float x, float y) { return device.ToDevice({x, y}); };
   device.SelectPen(1);
@@ -49,11 +55,15 @@ ProofCounts DrawProof(Device& device, const formats::StrokeFont& font,
     const int i = code - 33;
     const float x = 0.3F + 0.65F * static_cast<float>(i % 16);
     const float y = kSheetHeight - 0.6F - 0.62F * static_cast<float>(i / 16);
-    if (font.Glyph(static_cast<unsigned char>(code))) {
+    const bool found = font.Glyph(static_cast<unsigned char>(code)).has_value();
+    if (found) {
       ++counts.characters;
     }
     DrawText(device, at(x, y), std::string(1, static_cast<char>(code)), font,
-             {.width = 200, .height = 300, .colour = 15});
+             {.width = 200, .height = 300, .colour = kCharacterColour});
+    if (found && drawn) {
+      drawn("character " + std::to_string(code));
+    }
     Number(device, at(x, y - 0.18F), code, font);
   }
   int i = 0;
@@ -66,7 +76,11 @@ ProofCounts DrawProof(Device& device, const formats::StrokeFont& font,
     const std::optional<formats::Symbol> symbol = symbols.Find(row.number);
     if (symbol) {
       ++counts.symbols;
-      DrawSymbol(device, at(x, y), *symbol, {.size = 100, .colour = 14, .labelValue = 45}, font);
+      DrawSymbol(device, at(x, y), *symbol,
+                 {.size = 100, .colour = kSymbolColour, .labelValue = 45}, font);
+      if (drawn) {
+        drawn("symbol " + std::to_string(static_cast<int>(row.number)));
+      }
     }
     Number(device, at(x - 0.1F, y - 0.45F), static_cast<int>(row.number), font);
     ++i;
@@ -124,7 +138,25 @@ TEST(ProofSheet, EveryCharacterAndSymbolOfTheConfigurationSet) {
   ScreenDevice screen(display);
   const formats::ScreenGeometry vga = *formats::LookUpScreenType("VGAC");
   ApplyScreenFit(FitMapToScreen(kSheetWidth, kSheetHeight, vga), display, screen);
-  const ProofCounts shown = DrawProof(screen, font, symbols);
+  // Each character and symbol found adds pixels of its colour to the screen: it was drawn.
+  const auto pixelsOf = [&](int colour) {
+    int count = 0;
+    for (int y = 0; y < display.geometry().height; ++y) {
+      for (int x = 0; x < display.geometry().width; ++x) {
+        count += display.PixelAt(x, y) == colour ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  int characterPixels = 0;
+  int symbolPixels = 0;
+  const ProofCounts shown = DrawProof(screen, font, symbols, [&](const std::string& what) {
+    const bool symbol = what.starts_with("symbol");
+    int& before = symbol ? symbolPixels : characterPixels;
+    const int now = pixelsOf(symbol ? kSymbolColour : kCharacterColour);
+    EXPECT_GT(now, before) << what << " left no mark on the screen";
+    before = now;
+  });
   WritePpm(display, out / "PROOF.PPM");
 
   EXPECT_EQ(plotted.characters, 94);

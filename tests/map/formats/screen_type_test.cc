@@ -36,6 +36,36 @@ TEST(ScreenTypeTable, EveryWordSelectsItsRow) {
   }
 }
 
+TEST(ScreenTypeTable, DrawingSpansTheAdapterAndLeavesItsLastTextRowFree) {
+  // The adapters' pixels: CGA 640 x 200, EGA 640 x 350, Hercules 720 x 348, VGA 640 x 480.
+  // Drawing takes every column and stops above the last text row, which holds the messages;
+  // it keeps no more than that row free. On a 4:3 tube a pixel is (3/4) x width / height as
+  // high as it is wide (2.4 for CGA, 1.3714286 for EGA, 1 for VGA); the CIII and Hercules
+  // monitors are other shapes, 2.04 and 16/11.
+  const struct {
+    const char* word;
+    int width;
+    int height;
+    bool fourByThree;
+  } cases[] = {
+      {"CGAC", 640, 200, true}, {"CGAM", 640, 200, true}, {"CIII", 640, 200, false},
+      {"EGAC", 640, 350, true}, {"EGAM", 640, 350, true}, {"HERM", 720, 348, false},
+      {"VGAC", 640, 480, true}, {"VGAM", 640, 480, true},
+  };
+  for (const auto& c : cases) {
+    const ScreenGeometry g = SelectScreenType(c.word, kAllScreenTypes, "CONFIG8.SCR").geometry;
+    EXPECT_EQ(g.maxX, c.width - 1) << c.word;
+    const double rowHeight = static_cast<double>(c.height) / g.textRows;
+    EXPECT_LT(g.maxY, (g.textRows - 1) * rowHeight) << c.word << ": drawing reaches the last row";
+    EXPECT_GE(g.maxY, (g.textRows - 2) * rowHeight) << c.word << ": more than one row kept free";
+    if (c.fourByThree) {
+      EXPECT_NEAR(g.pixelAspect, 0.75 * c.width / c.height, 1e-6) << c.word;
+    }
+  }
+  EXPECT_NEAR(SelectScreenType("HERM", kAllScreenTypes, "X").geometry.pixelAspect, 16.0 / 11.0,
+              1e-6);
+}
+
 TEST(ScreenTypeTable, WordsAreComparedExactly) {
   EXPECT_FALSE(LookUpScreenType("vgac"));
   EXPECT_FALSE(LookUpScreenType("VGAC "));

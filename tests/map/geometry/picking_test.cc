@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace orv::geometry {
@@ -115,8 +117,48 @@ TEST(Picking, ScreenPrecisionHitRules) {
       {"a negative reach picks nothing", kScreenEll, {2, 0}, -1, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(c.reach >= 0 && EntryHit(c.line, PickRule::kSegments, c.at, c.reach), c.hit)
-        << c.what;
+    EXPECT_EQ(EntryHit(c.line, PickRule::kSegments, c.at, c.reach), c.hit) << c.what;
+}
+
+/// The distance from `p` to the segment from `a` to `b`, by the clamped projection of `p` on it.
+double SegmentDistance(PointD a, PointD b, PointD p) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double t =
+      std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+TEST(Picking, ALineIsHitExactlyWithinReachOfOneOfItsSegments) {
+  // Beside a segment, or near one of its ends, is being within reach of the segment itself: a
+  // grid of positions around a zigzag of a long, a short and a slanting segment.
+  const std::vector<PointD> line{{0, 0}, {4, 0}, {4.3, 0.2}, {1, 3}};
+  const double reach = 0.25;
+  int hits = 0;
+  for (double x = -1; x <= 5.5; x += 0.0625) {
+    for (double y = -1; y <= 4; y += 0.0625) {
+      const PointD at{x + 0.01, y + 0.003};  // off the grid's exact fractions
+      double nearest = 1e30;
+      for (std::size_t i = 0; i + 1 < line.size(); ++i)
+        nearest = std::min(nearest, SegmentDistance(line[i], line[i + 1], at));
+      if (std::abs(nearest - reach) < 1e-6)
+        continue;  // on the edge of the reach, where rounding decides
+      const bool expected = nearest < reach;
+      hits += expected ? 1 : 0;
+      EXPECT_EQ(EntryHit(line, PickRule::kSegments, at, reach), expected) << x << ", " << y;
+      std::vector<Point> screen;
+      for (const PointD& p : line)
+        screen.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+      if (std::abs(nearest - reach) > 1e-4) {
+        EXPECT_EQ(EntryHit(screen, PickRule::kSegments,
+                           Point{static_cast<float>(at.x), static_cast<float>(at.y)},
+                           static_cast<float>(reach)),
+                  expected)
+            << x << ", " << y << " on the screen";
+      }
+    }
+  }
+  EXPECT_GT(hits, 300);  // the grid reaches into the band around every segment
 }
 
 TEST(Picking, NearestPointInsideTheWindowLaterWinsTies) {

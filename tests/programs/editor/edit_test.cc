@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor_fixture.h"
 #include "map/database/data_base_fixture.h"
 
@@ -27,6 +29,11 @@ TEST_F(EditorTest, StartsWithTheCommandLineNameAndDrawsTheMap) {
   EXPECT_EQ(RunEditor({"  MAP  "}), 0);
   EXPECT_EQ(fake.keys.remaining(), 0U);
   EXPECT_EQ(fake.display.mode(), platform::ScreenMode::kText);
+  // Again, to the main menu: the map of that name is drawn, its line in its pen.
+  TypeStartUp();
+  EXPECT_EQ(RunEditor({"  MAP  "}), std::nullopt);
+  EXPECT_EQ(ColourNear({5, 2.5F}), kLineColour);
+  EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION"));
 }
 
 TEST_F(EditorTest, TakesTheSymbolSetEveryProgramTakes) {
@@ -151,6 +158,10 @@ TEST_F(EditorTest, NothingWithinReachCannotBeIdentified) {
   EXPECT_EQ(RunEditor(), std::nullopt);
   EXPECT_THAT(MessageRow(), ::testing::HasSubstr("ENTER DESIRED FUNCTION"));
   EXPECT_GE(fake.speaker.tones.size(), 2U);
+  // The two beeps sound while the message row holds the refusal alone, at column 41.
+  const std::string refusal = std::string(40, ' ') + "CANNOT IDENTIFY ENTRY";
+  EXPECT_EQ(std::count(fake.speaker.rowsAtTones.begin(), fake.speaker.rowsAtTones.end(), refusal),
+            2);
 }
 
 TEST_F(EditorTest, BreakAppendsBothPiecesThenDeletesTheLine) {
@@ -395,6 +406,7 @@ TEST_F(EditorTest, AGridTooFineToFinishIsRefused) {
   EXPECT_EQ(RunEditor(), std::nullopt);
   EXPECT_THAT(fake.display.RowText(30), ::testing::HasSubstr("ENTER DESIRED FUNCTION"));
   EXPECT_EQ(fake.clock.pauses.back(), 1.0);  // the refusal's pause
+  EXPECT_EQ(fake.clock.rowsAtPauses.back(), "TOO MANY GRID MARKS - USE A LARGER DELTA");
 }
 
 TEST_F(EditorTest, AZoomedInGridCountsOnlyTheMarksInTheWindow) {
@@ -434,6 +446,8 @@ TEST_F(EditorTest, AZoomedInGridCountsOnlyTheMarksInTheWindow) {
       ASSERT_FALSE(fake.clock.pauses.empty()) << c.step;
       EXPECT_EQ(fake.clock.pauses.back(), 1.0) << c.step;              // the refusal's pause
       EXPECT_EQ(fake.speaker.tones.size(), drawnTones + 2) << c.step;  // and its two beeps
+      EXPECT_EQ(fake.clock.rowsAtPauses.back(), "TOO MANY GRID MARKS - USE A LARGER DELTA")
+          << c.step;
     }
   }
 }

@@ -83,20 +83,10 @@ class EditorTest : public platform::ScratchDirectory {
   /// Runs the program on the keys and clicks given so far. Returns its status, or
   /// std::nullopt when it was still asking when the keys ran out.
   std::optional<int> RunEditor(std::vector<std::string> arguments = {"MAP"}) {
-    platform::Platform platform{
-        .console = {fake.display, fake.keys, mouse, fake.speaker, fake.clock},
-        .ports = ports,
-        .printer = printer,
-        .shell = shell,
-        .arguments = std::move(arguments),
-        .environment = {"ORVFILES=" + (root() / "config").string()}};
-    try {
-      return orvrevise::Run(platform);
-    } catch (const platform::InputEnded&) {
-      return std::nullopt;
-    } catch (const platform::ProgramExit& exit) {
-      return exit.status();
-    }
+    platform::Platform platform = testing::FakePlatform(
+        {fake.display, fake.keys, mouse, fake.speaker, fake.clock}, {ports, printer, shell},
+        {testing::OrvFiles((root() / "config").string())}, std::move(arguments));
+    return testing::RunProgram(orvrevise::Run, platform);
   }
 
   /// Keys from the command-line start to the main menu: the data base screen, the default plot

@@ -75,6 +75,10 @@ TEST_F(GeodeticEditor, APositionThatCannotBeInvertedIsNeitherShownNorStored) {
   InputEntries(*session);
   EXPECT_EQ(session->db().files.ReadDataBaseHeader().index.entryCount, 0);
   EXPECT_GE(fake.speaker.tones.size(), 2U);
+  // The refusal is the projection's own (orthographic inverse, farther than the radius), on the
+  // message row while the program waits for a key.
+  EXPECT_THAT(fake.keys.rowsAtKeys,
+              ::testing::Contains(::testing::StartsWith("IMPROPER PARAMETER")));
 }
 
 TEST_F(GeodeticEditor, TheGridCountsTheMarksInTheWindow) {

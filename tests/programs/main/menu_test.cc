@@ -64,13 +64,7 @@ TEST_F(OrvaneTest, CommandLineNameIsTrimmedAndUpperCased) {
 
 TEST_F(OrvaneTest, MissingConfigurationFileEndsWithItsMessage) {
   std::filesystem::remove(root() / "config" / "CONFIG8.DIG");
-  platform::Platform platform = MakePlatform();
-  try {
-    orvane::Run(platform);
-    FAIL() << "the program went on";
-  } catch (const platform::ProgramExit& exit) {
-    EXPECT_EQ(exit.status(), 1);
-  }
+  EXPECT_EQ(RunOrvane(), 1);
   EXPECT_EQ(Rows()[0], "AN ERROR HAS OCCURRED OPENING DIGITIZER CONFIGURATION FILE");
   EXPECT_EQ(Rows()[1], (root() / "config").string() + "\\(CONFIG8.DIG)");
 }

@@ -47,23 +47,16 @@ class OrvaneTest : public platform::ScratchDirectory {
   }
 
   platform::Platform MakePlatform(std::vector<std::string> arguments = {}) {
-    return platform::Platform{.console = fake.console(),
-                              .ports = ports,
-                              .printer = printer,
-                              .shell = shell,
-                              .arguments = std::move(arguments),
-                              .environment = {"ORVFILES=" + (root() / "config").string()}};
+    return testing::FakePlatform(fake.console(), {ports, printer, shell},
+                                 {testing::OrvFiles((root() / "config").string())},
+                                 std::move(arguments));
   }
 
   /// Runs the program on the keys typed so far. Returns its status, or std::nullopt when it
   /// was still asking when the keys ran out (the screen then shows where it stood).
   std::optional<int> RunOrvane(std::vector<std::string> arguments = {}) {
     platform::Platform platform = MakePlatform(std::move(arguments));
-    try {
-      return orvane::Run(platform);
-    } catch (const platform::InputEnded&) {
-      return std::nullopt;
-    }
+    return testing::RunProgram(orvane::Run, platform);
   }
 
   std::string Screen() const { return testing::ScreenString(fake.display); }

@@ -85,19 +85,9 @@ class OrvpolydTest : public platform::ScratchDirectory {
   void ReadCell(int column, int row) { Read(20 + (column - 0.5) * 0.5, (row - 0.5) * 0.5); }
 
   std::optional<int> Run(std::vector<std::string> environment = {}) {
-    platform::Platform platform{.console = fake.console(),
-                                .ports = ports,
-                                .printer = printer,
-                                .shell = shell,
-                                .arguments = {},
-                                .environment = std::move(environment)};
-    try {
-      return orvpolyd::Run(platform);
-    } catch (const platform::InputEnded&) {
-      return std::nullopt;
-    } catch (const platform::ProgramExit& exit) {
-      return exit.status();
-    }
+    platform::Platform platform =
+        testing::FakePlatform(fake.console(), {ports, printer, shell}, std::move(environment));
+    return testing::RunProgram(orvpolyd::Run, platform);
   }
 
   static std::vector<database::Entry> Output() { return polygon::ReadEntries("AREAS"); }
@@ -234,13 +224,9 @@ TEST_F(OrvpolydTest, RefusalsStandWhereTheyCanBeRead) {
   ReadMap(8, 8, 1);
   Read(0, 0, 9), Read(0, 0, 9), Read(0, 0, 9);
   RowAtEachSound sounds(fake.display);
-  platform::Platform platform{.console = {fake.display, fake.keys, fake.mouse, sounds, sounds},
-                              .ports = ports,
-                              .printer = printer,
-                              .shell = shell,
-                              .arguments = {},
-                              .environment = {}};
-  ASSERT_EQ(orvpolyd::Run(platform), 0) << testing::ScreenString(fake.display);
+  platform::Platform platform = testing::FakePlatform(
+      {fake.display, fake.keys, fake.mouse, sounds, sounds}, {ports, printer, shell});
+  ASSERT_EQ(testing::RunProgram(orvpolyd::Run, platform), 0) << testing::ScreenString(fake.display);
 
   using ::testing::Contains;
   // The refusal of a key stays beside the prompt until the next reading is taken.

@@ -68,17 +68,8 @@ class OrvpolysTest : public platform::ScratchDirectory {
   }
 
   std::optional<int> Run() {
-    platform::Platform platform{.console = fake.console(),
-                                .ports = ports,
-                                .printer = printer,
-                                .shell = shell,
-                                .arguments = {},
-                                .environment = {}};
-    try {
-      return orvpolys::Run(platform);
-    } catch (const platform::InputEnded&) {
-      return std::nullopt;
-    }
+    platform::Platform platform = testing::FakePlatform(fake.console(), {ports, printer, shell});
+    return testing::RunProgram(orvpolys::Run, platform);
   }
 
   /// The pixel of a stored point on the whole map, as the screen shows it.

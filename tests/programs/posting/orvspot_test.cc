@@ -153,6 +153,9 @@ TEST_F(OrvspotTest, AMapOfNoSizeIsRefusedBeforeAnythingIsDrawn) {
                           "CHECK THE MAP CORNERS, THE SCALES AND THE PROJECTION"),
             std::string::npos)
       << Screen();
+  // Nothing drawn: the screen is still the text screen and the plotter got nothing.
+  EXPECT_EQ(fake.display.mode(), platform::ScreenMode::kText);
+  EXPECT_EQ(ports.plotter().written, "");
 }
 
 TEST_F(OrvspotTest, TheNextVariableIsClassedByItsOwnColumn) {

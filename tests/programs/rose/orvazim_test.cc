@@ -139,6 +139,23 @@ TEST_F(OrvazimTest, ThePlotterGetsTheSetUpAndTheDiagram) {
   EXPECT_EQ(written.substr(0, 10), "IN;\x1b.L\r\nIN");  // the handshake, then the set-up
   EXPECT_THAT(written, HasSubstr("OP;\r\n"));
   EXPECT_THAT(written, HasSubstr("SP 12;\r\n"));
+  // Both codes' lines run at 0 and 45 degrees, so the one class of 0 to 90 degrees takes them
+  // all and reaches the full radius of 1 inch, 1016 plotter units: the circle of R about the
+  // centre, and the petal from R/10 due north out to R, across to R due east and back in to
+  // R/10, with its opposite to the south-west.
+  int cx = 0;
+  int cy = 0;
+  const std::size_t circle = written.find("PD;\r\nPU;\r\nCI 1016 ,5;");
+  ASSERT_NE(circle, std::string::npos) << written;
+  const std::size_t centre = written.rfind("PA ", circle);
+  ASSERT_EQ(std::sscanf(written.c_str() + centre, "PA %d,%d;", &cx, &cy), 2);
+  const auto at = [&](int dx, int dy) {
+    return "PA " + std::to_string(cx + dx) + "," + std::to_string(cy + dy) + ";\r\n";
+  };
+  EXPECT_THAT(written, HasSubstr(at(0, 102) + "PD;\r\n" + at(0, 1016) + "PD;\r\n" + at(1016, 0) +
+                                 "PD;\r\n" + at(102, 0) + "PU;\r\n"));
+  EXPECT_THAT(written, HasSubstr(at(0, -102) + "PD;\r\n" + at(0, -1016) + "PD;\r\n" + at(-1016, 0) +
+                                 "PD;\r\n" + at(-102, 0) + "PU;\r\n"));
   EXPECT_EQ(ports.requested(), (std::vector<std::string>{"COM2:9600,N,8,1"}));
   // The plotter settles after the reset, the window resets and the sheet query.
   EXPECT_EQ(fake.clock.devicePauses, (std::vector<double>{0.1, 0.1, 0.1}));
@@ -149,6 +166,10 @@ TEST_F(OrvazimTest, ACodeWithoutLinesHasNoData) {
   const auto status = Run("ROCKS\n17\n\n1,1,0,0\n0\nS\nx\n0\n");
   ASSERT_EQ(status, 0) << Screen();
   EXPECT_TRUE(fake.speaker.tones.empty());  // no diagram was drawn
+  // Again, to the key that the message waits for.
+  fake.keys = testing::FakeKeyboard{&fake.display};
+  EXPECT_EQ(Run("ROCKS\n17\n\n1,1,0,0\n0\nS\n"), std::nullopt);
+  EXPECT_EQ(Screen(), "NO DATA AVAILABLE FOR THIS CODE - HIT ANY KEY TO CONTINUE");
 }
 
 TEST_F(OrvazimTest, AfterAProjectionErrorNoTableAndNoDataBaseAreOffered) {

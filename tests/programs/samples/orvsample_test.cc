@@ -176,6 +176,9 @@ TEST_F(OrvsampleTest, AMaskThatCannotBeLaidOutIsRefusedAndAskedAgain) {
   // Prefix X with no digit is refused; after a key the mask is asked again.
   EXPECT_EQ(Run("C\n1\nOUT.TXT\nX\n0\n\nkK\n1\n\nMAP\n\n2\n100,50\n\nQUIT\n", records), 0);
   EXPECT_EQ(fake.speaker.tones.size() >= 2, true);
+  EXPECT_THAT(
+      fake.keys.rowsAtKeys,
+      ::testing::Contains("INVALID MASK - THE NUMBER NEEDS AT LEAST 1 DIGIT - HIT ANY KEY"));
   const std::vector<std::string> lines = FileLines("OUT.TXT");
   ASSERT_EQ(lines.size(), 1U);
   EXPECT_EQ(lines[0], "K7      50.000      25.000");

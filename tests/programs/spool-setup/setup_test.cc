@@ -22,14 +22,9 @@ struct SetupRun {
   NoPrinter printer;
   testing::FakeShell shell;
 
-  int Run() {
-    platform::Platform platform{.console = fake.console(),
-                                .ports = ports,
-                                .printer = printer,
-                                .shell = shell,
-                                .arguments = {},
-                                .environment = {}};
-    return SendDigitizerSetup(platform);
+  std::optional<int> Run() {
+    platform::Platform platform = testing::FakePlatform(fake.console(), {ports, printer, shell});
+    return testing::RunProgram(SendDigitizerSetup, platform);
   }
 };
 

@@ -101,17 +101,13 @@ class SpoolTest : public platform::ScratchDirectory {
     Put("cfg/CONFIG8.PLT", "\"COM2:9600,N,8,1\"\r\n.07,.1,.03\r\n");
   }
 
-  int Run(platform::Ports& ports) {
-    platform::Platform platform{
-        .console = fake_.console(),
-        .ports = ports,
-        .printer = printer_,
-        .shell = shell_,
-        .arguments = {},
-        .environment = {"HOME=/home/geo", "ORVFILES=" + (root() / "cfg").string()}};
-    return orvspool::Run(platform);
+  std::optional<int> Run(platform::Ports& ports) {
+    platform::Platform platform =
+        testing::FakePlatform(fake_.console(), {ports, printer_, shell_},
+                              {"HOME=/home/geo", testing::OrvFiles((root() / "cfg").string())});
+    return testing::RunProgram(orvspool::Run, platform);
   }
-  int Run() { return Run(ports_); }
+  std::optional<int> Run() { return Run(ports_); }
 
   /// Keys that name the plot file and answer the readiness question.
   void TypeFileAndContinue(std::string_view name = "PLOT.HPG") {
@@ -265,12 +261,7 @@ TEST_F(SpoolTest, APlotterThatCannotBeOpenedIsThePlatformsError) {
 
 TEST_F(SpoolTest, AMissingPlotterConfigurationEndsTheProgramWithItsMessage) {
   std::filesystem::remove(root() / "cfg/CONFIG8.PLT");
-  try {
-    Run();
-    FAIL() << "the program went on";
-  } catch (const platform::ProgramExit& exit) {
-    EXPECT_EQ(exit.status(), 1);
-  }
+  EXPECT_EQ(Run(), 1);
   const std::vector<std::string> screen = Screen();
   ASSERT_GE(screen.size(), 3U);
   EXPECT_EQ(screen[0], "AN ERROR HAS OCCURRED OPENING PLOTTER CONFIGURATION FILE");

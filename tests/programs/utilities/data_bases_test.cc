@@ -1,5 +1,6 @@
-// The menu and what the operations share: input and output names, the output's header, the
-// closing line, the corner dialogue, and the report of a failed operation.
+// The menu and what the operations share: input and output names, the output's header and
+// the closing line that counts its entries. A failed operation's report is checked with the
+// operations that fail (subset, trim, posting import).
 
 #include "utilities/data_bases.h"
 
