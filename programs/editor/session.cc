@@ -30,7 +30,7 @@ Point ToScreen(OpenDataBase& db, database::Point stored) {
   double y = stored.second;
   if (db.geodetic) {
     const projection::PlanePoint plane = db.geodetic->projector.Forward(
-        db.geodetic->parameters, {.longitude = stored.second, .latitude = stored.first});
+        db.geodetic->parameters, {.longitude = stored.longitude(), .latitude = stored.latitude()});
     x = plane.x;
     y = plane.y;
   }

@@ -79,11 +79,10 @@ geometry::Point PlotConversion::FrameToInches(PointD frameUnits) const {
 
 geometry::Point PlotConversion::ToInches(Point stored) const {
   if (units_ == database::Units::kCartesian)
-    return FrameToInches({stored.first, stored.second});
-  const auto plane = projection::TransformCoordinates(
-      projection_->projector, projection_->parameters, projection::JobCode::kForward,
-      {stored.second, stored.first});
-  return FrameToInches({plane[0], plane[1]});
+    return FrameToInches(database::PlaneOrder(stored, units_));
+  const projection::PlanePoint plane = projection_->projector.Forward(
+      projection_->parameters, {.longitude = stored.longitude(), .latitude = stored.latitude()});
+  return FrameToInches({plane.x, plane.y});
 }
 
 geometry::Box PlotConversion::Window() const {

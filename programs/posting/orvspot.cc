@@ -97,7 +97,7 @@ database::Corners ReadCornerRows(RunState& run) {
       }
       projection::TextItems items(r);
       const projection::GeoPoint g = projection::InputLatLonDms(items);
-      return database::Point{g.latitude, g.longitude};
+      return database::Point::Geodetic(g.latitude, g.longitude);
     });
   }
   return corners;

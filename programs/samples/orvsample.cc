@@ -308,9 +308,8 @@ std::optional<std::string> SampleLine(SampleRun& run, const SampleMap& map, std:
   if (run.units == Units::kCartesian)
     return CartesianSampleLine(pattern, run.format, id, point.x, point.y);
   try {
-    const auto geo = projection::TransformCoordinates(
-        run.projector, map.projection, projection::JobCode::kInverse, {point.x, point.y});
-    return GeodeticSampleLine(pattern, run.format, id, geo[1], geo[0]);
+    const projection::GeoPoint geo = run.projector.Inverse(map.projection, {point.x, point.y});
+    return GeodeticSampleLine(pattern, run.format, id, geo.latitude, geo.longitude);
   } catch (const projection::ProjectionError& error) {
     const int row = run.screen.promptRow();
     RefuseOnRow(run.console, row,

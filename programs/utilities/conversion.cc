@@ -155,8 +155,8 @@ void GeodeticToCartesian(platform::Console& console) {
         points.clear();
         for (const database::Point& p : entry.points) {
           try {
-            const projection::PlanePoint projected =
-                projector.Forward(parameters, {.longitude = p.second, .latitude = p.first});
+            const projection::PlanePoint projected = projector.Forward(
+                parameters, {.longitude = p.longitude(), .latitude = p.latitude()});
             points.push_back(inches.ToInches({projected.x, projected.y}));
           } catch (const projection::ProjectionError& error) {
             throw OperationError(std::string(error.what()) + "\n" + EntryName(entry.number) +
@@ -198,7 +198,7 @@ void CartesianToGeodetic(platform::Console& console) {
   for (std::size_t k = 0; k < 4; ++k) {
     cartesian[k] = {header.corners[k].first, header.corners[k].second};
     const projection::PlanePoint p = projector.Forward(
-        parameters, {.longitude = geodetic[k].second, .latitude = geodetic[k].first});
+        parameters, {.longitude = geodetic[k].longitude(), .latitude = geodetic[k].latitude()});
     projected[k] = {p.x, p.y};
   }
   const CornerFit fit(cartesian, projected);
