@@ -48,9 +48,6 @@ class ProjectionSetup {
   Formulas formulas_;
 };
 
-/// The job of a call: forward (geographic to plane) or inverse (plane to geographic).
-enum class JobCode : int { kForward = 1, kInverse = 2 };
-
 /// The set-up a program holds, remade only when the code changes.
 class Projector {
  public:
@@ -76,11 +73,5 @@ class Projector {
  private:
   std::optional<ProjectionSetup> setup_;
 };
-
-/// The one entry of every projection: job 1 takes (longitude, latitude) in degrees and
-/// returns (x, y); job 2 the reverse. A job that is neither throws ProjectionError 2.
-std::array<double, 2> TransformCoordinates(Projector& projector,
-                                           const ProjectionParameters& parameters, JobCode job,
-                                           std::array<double, 2> input);
 
 }  // namespace orv::projection
