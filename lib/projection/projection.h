@@ -18,6 +18,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "projection/core.h"
@@ -72,6 +73,20 @@ class Projector {
 
  private:
   std::optional<ProjectionSetup> setup_;
+};
+
+/// A map's projection as a program holds it: the .PRJ file it was read from, its parameters,
+/// and the set-up that projects with them. A new value starts with no set-up in force, so
+/// that nothing computed for an earlier file is used for this one.
+struct MapProjection {
+  std::string fileName;  ///< as the user gave it, upper-cased
+  ProjectionParameters parameters;
+  Projector projector;
+
+  /// Degrees to plane coordinates.
+  PlanePoint Forward(GeoPoint point) { return projector.Forward(parameters, point); }
+  /// Plane coordinates to degrees.
+  GeoPoint Inverse(PlanePoint point) { return projector.Inverse(parameters, point); }
 };
 
 }  // namespace orv::projection

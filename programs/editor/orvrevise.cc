@@ -206,10 +206,9 @@ console::MapFrame AskFrame(Session& session, const std::string& name, database::
   for (;;) {
     if (units == database::Units::kCartesian)
       return console::ComputeMapFrame(corners, units, std::nullopt);
-    geodetic.emplace();
-    geodetic->parameters = *console::AskProjectionFile(
-        session.console, console::kEditorProjectionPrompt, name, projectionFile,
-        geodetic->projector, [&] { return WaitKey(session); });
+    geodetic = *console::AskProjectionFile(session.console, console::kEditorProjectionPrompt, name,
+                                           projectionFile, [&] { return WaitKey(session); });
+    projectionFile = geodetic->fileName;
     try {
       return console::ComputeMapFrame(
           corners, units, console::FrameProjection{geodetic->parameters, geodetic->projector});

@@ -233,9 +233,14 @@ bool ReadVariableSection(Program& program, RunState& run) {
 // --- the map area -----------------------------------------------------------------------------
 
 void AskProjection(Program& program, RunState& run) {
-  run.map.projection =
-      console::AskProjectionFile(program.console, console::kPostingProjectionPrompt,
-                                 run.controlName, run.lastProjectionFile, program.projector);
+  std::optional<projection::MapProjection> read = console::AskProjectionFile(
+      program.console, console::kPostingProjectionPrompt, run.controlName, run.lastProjectionFile);
+  run.map.projection.reset();
+  if (!read)
+    return;
+  run.lastProjectionFile = read->fileName;
+  run.map.projection = read->parameters;
+  program.projector = read->projector;
 }
 
 database::Point AskXY(const Console& console, std::string_view prompt) {

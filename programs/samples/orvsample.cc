@@ -239,9 +239,11 @@ std::optional<SampleMap> AskMapCorners(SampleRun& run, Digitizer& tablet, std::s
   std::optional<console::FrameProjection> frameProjection;
   if (run.units == Units::kGeodetic) {
     if (map.choice == 5) {
-      map.projection =
-          *console::AskProjectionFile(console, console::kSampleProjectionPrompt, run.outputName,
-                                      run.lastProjectionFile, run.projector);
+      projection::MapProjection read = *console::AskProjectionFile(
+          console, console::kSampleProjectionPrompt, run.outputName, run.lastProjectionFile);
+      run.lastProjectionFile = read.fileName;
+      map.projection = read.parameters;
+      run.projector = read.projector;
     } else {
       map.projection = console::QuadrangleUtmParameters(map.corners);
       run.projector.Reset();

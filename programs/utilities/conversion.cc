@@ -104,13 +104,11 @@ std::optional<Conversion> OpenConversion(platform::Console& console, Units from,
       OpenOutputDataBase(console, to, header.title, header.corners, inputs);
   if (!output)
     return std::nullopt;
-  std::string lastFile;
-  projection::Projector projector;
-  const std::optional<projection::ProjectionParameters> parameters = console::AskProjectionFile(
-      console, console::kUtilitiesProjectionPrompt, input->name(), lastFile, projector);
-  if (!parameters)
+  const std::optional<projection::MapProjection> read =
+      console::AskProjectionFile(console, console::kUtilitiesProjectionPrompt, input->name(), {});
+  if (!read)
     return std::nullopt;
-  return Conversion{std::move(*input), std::move(*output), *parameters, projector};
+  return Conversion{std::move(*input), std::move(*output), read->parameters, read->projector};
 }
 
 }  // namespace
