@@ -27,7 +27,7 @@ Point AskLatLon(platform::Console& console, std::string_view heading,
                 projection::LetterRule letters) {
   console.display.PrintLine(heading);
   const projection::GeoPoint p = projection::InputLatLonDms(console, letters);
-  return {p.latitude, p.longitude};
+  return Point::Geodetic(p.latitude, p.longitude);
 }
 
 std::optional<Corners> AskByMethod(platform::Console& console, CornerMethod method,
