@@ -120,10 +120,10 @@ void ShowDataBaseInfo(Session& session, const database::MapDataBase& files,
       using projection::Axis;
       return text::FormatUsing(
           "\\   \\ \\           \\  \\           \\ ---- \\   \\ \\           \\  \\           \\",
-          a, projection::FormatGeodeticCoordinate(Axis::kLatitude, p.first),
-          projection::FormatGeodeticCoordinate(Axis::kLongitude, p.second), b,
-          projection::FormatGeodeticCoordinate(Axis::kLatitude, q.first),
-          projection::FormatGeodeticCoordinate(Axis::kLongitude, q.second));
+          a, projection::FormatGeodeticCoordinate(Axis::kLatitude, p.latitude()),
+          projection::FormatGeodeticCoordinate(Axis::kLongitude, p.longitude()), b,
+          projection::FormatGeodeticCoordinate(Axis::kLatitude, q.latitude()),
+          projection::FormatGeodeticCoordinate(Axis::kLongitude, q.longitude()));
     }
     return text::FormatUsing(
         "\\   \\    #####.###     #####.###   ---- \\   \\    #####.###     #####.###", a, p.first,

@@ -57,7 +57,7 @@ database::Point BackToDataBase(OpenDataBase& db, Point inches) {
   if (!db.geodetic)
     return {plane.x, plane.y};
   const projection::GeoPoint geo = db.geodetic->projector.Inverse(db.geodetic->parameters, plane);
-  return {geo.latitude, geo.longitude};
+  return database::Point::Geodetic(geo.latitude, geo.longitude);
 }
 
 platform::WorldPoint ToWorld(const OpenDataBase& db, Point inches) {

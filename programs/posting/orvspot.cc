@@ -251,7 +251,7 @@ database::Point AskXY(const Console& console, std::string_view prompt) {
 database::Point AskLatLon(const Console& console, std::string_view heading) {
   console.display.PrintLine(heading);
   const projection::GeoPoint p = projection::InputLatLonDms(console);
-  return {p.latitude, p.longitude};
+  return database::Point::Geodetic(p.latitude, p.longitude);
 }
 
 /// `EnterMapAreaInteractively`.
@@ -278,8 +278,8 @@ database::Corners EnterMapAreaInteractively(Program& program, RunState& run) {
       const console::MapType& mapType = console::kMapTypes[static_cast<std::size_t>(type - 1)];
       for (;;) {
         const database::Point nw = AskLatLon(console, "ENTER LAT/LON OF NORTHWEST CORNER");
-        if (console::OnMapTypeGrid(nw.first, mapType.latitudeExtent) &&
-            console::OnMapTypeGrid(nw.second, mapType.longitudeExtent)) {
+        if (console::OnMapTypeGrid(nw.latitude(), mapType.latitudeExtent) &&
+            console::OnMapTypeGrid(nw.longitude(), mapType.longitudeExtent)) {
           const database::Corners corners = console::QuadrangleCorners(mapType, nw);
           run.map.projection = console::QuadrangleUtmParameters(corners);
           program.projector.Reset();

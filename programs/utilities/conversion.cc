@@ -187,14 +187,14 @@ void CartesianToGeodetic(platform::Console& console) {
   for (std::size_t k = 0; k < 4; ++k) {
     display.PrintLine(kHeadings[k]);
     const projection::GeoPoint p = projection::InputLatLonDms(console);
-    geodetic[k] = {p.latitude, p.longitude};
+    geodetic[k] = database::Point::Geodetic(p.latitude, p.longitude);
   }
   output.SetTitleAndCorners(header.title, geodetic);
 
   std::array<PointD, 4> cartesian{};
   std::array<PointD, 4> projected{};
   for (std::size_t k = 0; k < 4; ++k) {
-    cartesian[k] = {header.corners[k].first, header.corners[k].second};
+    cartesian[k] = database::PlaneOrder(header.corners[k], database::Units::kCartesian);
     const projection::PlanePoint p = projector.Forward(
         parameters, {.longitude = geodetic[k].longitude(), .latitude = geodetic[k].latitude()});
     projected[k] = {p.x, p.y};
@@ -209,10 +209,10 @@ void CartesianToGeodetic(platform::Console& console) {
         ShowProgress(display, 1, text::PrintedNumber(double(entry.number)));
         points.clear();
         for (const database::Point& p : entry.points) {
-          const PointD q = fit.ToProjected({p.first, p.second});
+          const PointD q = fit.ToProjected(database::PlaneOrder(p, database::Units::kCartesian));
           try {
             const projection::GeoPoint g = projector.Inverse(parameters, {q.x, q.y});
-            points.push_back({g.latitude, g.longitude});
+            points.push_back(database::Point::Geodetic(g.latitude, g.longitude));
           } catch (const projection::ProjectionError& error) {
             throw OperationError(std::string(error.what()) + "\n" + EntryName(entry.number) +
                                  " OF " + input.name() +

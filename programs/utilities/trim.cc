@@ -301,10 +301,10 @@ Border ReadBorderFile(BorderFile& border) {
         point = {x, y};
       } else if (border.decimalDegrees) {
         const auto [latitude, longitude] = reader.ReadItems<double, double>();
-        point = {latitude, longitude};
+        point = database::Point::Geodetic(latitude, longitude);
       } else {
         const projection::GeoPoint p = projection::InputLatLonDms(items);
-        point = {p.latitude, p.longitude};
+        point = database::Point::Geodetic(p.latitude, p.longitude);
       }
       ring.push_back(database::PlaneOrder(point, border.units));
     }
