@@ -26,8 +26,8 @@ Session::Session(platform::Console consoleIn, std::string directory, formats::Sc
       pointer{consoleIn, device, pointing::CrossHair{15}, {}} {}
 
 Point ToScreen(OpenDataBase& db, database::Point stored) {
-  double x = stored.first;
-  double y = stored.second;
+  double x = stored.x();
+  double y = stored.y();
   if (db.geodetic) {
     const projection::PlanePoint plane = db.geodetic->projector.Forward(
         db.geodetic->parameters, {.longitude = stored.longitude(), .latitude = stored.latitude()});

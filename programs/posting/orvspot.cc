@@ -654,10 +654,10 @@ void PostingRun(Program& program) {
     }
     if (map.geodetic()) {
       const database::Corners& c = map.corners;  // latitude first
-      map.geographicWindow = {static_cast<float>(std::min(c[1].second, c[0].second)),
-                              static_cast<float>(std::min(c[1].first, c[2].first)),
-                              static_cast<float>(std::max(c[2].second, c[3].second)),
-                              static_cast<float>(std::max(c[0].first, c[3].first))};
+      map.geographicWindow = {static_cast<float>(std::min(c[1].longitude(), c[0].longitude())),
+                              static_cast<float>(std::min(c[1].latitude(), c[2].latitude())),
+                              static_cast<float>(std::max(c[2].longitude(), c[3].longitude())),
+                              static_cast<float>(std::max(c[0].latitude(), c[3].latitude()))};
     }
     ReadPlotRows(run, display);
   } catch (const ControlFileRefusal& refusal) {

@@ -27,7 +27,7 @@ class MapPlane {
   /// projected.
   geometry::PointD ToPlane(database::Point point) {
     if (!parameters_)
-      return {point.first, point.second};
+      return database::PlaneOrder(point, database::Units::kCartesian);
     const projection::PlanePoint p = projector_.Forward(
         *parameters_, {.longitude = point.longitude(), .latitude = point.latitude()});
     return {p.x, p.y};
