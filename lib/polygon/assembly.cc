@@ -168,7 +168,7 @@ AssembledPolygon JoinLines(const database::EntryValues& values, const SelectionL
 
 ComparisonPlane CartesianPlane() {
   return [](const Point& point) -> std::optional<PointD> {
-    return PointD{point.first, point.second};
+    return database::PlaneOrder(point, database::Units::kCartesian);
   };
 }
 
@@ -176,9 +176,9 @@ ComparisonPlane GeodeticPlane(projection::Projector& projector,
                               const projection::ProjectionParameters& parameters) {
   return [&projector, &parameters](const Point& point) -> std::optional<PointD> {
     try {
-      const std::array<double, 2> plane = projection::TransformCoordinates(
-          projector, parameters, projection::JobCode::kForward, {point.second, point.first});
-      return PointD{plane[0], plane[1]};
+      const projection::PlanePoint plane = projector.Forward(
+          parameters, {.longitude = point.longitude(), .latitude = point.latitude()});
+      return PointD{plane.x, plane.y};
     } catch (const projection::ProjectionError&) {
       return std::nullopt;
     }

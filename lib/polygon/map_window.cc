@@ -34,11 +34,13 @@ std::optional<MapPlane> AskMapPlane(const platform::Console& console,
   }
   std::string lastFileName;
   for (;;) {
-    std::optional<projection::ProjectionParameters> parameters =
-        console::AskProjectionFile(console, prompt, dataBase.name(), lastFileName, projector);
-    if (!parameters)
+    std::optional<projection::MapProjection> read =
+        console::AskProjectionFile(console, prompt, dataBase.name(), lastFileName);
+    if (!read)
       return std::nullopt;
-    plane.parameters = *parameters;
+    lastFileName = read->fileName;
+    plane.parameters = read->parameters;
+    projector = read->projector;
     try {
       plane.frame = console::ComputeMapFrame(corners, plane.units,
                                              console::FrameProjection{plane.parameters, projector});

@@ -78,7 +78,7 @@ struct ProjectionParameters {
 /// The error numbers a projection reports; each failure also carries its printed message.
 enum class ProjectionErrorCode : int {
   kInvalidProjection = 1,   ///< code not known (the .PRJ reader, and the transformation)
-  kInvalidJob = 2,          ///< neither forward nor inverse
+  kInvalidJob = 2,          ///< neither forward nor inverse; Forward and Inverse never ask it
   kNotFinite = 3,           ///< the input or the result is not a finite number
   kAuthalicLatitude = 21,   ///< Albers inverse latitude did not converge
   kConformalLatitude = 22,  ///< Lambert, Mercator, Oblique Mercator inverse latitude

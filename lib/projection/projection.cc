@@ -147,20 +147,4 @@ const ProjectionSetup& Projector::SetupFor(const ProjectionParameters& parameter
   return *setup_;
 }
 
-std::array<double, 2> TransformCoordinates(Projector& projector,
-                                           const ProjectionParameters& parameters, JobCode job,
-                                           std::array<double, 2> input) {
-  switch (job) {
-    case JobCode::kForward: {
-      const PlanePoint plane = projector.Forward(parameters, {input[0], input[1]});
-      return {plane.x, plane.y};
-    }
-    case JobCode::kInverse: {
-      const GeoPoint geo = projector.Inverse(parameters, {input[0], input[1]});
-      return {geo.longitude, geo.latitude};
-    }
-  }
-  throw ProjectionError(ProjectionErrorCode::kInvalidJob);
-}
-
 }  // namespace orv::projection

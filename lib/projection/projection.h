@@ -18,6 +18,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "projection/core.h"
@@ -48,9 +49,6 @@ class ProjectionSetup {
   Formulas formulas_;
 };
 
-/// The job of a call: forward (geographic to plane) or inverse (plane to geographic).
-enum class JobCode : int { kForward = 1, kInverse = 2 };
-
 /// The set-up a program holds, remade only when the code changes.
 class Projector {
  public:
@@ -77,10 +75,18 @@ class Projector {
   std::optional<ProjectionSetup> setup_;
 };
 
-/// The one entry of every projection: job 1 takes (longitude, latitude) in degrees and
-/// returns (x, y); job 2 the reverse. A job that is neither throws ProjectionError 2.
-std::array<double, 2> TransformCoordinates(Projector& projector,
-                                           const ProjectionParameters& parameters, JobCode job,
-                                           std::array<double, 2> input);
+/// A map's projection as a program holds it: the .PRJ file it was read from, its parameters,
+/// and the set-up that projects with them. A new value starts with no set-up in force, so
+/// that nothing computed for an earlier file is used for this one.
+struct MapProjection {
+  std::string fileName;  ///< as the user gave it, upper-cased
+  ProjectionParameters parameters;
+  Projector projector;
+
+  /// Degrees to plane coordinates.
+  PlanePoint Forward(GeoPoint point) { return projector.Forward(parameters, point); }
+  /// Plane coordinates to degrees.
+  GeoPoint Inverse(PlanePoint point) { return projector.Inverse(parameters, point); }
+};
 
 }  // namespace orv::projection

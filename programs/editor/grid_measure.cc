@@ -159,10 +159,10 @@ void DrawGeodeticGrid(Session& session) {
   const auto inSeconds = [&](double degreesValue) {
     return onGrid(static_cast<double>(std::nearbyint(degreesValue * 3600)));
   };
-  std::int64_t south = inSeconds(std::max(c[1].first, c[2].first));
-  std::int64_t north = inSeconds(std::min(c[0].first, c[3].first));
-  std::int64_t west = inSeconds(std::max(c[0].second, c[1].second));
-  std::int64_t east = inSeconds(std::min(c[2].second, c[3].second));
+  std::int64_t south = inSeconds(std::max(c[1].latitude(), c[2].latitude()));
+  std::int64_t north = inSeconds(std::min(c[0].latitude(), c[3].latitude()));
+  std::int64_t west = inSeconds(std::max(c[0].longitude(), c[1].longitude()));
+  std::int64_t east = inSeconds(std::min(c[2].longitude(), c[3].longitude()));
 
   // Only the parallels and meridians that cross the window are looked at: the latitudes and
   // longitudes of its edges, taken back through the projection, bound them. Where an edge
@@ -188,8 +188,8 @@ void DrawGeodeticGrid(Session& session) {
   std::vector<Point> marks;
   for (std::int64_t latitude = south; latitude <= north; latitude += step) {
     for (std::int64_t longitude = west; longitude <= east; longitude += step) {
-      const database::Point at{static_cast<double>(latitude) / 3600,
-                               static_cast<double>(longitude) / 3600};
+      const database::Point at = database::Point::Geodetic(static_cast<double>(latitude) / 3600,
+                                                           static_cast<double>(longitude) / 3600);
       if (geometry::ClipOutcode({at.first, at.second}, db.frame.frameClipLimits) != 0)
         continue;
       try {

@@ -120,10 +120,10 @@ void ShowDataBaseInfo(Session& session, const database::MapDataBase& files,
       using projection::Axis;
       return text::FormatUsing(
           "\\   \\ \\           \\  \\           \\ ---- \\   \\ \\           \\  \\           \\",
-          a, projection::FormatGeodeticCoordinate(Axis::kLatitude, p.first),
-          projection::FormatGeodeticCoordinate(Axis::kLongitude, p.second), b,
-          projection::FormatGeodeticCoordinate(Axis::kLatitude, q.first),
-          projection::FormatGeodeticCoordinate(Axis::kLongitude, q.second));
+          a, projection::FormatGeodeticCoordinate(Axis::kLatitude, p.latitude()),
+          projection::FormatGeodeticCoordinate(Axis::kLongitude, p.longitude()), b,
+          projection::FormatGeodeticCoordinate(Axis::kLatitude, q.latitude()),
+          projection::FormatGeodeticCoordinate(Axis::kLongitude, q.longitude()));
     }
     return text::FormatUsing(
         "\\   \\    #####.###     #####.###   ---- \\   \\    #####.###     #####.###", a, p.first,
@@ -206,10 +206,9 @@ console::MapFrame AskFrame(Session& session, const std::string& name, database::
   for (;;) {
     if (units == database::Units::kCartesian)
       return console::ComputeMapFrame(corners, units, std::nullopt);
-    geodetic.emplace();
-    geodetic->parameters = *console::AskProjectionFile(
-        session.console, console::kEditorProjectionPrompt, name, projectionFile,
-        geodetic->projector, [&] { return WaitKey(session); });
+    geodetic = *console::AskProjectionFile(session.console, console::kEditorProjectionPrompt, name,
+                                           projectionFile, [&] { return WaitKey(session); });
+    projectionFile = geodetic->fileName;
     try {
       return console::ComputeMapFrame(
           corners, units, console::FrameProjection{geodetic->parameters, geodetic->projector});

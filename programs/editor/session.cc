@@ -26,11 +26,11 @@ Session::Session(platform::Console consoleIn, std::string directory, formats::Sc
       pointer{consoleIn, device, pointing::CrossHair{15}, {}} {}
 
 Point ToScreen(OpenDataBase& db, database::Point stored) {
-  double x = stored.first;
-  double y = stored.second;
+  double x = stored.x();
+  double y = stored.y();
   if (db.geodetic) {
     const projection::PlanePoint plane = db.geodetic->projector.Forward(
-        db.geodetic->parameters, {.longitude = stored.second, .latitude = stored.first});
+        db.geodetic->parameters, {.longitude = stored.longitude(), .latitude = stored.latitude()});
     x = plane.x;
     y = plane.y;
   }
@@ -57,7 +57,7 @@ database::Point BackToDataBase(OpenDataBase& db, Point inches) {
   if (!db.geodetic)
     return {plane.x, plane.y};
   const projection::GeoPoint geo = db.geodetic->projector.Inverse(db.geodetic->parameters, plane);
-  return {geo.latitude, geo.longitude};
+  return database::Point::Geodetic(geo.latitude, geo.longitude);
 }
 
 platform::WorldPoint ToWorld(const OpenDataBase& db, Point inches) {

@@ -32,10 +32,7 @@ using geometry::BoxD;
 using geometry::Point;
 
 /// The projection of a geodetic data base and the set-up it holds between calls.
-struct Geodetic {
-  projection::ProjectionParameters parameters;
-  projection::Projector projector;
-};
+using Geodetic = projection::MapProjection;
 
 /// How the data base's coordinates become plot inches.
 struct EditorFrame {

@@ -95,10 +95,10 @@ std::string CornerLine(Units units, const Corners& corners, bool top, std::strin
   if (units == Units::kGeodetic) {
     using projection::Axis;
     using projection::FormatGeodeticCoordinate;
-    return line(top ? "NW " : "SW ", FormatGeodeticCoordinate(Axis::kLatitude, left.first),
-                FormatGeodeticCoordinate(Axis::kLongitude, left.second), top ? "NE " : "SE ",
-                FormatGeodeticCoordinate(Axis::kLatitude, right.first),
-                FormatGeodeticCoordinate(Axis::kLongitude, right.second));
+    return line(top ? "NW " : "SW ", FormatGeodeticCoordinate(Axis::kLatitude, left.latitude()),
+                FormatGeodeticCoordinate(Axis::kLongitude, left.longitude()), top ? "NE " : "SE ",
+                FormatGeodeticCoordinate(Axis::kLatitude, right.latitude()),
+                FormatGeodeticCoordinate(Axis::kLongitude, right.longitude()));
   }
   return line(top ? "UL " : "LL ", static_cast<float>(left.first), static_cast<float>(left.second),
               top ? "UR " : "LR ", static_cast<float>(right.first),

@@ -115,10 +115,12 @@ bool RegisterMap(platform::Console& console, Session& session, digitizer::Digiti
   projection::Projector projector;
   std::optional<projection::ProjectionParameters> parameters;
   if (current.units == database::Units::kGeodetic) {
-    parameters = console::AskProjectionFile(console, console::kMainProjectionPrompt, current.name,
-                                            session.lastProjectionFile, projector);
-    if (!parameters)
+    const std::optional<projection::MapProjection> read = console::AskProjectionFile(
+        console, console::kMainProjectionPrompt, current.name, session.lastProjectionFile);
+    if (!read)
       return false;
+    session.lastProjectionFile = read->fileName;
+    parameters = read->parameters;
   }
   console::MapFrame frame;
   try {

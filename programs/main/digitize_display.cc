@@ -68,11 +68,11 @@ geometry::PointD DigitizingRun::FrameOf(const digitizer::DigitizerReading& readi
 }
 
 geometry::PointD DigitizingRun::FrameOf(database::Point stored) {
-  geometry::PointD plane{stored.first, stored.second};
+  geometry::PointD plane = database::PlaneOrder(stored, units());
   if (units() == database::Units::kGeodetic) {
-    const auto projected = projection::TransformCoordinates(
-        projector, *state.projection, projection::JobCode::kForward, {stored.second, stored.first});
-    plane = {projected[0], projected[1]};
+    const projection::PlanePoint projected = projector.Forward(
+        *state.projection, {.longitude = stored.longitude(), .latitude = stored.latitude()});
+    plane = {projected.x, projected.y};
   }
   return state.registration.transform.PlaneToFrame(plane);
 }
@@ -88,10 +88,9 @@ std::vector<geometry::PointD> DigitizingRun::FrameOf(std::span<const database::P
 database::Point DigitizingRun::StoredOf(geometry::PointD frame) {
   const geometry::PointD plane = state.registration.transform.FrameToPlane(frame);
   if (units() == database::Units::kCartesian)
-    return {plane.x, plane.y};
-  const auto geodetic = projection::TransformCoordinates(
-      projector, *state.projection, projection::JobCode::kInverse, {plane.x, plane.y});
-  return {geodetic[1], geodetic[0]};  // latitude first
+    return database::Point::Cartesian(plane.x, plane.y);
+  const projection::GeoPoint geodetic = projector.Inverse(*state.projection, {plane.x, plane.y});
+  return database::Point::Geodetic(geodetic.latitude, geodetic.longitude);
 }
 
 void DigitizingRun::Draw(const FrameEntry& entry, drawing::DrawMode mode) {

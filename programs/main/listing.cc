@@ -56,8 +56,8 @@ std::string PrinterHeader(std::string_view name, const platform::DateTime& now) 
 
 std::pair<std::string, std::string> PointTexts(Units units, database::Point p) {
   if (units == Units::kGeodetic) {
-    return {projection::FormatGeodeticCoordinate(projection::Axis::kLatitude, p.first),
-            projection::FormatGeodeticCoordinate(projection::Axis::kLongitude, p.second)};
+    return {projection::FormatGeodeticCoordinate(projection::Axis::kLatitude, p.latitude()),
+            projection::FormatGeodeticCoordinate(projection::Axis::kLongitude, p.longitude())};
   }
   return {text::NumberText(static_cast<float>(p.first)),
           text::NumberText(static_cast<float>(p.second))};

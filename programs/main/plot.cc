@@ -266,8 +266,7 @@ class Plot {
   std::string plotControlFile_;
   formats::PlotControlFile control_;
   Point offset_;
-  projection::Projector projector_;
-  std::optional<projection::ProjectionParameters> projection_;
+  std::optional<projection::MapProjection> projection_;
   database::Corners corners_{};
   console::MapFrame frame_;
   std::optional<PlotConversion> conversion_;
@@ -295,11 +294,12 @@ void Plot::ComputeFrame(const database::Corners& corners) {
   std::optional<console::FrameProjection> frameProjection;
   if (units_ == Units::kGeodetic) {
     projection_ = console::AskProjectionFile(console_, console::kMainProjectionPrompt,
-                                             session_.dataBase->name, session_.lastProjectionFile,
-                                             projector_);
+                                             session_.dataBase->name, session_.lastProjectionFile);
     if (!projection_)
       throw PlotAbandoned{};
-    frameProjection.emplace(console::FrameProjection{*projection_, projector_});
+    session_.lastProjectionFile = projection_->fileName;
+    frameProjection.emplace(
+        console::FrameProjection{projection_->parameters, projection_->projector});
   }
   try {
     frame_ = console::ComputeMapFrame(corners, units_, frameProjection);

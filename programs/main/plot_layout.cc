@@ -32,7 +32,7 @@ Point ReadCornerLine(const std::string& line, database::Units units) {
   projection::DmsGroup longitude{lonDeg, lonMin, lonSec, std::move(lonLetter)};
   const double lat = projection::DmsToDegrees(latitude);
   const double lon = projection::DmsToDegrees(longitude);
-  return {lat, lon};
+  return Point::Geodetic(lat, lon);
 }
 
 std::int64_t FloorToMultiple(std::int64_t value, std::int64_t step) {
@@ -79,11 +79,10 @@ geometry::Point PlotConversion::FrameToInches(PointD frameUnits) const {
 
 geometry::Point PlotConversion::ToInches(Point stored) const {
   if (units_ == database::Units::kCartesian)
-    return FrameToInches({stored.first, stored.second});
-  const auto plane = projection::TransformCoordinates(
-      projection_->projector, projection_->parameters, projection::JobCode::kForward,
-      {stored.second, stored.first});
-  return FrameToInches({plane[0], plane[1]});
+    return FrameToInches(database::PlaneOrder(stored, units_));
+  const projection::PlanePoint plane = projection_->projector.Forward(
+      projection_->parameters, {.longitude = stored.longitude(), .latitude = stored.latitude()});
+  return FrameToInches({plane.x, plane.y});
 }
 
 geometry::Box PlotConversion::Window() const {
@@ -147,20 +146,23 @@ void ForEachGeodeticNode(const database::Corners& corners, std::int64_t deltaSec
   using database::Corner;
   const auto at = [&](Corner c) { return corners[static_cast<std::size_t>(c)]; };
   const std::int64_t south = FloorToMultiple(
-      WholeSeconds(std::min(at(Corner::kSouthWest).first, at(Corner::kSouthEast).first)),
+      WholeSeconds(std::min(at(Corner::kSouthWest).latitude(), at(Corner::kSouthEast).latitude())),
       deltaSeconds);
   const std::int64_t north = FloorToMultiple(
-      WholeSeconds(std::max(at(Corner::kNorthWest).first, at(Corner::kNorthEast).first)),
+      WholeSeconds(std::max(at(Corner::kNorthWest).latitude(), at(Corner::kNorthEast).latitude())),
       deltaSeconds);
-  const std::int64_t west = FloorToMultiple(
-      WholeSeconds(std::min(at(Corner::kNorthWest).second, at(Corner::kSouthWest).second)),
-      deltaSeconds);
-  const std::int64_t east = FloorToMultiple(
-      WholeSeconds(std::max(at(Corner::kSouthEast).second, at(Corner::kNorthEast).second)),
-      deltaSeconds);
+  const std::int64_t west =
+      FloorToMultiple(WholeSeconds(std::min(at(Corner::kNorthWest).longitude(),
+                                            at(Corner::kSouthWest).longitude())),
+                      deltaSeconds);
+  const std::int64_t east =
+      FloorToMultiple(WholeSeconds(std::max(at(Corner::kSouthEast).longitude(),
+                                            at(Corner::kNorthEast).longitude())),
+                      deltaSeconds);
   for (std::int64_t latitude = south; latitude <= north; latitude += deltaSeconds) {
     for (std::int64_t longitude = west; longitude <= east; longitude += deltaSeconds) {
-      const Point node{static_cast<double>(latitude) / 3600, static_cast<double>(longitude) / 3600};
+      const Point node = Point::Geodetic(static_cast<double>(latitude) / 3600,
+                                         static_cast<double>(longitude) / 3600);
       if (geometry::ClipOutcode({node.first, node.second}, limits) == 0 && !visit(node))
         return;
     }

@@ -77,15 +77,13 @@ bool DigitizeWindow(Session& session) {
   BoxD search = screen;
   if (session.plane.units == database::Units::kGeodetic) {
     try {
-      const std::array<double, 2> low = projection::TransformCoordinates(
-          session.projector, session.plane.parameters, projection::JobCode::kInverse,
-          {screen.xMin, screen.yMin});
-      const std::array<double, 2> high = projection::TransformCoordinates(
-          session.projector, session.plane.parameters, projection::JobCode::kInverse,
-          {screen.xMax, screen.yMax});
-      // (longitude, latitude) back; the search window holds latitude as x.
-      search = {std::min(low[1], high[1]), std::min(low[0], high[0]), std::max(low[1], high[1]),
-                std::max(low[0], high[0])};
+      const projection::GeoPoint low =
+          session.projector.Inverse(session.plane.parameters, {screen.xMin, screen.yMin});
+      const projection::GeoPoint high =
+          session.projector.Inverse(session.plane.parameters, {screen.xMax, screen.yMax});
+      // The search window is compared with stored points, so it holds latitude as x.
+      search = {std::min(low.latitude, high.latitude), std::min(low.longitude, high.longitude),
+                std::max(low.latitude, high.latitude), std::max(low.longitude, high.longitude)};
     } catch (const projection::ProjectionError&) {
       session.tablet.Feedback(FeedbackEvent::kError);
       return false;

@@ -62,7 +62,7 @@ std::optional<database::Point> AlternateOf(const MapArea& map, Point inches,
     return database::Point{x, y};
   try {
     const projection::GeoPoint g = projector.Inverse(*map.projection, {x, y});
-    return database::Point{g.latitude, g.longitude};
+    return database::Point::Geodetic(g.latitude, g.longitude);
   } catch (const projection::ProjectionError&) {
     return std::nullopt;
   }

@@ -97,7 +97,7 @@ database::Corners ReadCornerRows(RunState& run) {
       }
       projection::TextItems items(r);
       const projection::GeoPoint g = projection::InputLatLonDms(items);
-      return database::Point{g.latitude, g.longitude};
+      return database::Point::Geodetic(g.latitude, g.longitude);
     });
   }
   return corners;
@@ -233,9 +233,14 @@ bool ReadVariableSection(Program& program, RunState& run) {
 // --- the map area -----------------------------------------------------------------------------
 
 void AskProjection(Program& program, RunState& run) {
-  run.map.projection =
-      console::AskProjectionFile(program.console, console::kPostingProjectionPrompt,
-                                 run.controlName, run.lastProjectionFile, program.projector);
+  std::optional<projection::MapProjection> read = console::AskProjectionFile(
+      program.console, console::kPostingProjectionPrompt, run.controlName, run.lastProjectionFile);
+  run.map.projection.reset();
+  if (!read)
+    return;
+  run.lastProjectionFile = read->fileName;
+  run.map.projection = read->parameters;
+  program.projector = read->projector;
 }
 
 database::Point AskXY(const Console& console, std::string_view prompt) {
@@ -246,7 +251,7 @@ database::Point AskXY(const Console& console, std::string_view prompt) {
 database::Point AskLatLon(const Console& console, std::string_view heading) {
   console.display.PrintLine(heading);
   const projection::GeoPoint p = projection::InputLatLonDms(console);
-  return {p.latitude, p.longitude};
+  return database::Point::Geodetic(p.latitude, p.longitude);
 }
 
 /// `EnterMapAreaInteractively`.
@@ -273,8 +278,8 @@ database::Corners EnterMapAreaInteractively(Program& program, RunState& run) {
       const console::MapType& mapType = console::kMapTypes[static_cast<std::size_t>(type - 1)];
       for (;;) {
         const database::Point nw = AskLatLon(console, "ENTER LAT/LON OF NORTHWEST CORNER");
-        if (console::OnMapTypeGrid(nw.first, mapType.latitudeExtent) &&
-            console::OnMapTypeGrid(nw.second, mapType.longitudeExtent)) {
+        if (console::OnMapTypeGrid(nw.latitude(), mapType.latitudeExtent) &&
+            console::OnMapTypeGrid(nw.longitude(), mapType.longitudeExtent)) {
           const database::Corners corners = console::QuadrangleCorners(mapType, nw);
           run.map.projection = console::QuadrangleUtmParameters(corners);
           program.projector.Reset();
@@ -667,10 +672,10 @@ void PostingRun(Program& program) {
     }
     if (map.geodetic()) {
       const database::Corners& c = map.corners;  // latitude first
-      map.geographicWindow = {static_cast<float>(std::min(c[1].second, c[0].second)),
-                              static_cast<float>(std::min(c[1].first, c[2].first)),
-                              static_cast<float>(std::max(c[2].second, c[3].second)),
-                              static_cast<float>(std::max(c[0].first, c[3].first))};
+      map.geographicWindow = {static_cast<float>(std::min(c[1].longitude(), c[0].longitude())),
+                              static_cast<float>(std::min(c[1].latitude(), c[2].latitude())),
+                              static_cast<float>(std::max(c[2].longitude(), c[3].longitude())),
+                              static_cast<float>(std::max(c[0].latitude(), c[3].latitude()))};
     }
     ReadPlotRows(run, display);
   } catch (const ControlFileRefusal& refusal) {

@@ -39,9 +39,9 @@ namespace {
 /// file) or the cartesian coordinates themselves.
 PointD MapUnits(const MapArea& map, const database::Point& v, projection::Projector& projector) {
   if (!map.geodetic())
-    return {v.first, v.second};
+    return database::PlaneOrder(v, database::Units::kCartesian);
   const projection::PlanePoint p =
-      projector.Forward(*map.projection, {.longitude = v.second, .latitude = v.first});
+      projector.Forward(*map.projection, {.longitude = v.longitude(), .latitude = v.latitude()});
   return {p.x, p.y};
 }
 
@@ -65,8 +65,8 @@ LoadResult LoadPointTable(text::ItemReader& reader, const DataShape& shape, cons
       const formats::PostingRecord& record = read.record;
       bool excluded = false;
       if (map.geodetic()) {
-        const Point at{static_cast<float>(record.location.second),
-                       static_cast<float>(record.location.first)};
+        const Point at{static_cast<float>(record.location.longitude()),
+                       static_cast<float>(record.location.latitude())};
         excluded = geometry::WindowOutcode(at, map.geographicWindow) != 0;
       }
       if (!excluded) {

@@ -239,10 +239,10 @@ void DrawTickMarks(drawing::Device& device, PostingContext& context, bool braces
       return std::floor(std::nearbyint(3600 * degrees) / delta) * delta;
     };
     const auto& c = map.corners;  // NW, SW, SE, NE; latitude first
-    const double south = floored(std::min(c[1].first, c[2].first));
-    const double north = floored(std::max(c[0].first, c[3].first));
-    const double west = floored(std::min(c[0].second, c[1].second));
-    const double east = floored(std::max(c[2].second, c[3].second));
+    const double south = floored(std::min(c[1].latitude(), c[2].latitude()));
+    const double north = floored(std::max(c[0].latitude(), c[3].latitude()));
+    const double west = floored(std::min(c[0].longitude(), c[1].longitude()));
+    const double east = floored(std::max(c[2].longitude(), c[3].longitude()));
     xs = {west, std::floor((east - west) / delta) + 1};
     ys = {south, std::floor((north - south) / delta) + 1};
   } else {

@@ -92,15 +92,15 @@ BinningOutcome CollectEntryPoints(database::MapDataBase& dataBase, float code, W
     for (const database::Point& p : points) {
       if (projection) {
         try {
-          const projection::PlanePoint xy =
-              projection->projector.Forward(projection->parameters, {p.second, p.first});
+          const projection::PlanePoint xy = projection->projector.Forward(
+              projection->parameters, {.longitude = p.longitude(), .latitude = p.latitude()});
           line.push_back({static_cast<float>(xy.x), static_cast<float>(xy.y)});
         } catch (const projection::ProjectionError& error) {
           outcome.projectionError = error;
           return outcome;
         }
       } else {
-        line.push_back({static_cast<float>(p.first), static_cast<float>(p.second)});
+        line.push_back({static_cast<float>(p.x()), static_cast<float>(p.y())});
       }
     }
     if (weighting == Weighting::kCount) {

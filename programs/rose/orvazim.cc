@@ -447,16 +447,12 @@ int Run(platform::Platform& platform) {
   }
   display.Clear();
 
-  std::optional<projection::ProjectionParameters> parameters;
-  projection::Projector projector;
-  if (dataBase->units() == database::Units::kGeodetic) {
-    std::string lastFile;
-    parameters = console::AskProjectionFile(console, console::kRoseProjectionPrompt, s.dataBaseName,
-                                            lastFile, projector);
-  }
+  std::optional<projection::MapProjection> read;
+  if (dataBase->units() == database::Units::kGeodetic)
+    read = console::AskProjectionFile(console, console::kRoseProjectionPrompt, s.dataBaseName, {});
   std::optional<BinningProjection> projection;
-  if (parameters)
-    projection.emplace(BinningProjection{*parameters, projector});
+  if (read)
+    projection.emplace(BinningProjection{read->parameters, read->projector});
 
   while (DiagramCycle(s, *dataBase, projection)) {
   }

@@ -239,9 +239,11 @@ std::optional<SampleMap> AskMapCorners(SampleRun& run, Digitizer& tablet, std::s
   std::optional<console::FrameProjection> frameProjection;
   if (run.units == Units::kGeodetic) {
     if (map.choice == 5) {
-      map.projection =
-          *console::AskProjectionFile(console, console::kSampleProjectionPrompt, run.outputName,
-                                      run.lastProjectionFile, run.projector);
+      projection::MapProjection read = *console::AskProjectionFile(
+          console, console::kSampleProjectionPrompt, run.outputName, run.lastProjectionFile);
+      run.lastProjectionFile = read.fileName;
+      map.projection = read.parameters;
+      run.projector = read.projector;
     } else {
       map.projection = console::QuadrangleUtmParameters(map.corners);
       run.projector.Reset();
@@ -308,9 +310,8 @@ std::optional<std::string> SampleLine(SampleRun& run, const SampleMap& map, std:
   if (run.units == Units::kCartesian)
     return CartesianSampleLine(pattern, run.format, id, point.x, point.y);
   try {
-    const auto geo = projection::TransformCoordinates(
-        run.projector, map.projection, projection::JobCode::kInverse, {point.x, point.y});
-    return GeodeticSampleLine(pattern, run.format, id, geo[1], geo[0]);
+    const projection::GeoPoint geo = run.projector.Inverse(map.projection, {point.x, point.y});
+    return GeodeticSampleLine(pattern, run.format, id, geo.latitude, geo.longitude);
   } catch (const projection::ProjectionError& error) {
     const int row = run.screen.promptRow();
     RefuseOnRow(run.console, row,

@@ -165,10 +165,10 @@ std::vector<std::string> CornerHeaderLines(Units units, std::string_view choiceT
                                       static_cast<float>(se.second), kQuote));
   } else {
     std::string line(1, kQuote);
-    line += FormatDegreesDms(nw.first, Axis::kLatitude);
-    line += FormatDegreesDms(nw.second, Axis::kLongitude);
-    line += FormatDegreesDms(se.first, Axis::kLatitude);
-    line += FormatDegreesDms(se.second, Axis::kLongitude);
+    line += FormatDegreesDms(nw.latitude(), Axis::kLatitude);
+    line += FormatDegreesDms(nw.longitude(), Axis::kLongitude);
+    line += FormatDegreesDms(se.latitude(), Axis::kLatitude);
+    line += FormatDegreesDms(se.longitude(), Axis::kLongitude);
     line += kQuote;
     lines.push_back(std::move(line));
   }

@@ -104,13 +104,11 @@ std::optional<Conversion> OpenConversion(platform::Console& console, Units from,
       OpenOutputDataBase(console, to, header.title, header.corners, inputs);
   if (!output)
     return std::nullopt;
-  std::string lastFile;
-  projection::Projector projector;
-  const std::optional<projection::ProjectionParameters> parameters = console::AskProjectionFile(
-      console, console::kUtilitiesProjectionPrompt, input->name(), lastFile, projector);
-  if (!parameters)
+  const std::optional<projection::MapProjection> read =
+      console::AskProjectionFile(console, console::kUtilitiesProjectionPrompt, input->name(), {});
+  if (!read)
     return std::nullopt;
-  return Conversion{std::move(*input), std::move(*output), *parameters, projector};
+  return Conversion{std::move(*input), std::move(*output), read->parameters, read->projector};
 }
 
 }  // namespace
@@ -155,8 +153,8 @@ void GeodeticToCartesian(platform::Console& console) {
         points.clear();
         for (const database::Point& p : entry.points) {
           try {
-            const projection::PlanePoint projected =
-                projector.Forward(parameters, {.longitude = p.second, .latitude = p.first});
+            const projection::PlanePoint projected = projector.Forward(
+                parameters, {.longitude = p.longitude(), .latitude = p.latitude()});
             points.push_back(inches.ToInches({projected.x, projected.y}));
           } catch (const projection::ProjectionError& error) {
             throw OperationError(std::string(error.what()) + "\n" + EntryName(entry.number) +
@@ -189,16 +187,16 @@ void CartesianToGeodetic(platform::Console& console) {
   for (std::size_t k = 0; k < 4; ++k) {
     display.PrintLine(kHeadings[k]);
     const projection::GeoPoint p = projection::InputLatLonDms(console);
-    geodetic[k] = {p.latitude, p.longitude};
+    geodetic[k] = database::Point::Geodetic(p.latitude, p.longitude);
   }
   output.SetTitleAndCorners(header.title, geodetic);
 
   std::array<PointD, 4> cartesian{};
   std::array<PointD, 4> projected{};
   for (std::size_t k = 0; k < 4; ++k) {
-    cartesian[k] = {header.corners[k].first, header.corners[k].second};
+    cartesian[k] = database::PlaneOrder(header.corners[k], database::Units::kCartesian);
     const projection::PlanePoint p = projector.Forward(
-        parameters, {.longitude = geodetic[k].second, .latitude = geodetic[k].first});
+        parameters, {.longitude = geodetic[k].longitude(), .latitude = geodetic[k].latitude()});
     projected[k] = {p.x, p.y};
   }
   const CornerFit fit(cartesian, projected);
@@ -211,10 +209,10 @@ void CartesianToGeodetic(platform::Console& console) {
         ShowProgress(display, 1, text::PrintedNumber(double(entry.number)));
         points.clear();
         for (const database::Point& p : entry.points) {
-          const PointD q = fit.ToProjected({p.first, p.second});
+          const PointD q = fit.ToProjected(database::PlaneOrder(p, database::Units::kCartesian));
           try {
             const projection::GeoPoint g = projector.Inverse(parameters, {q.x, q.y});
-            points.push_back({g.latitude, g.longitude});
+            points.push_back(database::Point::Geodetic(g.latitude, g.longitude));
           } catch (const projection::ProjectionError& error) {
             throw OperationError(std::string(error.what()) + "\n" + EntryName(entry.number) +
                                  " OF " + input.name() +

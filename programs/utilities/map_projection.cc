@@ -11,13 +11,11 @@ std::optional<MapPlane> AskMapPlane(platform::Console& console, database::Units 
                                     std::string_view baseName) {
   if (units == database::Units::kCartesian)
     return MapPlane();
-  std::string lastFile;
-  projection::Projector projector;
-  const std::optional<projection::ProjectionParameters> parameters =
-      console::AskProjectionFile(console, prompt, baseName, lastFile, projector);
-  if (!parameters)
+  const std::optional<projection::MapProjection> read =
+      console::AskProjectionFile(console, prompt, baseName, {});
+  if (!read)
     return std::nullopt;
-  return MapPlane(*parameters);
+  return MapPlane(read->parameters);
 }
 
 double AskPlaneDistance(platform::Console& console, database::Units units, std::string_view prompt,

@@ -27,9 +27,9 @@ class MapPlane {
   /// projected.
   geometry::PointD ToPlane(database::Point point) {
     if (!parameters_)
-      return {point.first, point.second};
-    const projection::PlanePoint p =
-        projector_.Forward(*parameters_, {.longitude = point.second, .latitude = point.first});
+      return database::PlaneOrder(point, database::Units::kCartesian);
+    const projection::PlanePoint p = projector_.Forward(
+        *parameters_, {.longitude = point.longitude(), .latitude = point.latitude()});
     return {p.x, p.y};
   }
   /// A plane point as it is stored. Throws projection::ProjectionError.
@@ -37,7 +37,7 @@ class MapPlane {
     if (!parameters_)
       return {point.x, point.y};
     const projection::GeoPoint g = projector_.Inverse(*parameters_, {point.x, point.y});
-    return {g.latitude, g.longitude};
+    return database::Point::Geodetic(g.latitude, g.longitude);
   }
 
  private:

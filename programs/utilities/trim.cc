@@ -84,16 +84,6 @@ std::vector<std::vector<PointD>> CutLine(const Border& border, const TrimRule& r
   return pieces;
 }
 
-PointD TrimPlanePoint(Units units, database::Point point) {
-  return units == Units::kGeodetic ? PointD{point.second, point.first}
-                                   : PointD{point.first, point.second};
-}
-
-database::Point StoredPoint(Units units, PointD point) {
-  return units == Units::kGeodetic ? database::Point{point.y, point.x}
-                                   : database::Point{point.x, point.y};
-}
-
 std::optional<std::vector<std::vector<database::Point>>> TrimEntry(const Border& border,
                                                                    const TrimRule& rule,
                                                                    Units units,
@@ -102,7 +92,7 @@ std::optional<std::vector<std::vector<database::Point>>> TrimEntry(const Border&
   if (entry.points.empty())
     return out;
   const auto kept = [&](database::Point p) {
-    return IsKept(border, rule, TrimPlanePoint(units, p));
+    return IsKept(border, rule, database::PlaneOrder(p, units));
   };
   switch (database::ClassOfCode(entry.record.code)) {
     case CodeClass::kLine:
@@ -111,11 +101,11 @@ std::optional<std::vector<std::vector<database::Point>>> TrimEntry(const Border&
       std::vector<PointD> line;
       line.reserve(entry.points.size());
       for (const database::Point& p : entry.points)
-        line.push_back(TrimPlanePoint(units, p));
+        line.push_back(database::PlaneOrder(p, units));
       for (const std::vector<PointD>& piece : CutLine(border, rule, line)) {
         std::vector<database::Point>& stored = out.emplace_back();
         for (const PointD& p : piece)
-          stored.push_back(StoredPoint(units, p));
+          stored.push_back(database::FromPlaneOrder(p, units));
       }
       return out;
     }
@@ -188,7 +178,7 @@ void TrimDataBase(platform::Display& display, database::MapDataBase& input, cons
         const bool cut = IsCut(entry.record.code);
         const bool endsKept =
             cut && !entry.points.empty() &&
-            IsKept(border, rule, TrimPlanePoint(input.units(), entry.points.back()));
+            IsKept(border, rule, database::PlaneOrder(entry.points.back(), input.units()));
         for (std::size_t k = 0; k < pieces->size(); ++k) {
           output.Append({entry.record.code, entry.record.p1, entry.record.p2}, (*pieces)[k]);
           if (!cut)
@@ -217,7 +207,7 @@ std::vector<Border> ReadBorders(database::MapDataBase& borders, database::Damage
         }
         std::vector<PointD> ring;
         for (const database::Point& p : entry.points)
-          ring.push_back(TrimPlanePoint(borders.units(), p));
+          ring.push_back(database::PlaneOrder(p, borders.units()));
         result.push_back(MakeBorder(std::move(ring)));
       });
   if (result.empty())
@@ -275,8 +265,10 @@ std::optional<BorderFile> AskBorderFile(platform::Console& console) {
 }
 
 database::Corners BoxCorners(Units units, const geometry::BoxD& box) {
-  return {StoredPoint(units, {box.xMin, box.yMax}), StoredPoint(units, {box.xMin, box.yMin}),
-          StoredPoint(units, {box.xMax, box.yMin}), StoredPoint(units, {box.xMax, box.yMax})};
+  return {database::FromPlaneOrder({box.xMin, box.yMax}, units),
+          database::FromPlaneOrder({box.xMin, box.yMin}, units),
+          database::FromPlaneOrder({box.xMax, box.yMin}, units),
+          database::FromPlaneOrder({box.xMax, box.yMax}, units)};
 }
 
 KeptSide AskKeptSide(platform::Console& console) {
@@ -309,12 +301,12 @@ Border ReadBorderFile(BorderFile& border) {
         point = {x, y};
       } else if (border.decimalDegrees) {
         const auto [latitude, longitude] = reader.ReadItems<double, double>();
-        point = {latitude, longitude};
+        point = database::Point::Geodetic(latitude, longitude);
       } else {
         const projection::GeoPoint p = projection::InputLatLonDms(items);
-        point = {p.latitude, p.longitude};
+        point = database::Point::Geodetic(p.latitude, p.longitude);
       }
-      ring.push_back(TrimPlanePoint(border.units, point));
+      ring.push_back(database::PlaneOrder(point, border.units));
     }
   } catch (const platform::DeviceError& error) {
     if (error.number() != platform::ErrorNumber::kInputPastEnd)

@@ -72,8 +72,4 @@ struct BorderFile {
 /// that holds no point, more than kMaxFileBorderPoints, or ends inside a point.
 Border ReadBorderFile(BorderFile& border);
 
-/// A stored point in the plane of trimming, and back.
-geometry::PointD TrimPlanePoint(database::Units units, database::Point point);
-database::Point StoredPoint(database::Units units, geometry::PointD point);
-
 }  // namespace orv::orvtools

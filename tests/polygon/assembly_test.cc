@@ -276,7 +276,7 @@ TEST(AssemblyTest, ALineEndOutsideTheProjectionIsNeverCompared) {
     if (point == beyond) {
       return std::nullopt;
     }
-    return PointD{point.second, point.first};
+    return database::PlaneOrder(point, database::Units::kGeodetic);
   };
   const SelectionList lines{Line(3, '0', {{0, 0}, {10, 0}}), Line(8, '1', {{10, 0}, beyond})};
   const FeatureResult refused = BuildFeature(kMergedLine, lines, plane, {});

@@ -30,19 +30,21 @@ ProjectionParameters Parameters(int code, double a, double b, std::vector<double
   return p;
 }
 
+enum class Direction { kForward, kInverse };
+
 struct FailureCase {
   const char* what;
   ProjectionParameters parameters;
-  JobCode job;
+  Direction direction;
   std::array<double, 2> input;
   ProjectionErrorCode expected;
   const char* message;
 };
 
-TEST(TransformCoordinates, RefusalsAreFailuresWithTheirMessages) {
+TEST(Projector, RefusalsAreFailuresWithTheirMessages) {
   using enum ProjectionErrorCode;
-  const auto forward = JobCode::kForward;
-  const auto inverse = JobCode::kInverse;
+  const auto forward = Direction::kForward;
+  const auto inverse = Direction::kInverse;
   const FailureCase cases[] = {
       {"unknown code",
        Parameters(14, kA, kB, {}),
@@ -56,18 +58,6 @@ TEST(TransformCoordinates, RefusalsAreFailuresWithTheirMessages) {
        {0, 0},
        kInvalidProjection,
        "ILLEGAL PROJECTION"},
-      {"job 3",
-       Parameters(1, kA, kB, {0, 1}),
-       JobCode{3},
-       {0, 0},
-       kInvalidJob,
-       "INVALID JOB REQUEST"},
-      {"job 0",
-       Parameters(1, kA, kB, {0, 1}),
-       JobCode{0},
-       {0, 0},
-       kInvalidJob,
-       "INVALID JOB REQUEST"},
       {"Albers 30 N 30 S",
        Parameters(2, kA, kB, {30, -30, 0}),
        forward,
@@ -194,7 +184,10 @@ TEST(TransformCoordinates, RefusalsAreFailuresWithTheirMessages) {
     SCOPED_TRACE(c.what);
     Projector projector;
     try {
-      TransformCoordinates(projector, c.parameters, c.job, c.input);
+      if (c.direction == Direction::kForward)
+        projector.Forward(c.parameters, {.longitude = c.input[0], .latitude = c.input[1]});
+      else
+        projector.Inverse(c.parameters, {.x = c.input[0], .y = c.input[1]});
       ADD_FAILURE() << "returned as if it had succeeded";
     } catch (const ProjectionError& error) {
       EXPECT_EQ(error.code(), c.expected);
@@ -203,7 +196,7 @@ TEST(TransformCoordinates, RefusalsAreFailuresWithTheirMessages) {
   }
 }
 
-TEST(TransformCoordinates, AFailedSetUpLeavesNoneInForceAndIsTriedAgain) {
+TEST(Projector, AFailedSetUpLeavesNoneInForceAndIsTriedAgain) {
   Projector projector;
   const ProjectionParameters good = Parameters(1, kA, kB, {-111, 0.9996});
   projector.Forward(good, {-111, 0});
@@ -215,7 +208,7 @@ TEST(TransformCoordinates, AFailedSetUpLeavesNoneInForceAndIsTriedAgain) {
   }
 }
 
-TEST(TransformCoordinates, SetUpIsKeptUntilTheCodeChangesOrReset) {
+TEST(Projector, SetUpIsKeptUntilTheCodeChangesOrReset) {
   Projector projector;
   ProjectionParameters p = Parameters(1, kA, kB, {-111, 0.9996});
   const PlanePoint before = projector.Forward(p, {-110, 40});
@@ -229,14 +222,14 @@ TEST(TransformCoordinates, SetUpIsKeptUntilTheCodeChangesOrReset) {
   EXPECT_LT(projector.Forward(p, {-110, 40}).x, 0);
 }
 
-TEST(TransformCoordinates, JobsMirrorEachOther) {
+TEST(Projector, ForwardAndInverseMirrorEachOther) {
   Projector projector;
   const ProjectionParameters p = Parameters(1, kA, kB, {-111, 0.9996});
-  const auto plane = TransformCoordinates(projector, p, JobCode::kForward, {-111, 0});
-  EXPECT_NEAR(plane[0], 0, 1e-12);
-  EXPECT_NEAR(plane[1], 0, 1e-12);
-  const auto geo = TransformCoordinates(projector, p, JobCode::kInverse, {100, 4000});
-  const PlanePoint again = projector.Forward(p, {geo[0], geo[1]});
+  const PlanePoint plane = projector.Forward(p, {.longitude = -111, .latitude = 0});
+  EXPECT_NEAR(plane.x, 0, 1e-12);
+  EXPECT_NEAR(plane.y, 0, 1e-12);
+  const GeoPoint geo = projector.Inverse(p, {.x = 100, .y = 4000});
+  const PlanePoint again = projector.Forward(p, geo);
   EXPECT_NEAR(again.x, 100, 1e-6);
   EXPECT_NEAR(again.y, 4000, 1e-6);
 }

@@ -27,7 +27,7 @@ Point AskLatLon(platform::Console& console, std::string_view heading,
                 projection::LetterRule letters) {
   console.display.PrintLine(heading);
   const projection::GeoPoint p = projection::InputLatLonDms(console, letters);
-  return {p.latitude, p.longitude};
+  return Point::Geodetic(p.latitude, p.longitude);
 }
 
 std::optional<Corners> AskByMethod(platform::Console& console, CornerMethod method,
@@ -97,8 +97,8 @@ CornerAnswer AskMapType(platform::Console& console, projection::LetterRule lette
       const MapType& mapType = kMapTypes[static_cast<std::size_t>(type - 1)];
       for (;;) {
         const Point northWest = AskLatLon(console, "ENTER LAT/LON OF NORTHWEST CORNER", letters);
-        if (OnMapTypeGrid(northWest.first, mapType.latitudeExtent) &&
-            OnMapTypeGrid(northWest.second, mapType.longitudeExtent)) {
+        if (OnMapTypeGrid(northWest.latitude(), mapType.latitudeExtent) &&
+            OnMapTypeGrid(northWest.longitude(), mapType.longitudeExtent)) {
           return {QuadrangleCorners(mapType, northWest), type};
         }
         display.PrintLine("INVALID COORDINATE FOR THIS TYPE OF MAP");

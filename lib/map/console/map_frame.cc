@@ -21,9 +21,11 @@ bool OnMapTypeGrid(double degrees, double extent) {
 }
 
 Corners QuadrangleCorners(const MapType& type, Point northWest) {
-  const Point southWest{northWest.first - type.latitudeExtent, northWest.second};
-  const Point southEast{southWest.first, northWest.second + type.longitudeExtent};
-  const Point northEast{northWest.first, southEast.second};
+  const Point southWest =
+      Point::Geodetic(northWest.latitude() - type.latitudeExtent, northWest.longitude());
+  const Point southEast =
+      Point::Geodetic(southWest.latitude(), northWest.longitude() + type.longitudeExtent);
+  const Point northEast = Point::Geodetic(northWest.latitude(), southEast.longitude());
   return {northWest, southWest, southEast, northEast};
 }
 
@@ -51,10 +53,10 @@ MapFrame ComputeMapFrame(const Corners& corners, database::Units units,
                                       Point{result.cornerExtent.xMin, meridian},
                                       Point{result.cornerExtent.xMax, meridian}};
   for (std::size_t i = 0; i < geodetic.size(); ++i) {
-    const auto plane = projection::TransformCoordinates(
-        projection->projector, projection->parameters, projection::JobCode::kForward,
-        {geodetic[i].second, geodetic[i].first});
-    result.projected[i] = {plane[0], plane[1]};
+    const projection::PlanePoint plane = projection->projector.Forward(
+        projection->parameters,
+        {.longitude = geodetic[i].longitude(), .latitude = geodetic[i].latitude()});
+    result.projected[i] = {plane.x, plane.y};
   }
   result.frame = geometry::BoundingBox(std::span(result.projected).first<4>());
   for (std::size_t i = 4; i < 6; ++i) {

@@ -147,9 +147,11 @@ std::string ProjectionFileDefault(const ProjectionPrompt& prompt, std::string_vi
   return stem.empty() ? std::string() : std::string(stem) + ".PRJ";
 }
 
-std::optional<projection::ProjectionParameters> AskProjectionFile(
-    const platform::Console& console, const ProjectionPrompt& prompt, std::string_view baseName,
-    std::string& lastFileName, projection::Projector& projector, const KeyWait& wait) {
+std::optional<projection::MapProjection> AskProjectionFile(const platform::Console& console,
+                                                           const ProjectionPrompt& prompt,
+                                                           std::string_view baseName,
+                                                           std::string_view lastFileName,
+                                                           const KeyWait& wait) {
   platform::Display& display = console.display;
   if (prompt.clearsFirst)
     display.Clear();
@@ -162,9 +164,8 @@ std::optional<projection::ProjectionParameters> AskProjectionFile(
     std::string offered;
     switch (prompt.defaultName) {
       case ProjectionDefault::kLastFileRead:
-        if (lastFileName.empty())
-          lastFileName = ProjectionFileDefault(prompt, baseName);
-        offered = lastFileName;
+        offered = lastFileName.empty() ? ProjectionFileDefault(prompt, baseName)
+                                       : std::string(lastFileName);
         break;
       case ProjectionDefault::kLastAnswer:
         offered = lastAnswer;
@@ -191,14 +192,14 @@ std::optional<projection::ProjectionParameters> AskProjectionFile(
       continue;
     }
     try {
-      projection::ProjectionParameters parameters =
-          projection::ReadProjectionParameters(*file, prompt.rules);
+      projection::MapProjection read{
+          .fileName = answer,
+          .parameters = projection::ReadProjectionParameters(*file, prompt.rules),
+          .projector = {}};
       file.reset();
-      lastFileName = answer;
-      projector.Reset();
       if (prompt.clearsAfter)
         display.Clear();
-      return parameters;
+      return read;
     } catch (const projection::ProjectionError& refusal) {
       file.reset();
       ShowFileRefused(console, refusal, wait);

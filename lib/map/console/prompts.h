@@ -195,13 +195,15 @@ std::string ProjectionFileDefault(const ProjectionPrompt& prompt, std::string_vi
 /// an empty answer takes it, the answer is upper-cased. A file that does not open shows the
 /// variant's open failure; a file the reader refuses shows the reader's message at row 25
 /// with a wait for a key (`wait`, or the keyboard), and the screen is cleared; either way the
-/// prompt comes again. On success `lastFileName` becomes the answer and `projector` is reset,
-/// so that the next transformation sets itself up for the new parameters. Returns
-/// std::nullopt, with no file read, when the variant's quit answer is typed. `baseName` is
-/// the data base (or control or output file) name the default is made from. Throws
+/// prompt comes again. Returns the projection read, named by the answer and with no set-up in
+/// force, or std::nullopt, with no file read, when the variant's quit answer is typed.
+/// `baseName` is the data base (or control or output file) name the default is made from;
+/// `lastFileName` is the file read last, which the kLastFileRead default offers. Throws
 /// platform::InputEnded when input ends.
-std::optional<projection::ProjectionParameters> AskProjectionFile(
-    const platform::Console& console, const ProjectionPrompt& prompt, std::string_view baseName,
-    std::string& lastFileName, projection::Projector& projector, const KeyWait& wait = {});
+std::optional<projection::MapProjection> AskProjectionFile(const platform::Console& console,
+                                                           const ProjectionPrompt& prompt,
+                                                           std::string_view baseName,
+                                                           std::string_view lastFileName,
+                                                           const KeyWait& wait = {});
 
 }  // namespace orv::console

@@ -14,7 +14,7 @@ double UtmZoneCentralMeridian(double lonSouthWest, double lonSouthEast) {
 projection::ProjectionParameters QuadrangleUtmParameters(const database::Corners& corners) {
   const auto& southWest = corners[static_cast<std::size_t>(database::Corner::kSouthWest)];
   const auto& southEast = corners[static_cast<std::size_t>(database::Corner::kSouthEast)];
-  const double meridian = UtmZoneCentralMeridian(southWest.second, southEast.second);
+  const double meridian = UtmZoneCentralMeridian(southWest.longitude(), southEast.longitude());
   projection::ProjectionParameters parameters;
   parameters.code = static_cast<int>(projection::ProjectionCode::kTransverseMercator);
   parameters.values[0] = kClarke1866SemiMajor;

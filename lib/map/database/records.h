@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "map/geometry/point.h"
+
 namespace orv::database {
 
 enum class Units : std::uint8_t {
@@ -44,12 +46,39 @@ constexpr std::int32_t kMaxRecordNumber = 1 << 24;
 /// The points every program's tables hold; a reader takes at most this many of one entry.
 constexpr std::int32_t kMaxEntryPoints = 5000;
 
-/// A point as stored: latitude and longitude (geodetic) or X and Y (cartesian).
+/// A point as stored: latitude and longitude (geodetic) or X and Y (cartesian). The members
+/// are the two values in the order of the point record; code that knows the units reads them
+/// by name, so that no caller has to remember which of the two is the longitude.
 struct Point {
   double first = 0.0;   ///< latitude or X
   double second = 0.0;  ///< longitude or Y
+
+  /// A geodetic point, in signed decimal degrees.
+  static constexpr Point Geodetic(double latitude, double longitude) {
+    return {latitude, longitude};
+  }
+  /// A cartesian point, in the data base's units.
+  static constexpr Point Cartesian(double x, double y) { return {x, y}; }
+
+  constexpr double latitude() const { return first; }
+  constexpr double longitude() const { return second; }
+  constexpr double x() const { return first; }
+  constexpr double y() const { return second; }
+
   friend bool operator==(const Point&, const Point&) = default;
 };
+
+/// The point as plane geometry takes it, x eastwards and y northwards: (longitude, latitude)
+/// for a geodetic point, (X, Y) for a cartesian one.
+constexpr geometry::PointD PlaneOrder(Point point, Units units) {
+  return units == Units::kGeodetic ? geometry::PointD{point.longitude(), point.latitude()}
+                                   : geometry::PointD{point.x(), point.y()};
+}
+/// The reverse of PlaneOrder: the stored point of a position in plane order.
+constexpr Point FromPlaneOrder(geometry::PointD point, Units units) {
+  return units == Units::kGeodetic ? Point::Geodetic(point.y, point.x)
+                                   : Point::Cartesian(point.x, point.y);
+}
 
 enum class Corner : std::uint8_t { kNorthWest, kSouthWest, kSouthEast, kNorthEast };
 /// The four corners in the order of point records 2 to 5: NW, SW, SE, NE.

@@ -113,10 +113,17 @@ class ProjectionFilePrompt : public Prompts {
   static projection::ProjectionParameters Loaded() {
     return {.code = 1, .values = {6378.2064, 6356.5838, -111, 0.9996}, .centralMeridian = -111};
   }
+  // As a program keeps it: the file read last, and the set-up of the projection in force.
   std::optional<projection::ProjectionParameters> Ask(const ProjectionPrompt& prompt,
                                                       std::string_view base = "MAP",
                                                       const KeyWait& wait = {}) {
-    return AskProjectionFile(fake.console(), prompt, base, lastFileName, projector, wait);
+    std::optional<projection::MapProjection> read =
+        AskProjectionFile(fake.console(), prompt, base, lastFileName, wait);
+    if (!read)
+      return std::nullopt;
+    lastFileName = read->fileName;
+    projector = read->projector;
+    return read->parameters;
   }
 
   std::string lastFileName;

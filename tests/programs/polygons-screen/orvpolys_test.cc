@@ -81,12 +81,12 @@ class OrvpolysTest : public platform::ScratchDirectory {
         units == Units::kGeodetic
             ? std::optional<console::FrameProjection>(std::in_place, parameters, projector)
             : std::nullopt);
-    geometry::PointD plane{stored.first, stored.second};
+    geometry::PointD plane = database::PlaneOrder(stored, units);
     float factor = 1.0F;
     if (units == Units::kGeodetic) {
-      const auto xy = projection::TransformCoordinates(
-          projector, parameters, projection::JobCode::kForward, {stored.second, stored.first});
-      plane = {xy[0], xy[1]};
+      const projection::PlanePoint xy = projector.Forward(
+          parameters, {.longitude = stored.longitude(), .latitude = stored.latitude()});
+      plane = {xy.x, xy.y};
       factor = 39370.1F;
     }
     const double width = (frame.frame.xMax - frame.frame.xMin) * factor / scale;
