@@ -2,6 +2,9 @@
 
 // Forward and inverse transformation of geodetic positions for the thirteen projection codes.
 //
+// Projector::Forward and Projector::Inverse are the system's `TransformCoordinates`, its jobs 1
+// and 2: the one entry through which every program projects.
+//
 // A ProjectionSetup holds the constants of one projection, computed once from its parameters.
 // A Projector is what a program keeps between calls: the set-up in force and the code it was
 // made for (the "last code"); it computes a new set-up only when a call brings another code, or
@@ -9,7 +12,7 @@
 //
 // Every failure is a ProjectionError carrying its error number and message: parameters refused
 // by a set-up, a point that cannot be projected, a latitude solver that does not converge, an
-// unknown code or job, and any input or result that is not a finite number. The library prints
+// unknown code, and any input or result that is not a finite number. The library prints
 // nothing; the dialogue shows the message and abandons the point.
 //
 // Accuracy: inside each projection's normal area the formulas agree with exact implementations
