@@ -294,7 +294,8 @@ void Locate(Session& session) {
           projection::FormatGeodeticCoordinate(projection::Axis::kLatitude, geo.latitude),
           projection::FormatGeodeticCoordinate(projection::Axis::kLongitude, geo.longitude));
     } catch (const projection::ProjectionError& failure) {
-      ShowFailure(session, failure.what());  // no position is shown that is not one
+      ShowFailure(session.console, session.messageRow(),
+                  failure.what());  // no position is shown that is not one
       return;
     }
   } else {

@@ -87,7 +87,7 @@ std::optional<float> EnterNewText(Session& session, float code) {
     return 0.0F;
   platform::Display& display = session.console.display;
   if (row->text.empty()) {
-    ShowFailure(session, "NO CODED TEXT FILE IS NAMED FOR THIS CODE");
+    ShowFailure(session.console, session.messageRow(), "NO CODED TEXT FILE IS NAMED FOR THIS CODE");
     return std::nullopt;
   }
   pointing::BlankMessageRow(display);
@@ -105,9 +105,9 @@ std::optional<float> EnterNewText(Session& session, float code) {
     pointing::WaitKey(session.console.keyboard);
     return static_cast<float>(number);
   } catch (const formats::CodedTextError& failure) {
-    ShowFailure(session, failure.what());
+    ShowFailure(session.console, session.messageRow(), failure.what());
   } catch (const platform::DeviceError& failure) {
-    ShowFailure(session, failure.what());
+    ShowFailure(session.console, session.messageRow(), failure.what());
   }
   return std::nullopt;
 }
@@ -128,7 +128,7 @@ void Preview(Session& session, database::EntryValues& values, const std::vector<
   values.p2 = DrawOnScreen(session, entry, DrawMode::kNormal);
   if (showStatus) {
     const std::int32_t next = session.db().files.header().index.entryCount + 1;
-    ShowEntryStatus(session, next, values, points.size());
+    ShowEntryStatus(session.console.display, next, values, points.size());
   }
 }
 
@@ -212,13 +212,14 @@ bool WriteEntry(Session& session, database::EntryValues& values, std::vector<Poi
     for (const Point& p : points)
       stored.push_back(BackToDataBase(db, p));
   } catch (const projection::ProjectionError& failure) {
-    ShowFailure(session, failure.what());  // nothing of the entry is written
+    ShowFailure(session.console, session.messageRow(),
+                failure.what());  // nothing of the entry is written
     return false;
   }
   try {
     db.files.AppendEntry(values, stored);
   } catch (const database::DataBaseError& failure) {
-    ShowFailure(session, failure.what());
+    ShowFailure(session.console, session.messageRow(), failure.what());
     return false;
   }
   ReopenDataBase(session);
@@ -233,7 +234,7 @@ void InputEntries(Session& session) {
   std::size_t lastCount = 0;
   for (;;) {
     pointing::BlankMessageRow(session.console.display);
-    ClearEntryStatus(session);
+    ClearEntryStatus(session.console.display);
     session.console.speaker.Beep();
     pointing::ShowMessage(session.console.display, "ENTER CODE(999 TO EXIT): ");
     const Typed code = InputValue(session);
@@ -265,7 +266,8 @@ void InputEntries(Session& session) {
         values.p1 = *block;
       }
     }
-    ShowEntryStatus(session, session.db().files.header().index.entryCount + 1, values, lastCount);
+    ShowEntryStatus(session.console.display, session.db().files.header().index.entryCount + 1,
+                    values, lastCount);
     std::optional<std::vector<Point>> points = PointVertices(session, values);
     if (!points)
       continue;

@@ -214,7 +214,7 @@ console::MapFrame AskFrame(Session& session, const std::string& name, database::
       return console::ComputeMapFrame(
           corners, units, console::FrameProjection{geodetic->parameters, geodetic->projector});
     } catch (const projection::ProjectionError& failure) {
-      ShowFailure(session, failure.what());
+      ShowFailure(session.console, session.messageRow(), failure.what());
     }
   }
 }
@@ -309,10 +309,6 @@ void EndEditor(platform::Display& display) {
 
 // --- the main loop ------------------------------------------------------------------------
 
-constexpr std::array<std::string_view, 10> kMainMenu{
-    "A=SELECT ", "B=WINDOW ", "C=ZOOMOUT", "D=ORG.WND", "E=REFRESH",
-    "F=EDT DST", "G=DRW.GRD", "H=CH.MODE", "I=MEASURE", "X=EXIT   "};
-
 void ShowZoomPanel(Session& session) {
   platform::Display& display = session.console.display;
   console::ClearScreenArea(display, 1, 69, 23, 79);
@@ -323,11 +319,10 @@ void ShowZoomPanel(Session& session) {
   PrintAt(display, 17, 69, text::FormatUsing("Y ZM. ###", zoom.y));
 }
 
-void AskEditDistance(Session& session) {
-  OpenDataBase& db = session.db();
-  pointing::BlankMessageRow(session.console.display);
+void AskEditDistance(platform::Console& console, int messageRow, OpenDataBase& db) {
+  pointing::BlankMessageRow(console.display);
   const float typed =
-      AskNumber(session, "ENTER EDIT DISTANCE(" + PlainNumber(db.editDistance) + "): ");
+      AskNumber(console, messageRow, "ENTER EDIT DISTANCE(" + PlainNumber(db.editDistance) + "): ");
   if (typed != 0)
     db.editDistance = typed;
 }
@@ -351,8 +346,82 @@ void ReopenDataBase(Session& session) {
       database::MapDataBase::OpenDataBaseFiles(db.name, database::UnitsQuestionOn(session.console));
 }
 
+namespace {
+
+/// What the main loop does after a function of the main menu.
+enum class Next : std::uint8_t {
+  kRedraw,  ///< the data base is drawn again in the window
+  kPanel,   ///< the zoom panel is shown again and the pair reopened
+  kMenu,    ///< the menu is asked again at once
+};
+
+/// A window command that was cancelled leaves the screen as it is.
+Next AfterWindow(pointing::WindowOutcome outcome) {
+  return outcome == pointing::WindowOutcome::kCancelled ? Next::kMenu : Next::kRedraw;
+}
+
+struct MainMenuItem {
+  std::string_view label;
+  Next (*run)(Session&);  ///< null for X=EXIT
+};
+
+constexpr std::array<MainMenuItem, 10> kMainMenuItems{{
+    {"A=SELECT ",
+     [](Session& session) {
+       EditEntries(session);
+       return Next::kPanel;
+     }},
+    {"B=WINDOW ",
+     [](Session& session) {
+       OpenDataBase& db = session.db();
+       return AfterWindow(
+           pointing::WindowCommand(session.pointer, db.screen, db.frame.extent(), db.view));
+     }},
+    {"C=ZOOMOUT",
+     [](Session& session) {
+       OpenDataBase& db = session.db();
+       return AfterWindow(pointing::ZoomOutCommand(session.console, db.frame.extent(), db.view));
+     }},
+    {"D=ORG.WND",
+     [](Session& session) {
+       OpenDataBase& db = session.db();
+       db.view = pointing::OriginalView(db.frame.extent());
+       return Next::kRedraw;
+     }},
+    {"E=REFRESH", [](Session&) { return Next::kRedraw; }},
+    {"F=EDT DST",
+     [](Session& session) {
+       AskEditDistance(session.console, session.messageRow(), session.db());
+       return Next::kMenu;
+     }},
+    {"G=DRW.GRD",
+     [](Session& session) {
+       DrawGrid(session);
+       return Next::kMenu;
+     }},
+    {"H=CH.MODE",
+     [](Session& session) {
+       InputEntries(session);
+       return Next::kMenu;
+     }},
+    {"I=MEASURE",
+     [](Session& session) {
+       MeasureMenu(session);
+       return Next::kMenu;
+     }},
+    {"X=EXIT   ", nullptr},
+}};
+
+constexpr std::array<std::string_view, kMainMenuItems.size()> kMainMenu = [] {
+  std::array<std::string_view, kMainMenuItems.size()> labels{};
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    labels[i] = kMainMenuItems[i].label;
+  return labels;
+}();
+
+}  // namespace
+
 void MainLoop(Session& session) {
-  enum class Next : std::uint8_t { kRedraw, kPanel, kMenu };
   Next next = Next::kRedraw;
   for (;;) {
     if (next == Next::kRedraw)
@@ -361,57 +430,18 @@ void MainLoop(Session& session) {
       ShowZoomPanel(session);
       ReopenDataBase(session);
     }
-    OpenDataBase& db = session.db();
     pointing::BlankMessageRow(session.console.display);
     const int item =
         pointing::ChooseHotKeyFunction(session.console, kMainMenu, pointing::kEditorMenu).item;
-    switch (item) {
-      case 1:
-        EditEntries(session);
-        next = Next::kPanel;
-        break;
-      case 2:
-        next = pointing::WindowCommand(session.pointer, db.screen, db.frame.extent(), db.view) ==
-                       pointing::WindowOutcome::kCancelled
-                   ? Next::kMenu
-                   : Next::kRedraw;
-        break;
-      case 3:
-        next = pointing::ZoomOutCommand(session.console, db.frame.extent(), db.view) ==
-                       pointing::WindowOutcome::kCancelled
-                   ? Next::kMenu
-                   : Next::kRedraw;
-        break;
-      case 4:
-        db.view = pointing::OriginalView(db.frame.extent());
-        next = Next::kRedraw;
-        break;
-      case 5:
-        next = Next::kRedraw;
-        break;
-      case 6:
-        AskEditDistance(session);
-        next = Next::kMenu;
-        break;
-      case 7:
-        DrawGrid(session);
-        next = Next::kMenu;
-        break;
-      case 8:
-        InputEntries(session);
-        next = Next::kMenu;
-        break;
-      case 9:
-        MeasureMenu(session);
-        next = Next::kMenu;
-        break;
-      case 10:
-        return;
-      default:
-        session.console.speaker.Beep();
-        next = Next::kMenu;
-        break;
+    if (item < 1 || item > static_cast<int>(kMainMenuItems.size())) {
+      session.console.speaker.Beep();
+      next = Next::kMenu;
+      continue;
     }
+    const MainMenuItem& chosen = kMainMenuItems[static_cast<std::size_t>(item - 1)];
+    if (chosen.run == nullptr)
+      return;
+    next = chosen.run(session);
   }
 }
 
