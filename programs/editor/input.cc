@@ -222,7 +222,7 @@ bool WriteEntry(Session& session, database::EntryValues& values, std::vector<Poi
     ShowFailure(session.console, session.messageRow(), failure.what());
     return false;
   }
-  ReopenDataBase(session);
+  ReopenDataBase(session.console, session.db());
   return true;
 }
 
