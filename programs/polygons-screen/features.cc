@@ -14,6 +14,7 @@
 #include "polygon/polyline.h"
 #include "polygon/status_panel.h"
 #include "polygons-screen/orvpolys.h"
+#include "polygons-screen/window_menu.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
 #include "text/numbers.h"
@@ -66,7 +67,7 @@ Point CentreOf(const Box& window) {
 }
 
 void WindowCommand(Session& session) {
-  pointing::polys::WindowCommand(session.pointer, session.frame, session.original, session.current);
+  orvpolys::WindowCommand(session.pointer, session.frame, session.original, session.current);
 }
 
 void ZoomOut(Session& session) {
@@ -157,7 +158,7 @@ void RunHotKeyLoop(Session& session, const database::EntryValues& values) {
   polygon::SelectionList lines;
   for (;;) {
     const pointing::HotKeyChoice choice =
-        pointing::ChooseHotKeyFunction(session.console, kHotKeyItems, pointing::polys::kMenu);
+        pointing::ChooseHotKeyFunction(session.console, kHotKeyItems, kFunctionMenu);
     switch (choice.item) {
       case kWindow:
         WindowCommand(session);
