@@ -111,12 +111,10 @@ DeviceChoice AskDevice(const platform::Console& console) {
 }
 
 /// Asks for the plot control file until one opens (`AskPlotControlFile`); std::nullopt for
-/// "QUIT". The name becomes the default of the next plot.
-std::optional<std::string> AskPlotControlFile(const platform::Console& console, Session& session) {
+/// "QUIT". `defaultName` is taken on an empty answer.
+std::optional<std::string> AskPlotControlFile(const platform::Console& console,
+                                              const std::string& defaultName) {
   platform::Display& display = console.display;
-  const std::string defaultName = session.lastPlotControlFile.empty()
-                                      ? session.dataBase->name + ".PLT"
-                                      : session.lastPlotControlFile;
   const std::string prompt = "ENTER PLOT CONTROL FILENAME [" + defaultName + "]: ";
   for (;;) {
     display.Clear();
@@ -137,7 +135,6 @@ std::optional<std::string> AskPlotControlFile(const platform::Console& console, 
       console.clock.PauseForUser(std::chrono::seconds{2});
       continue;
     }
-    session.lastPlotControlFile = name;
     return name;
   }
 }
@@ -560,9 +557,11 @@ void Plot::Run() {
   const database::DataBaseHeader header = dataBase->header();
 
   choice_ = AskDevice(console_);
-  const std::optional<std::string> controlFile = AskPlotControlFile(console_, session_);
+  const std::optional<std::string> controlFile =
+      AskPlotControlFile(console_, OfferedPlotControlFile(session_));
   if (!controlFile)
     return;
+  session_.lastPlotControlFile = *controlFile;  // the default of the next plot
   plotControlFile_ = *controlFile;
   std::optional<formats::PlotControlFile> loaded =
       formats::LoadPlotControlFile(platform_.console, plotControlFile_, units_);
