@@ -23,19 +23,6 @@ constexpr std::array<HotKey, 10> kEditorKeys{{
     {'X', kLastItem},
 }};
 
-constexpr std::array<HotKey, 10> kSpotKeys{{
-    {'A', 1},
-    {'B', 2},
-    {'C', 3},
-    {'D', 4},
-    {'E', 5},
-    {'F', 6},
-    {'G', 7},
-    {'H', 8},
-    {'I', 9},
-    {'X', kLastItem},
-}};
-
 void BlankPanel(platform::Display& display, const PanelArea& area) {
   console::ClearScreenArea(display, 1, kPanelColumn, area.rows, kPanelColumn + area.width - 1);
 }
@@ -142,27 +129,5 @@ const HotKeyMenuForm kEditorMenu{.coding = KeyCoding::kSharedCodes,
                                  .blankAfter = {},
                                  .clearsMessageRow = false,
                                  .beepsBeforeWait = 1};
-
-namespace spot {
-const HotKeyMenuForm kMenu{.coding = KeyCoding::kExtendedApart,
-                           .keys = kSpotKeys,
-                           .hotColour = 15,
-                           .panelColour = 9,
-                           .blankBefore = {},
-                           .blankAfter = {10, 10},
-                           .clearsMessageRow = true,
-                           .beepsBeforeWait = 0};
-}  // namespace spot
-
-namespace polys {
-const HotKeyMenuForm kMenu{.coding = KeyCoding::kSharedCodes,
-                           .keys = {},
-                           .hotColour = 5,
-                           .panelColour = 9,
-                           .blankBefore = {},
-                           .blankAfter = {10, 10},
-                           .clearsMessageRow = true,
-                           .beepsBeforeWait = 0};
-}  // namespace polys
 
 }  // namespace orv::pointing

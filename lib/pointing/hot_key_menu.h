@@ -59,16 +59,4 @@ HotKeyChoice ChooseHotKeyFunction(platform::Console& console,
 /// shorter, X the last item. The panel's rows 1 to 14 are blanked first; one beep.
 extern const HotKeyMenuForm kEditorMenu;
 
-namespace spot {
-/// The posting program's menu: A to H choose 1 to 8, I the ninth, X the last; extended keys
-/// choose nothing. The message row is cleared first and rows 1 to 10 blanked after.
-extern const HotKeyMenuForm kMenu;
-}  // namespace spot
-
-namespace polys {
-/// The polygon builder's menu: each item by its first character, in highlight colour 5. The
-/// message row is cleared first and rows 1 to 10 blanked after.
-extern const HotKeyMenuForm kMenu;
-}  // namespace polys
-
 }  // namespace orv::pointing

@@ -1,10 +1,9 @@
 #pragma once
 
 // The window commands: a window pointed by two corners, zooming out by a quarter of the window
-// on each side, and the whole map again. The arithmetic is shared; the screen editor, the
-// polygon builder and the posting program each have their own dialogue around it (what can be
-// cancelled, how a refusal is shown, whether a window at the map's limits can still be zoomed
-// out).
+// on each side, and the whole map again. The arithmetic is shared; each program that has a
+// window builds its own dialogue around it (what can be cancelled, how a refusal is shown,
+// whether a window at the map's limits can still be zoomed out). The screen editor's is here.
 
 #include <cstdint>
 
@@ -118,49 +117,5 @@ WindowOutcome ZoomOutCommand(platform::Console& console, const MapExtent& map, E
 inline constexpr Refusal kInvalidWindow{"INVALID WINDOW", 0};
 inline constexpr Refusal kZoomTooMuch{"ZOOM IS TOO MUCH", 0};
 inline constexpr Refusal kAtPlotLimits{"WINDOW IS AT PLOT LIMITS.", 2};
-
-// --- the polygon builder ----------------------------------------------------------------------
-
-namespace polys {
-
-inline constexpr Refusal kInvalidWindow{"INVALID WINDOW", 0, std::chrono::seconds(4)};
-inline constexpr Refusal kZoomTooMuch{"ZOOM IS TOO MUCH", 0, std::chrono::seconds(4)};
-
-/// B of the polygon builder: nothing cancels it; a refusal leaves the window as it was.
-void WindowCommand(Pointer& pointer, const ScreenFrame& frame, const Box& original, Box& current);
-
-}  // namespace polys
-
-// --- the posting program ----------------------------------------------------------------------
-
-namespace spot {
-
-/// A prompt in the words of the way the user points.
-struct PointingWords {
-  std::string_view mouse;
-  std::string_view keys;
-};
-
-inline constexpr PointingWords kLowerLeftPrompt{
-    "PLACE CURSOR AT LOWER LEFT CORNER-LEFT BUTTON TO MARK IT-RIGHT TO EXIT",
-    "USE ARROW KEYS TO LOWER LEFT CORNER -ENTER TO SELECT-ESC TO EXIT"};
-inline constexpr PointingWords kUpperRightPrompt{
-    "PLACE CURSOR AT UPPER RIGHT CORNER-LEFT BUTTON TO MARK IT-RIGHT TO EXIT",
-    "USE ARROW KEYS TO UPPER RIGHT CORNER -ENTER TO SELECT-ESC TO EXIT"};
-inline constexpr Refusal kInvalidWindow{"INVALID WINDOW - TRY AGAIN.", 2};
-inline constexpr Refusal kZoomLimits{"WINDOW EXCEEDS ZOOM LIMITS - TRY AGAIN W/LARGER AREA.", 2};
-inline constexpr Refusal kAtPlotLimits{"WINDOW IS AT PLOT LIMITS.", 2};
-
-/// Pixels inside a corner at which the keyboard cross starts.
-inline constexpr int kCornerInset = 5;
-
-/// B=WINDOW of the posting program, windows in device units: a refused window asks for both
-/// corners again; leaving at either corner cancels.
-WindowOutcome WindowCommand(Pointer& pointer, const ScreenFrame& frame, const BoxD& original,
-                            BoxD& current);
-/// C=ZOOMOUT of the posting program: `kCancelled` when refused at the original window.
-WindowOutcome ZoomOutCommand(platform::Console& console, const BoxD& original, BoxD& current);
-
-}  // namespace spot
 
 }  // namespace orv::pointing

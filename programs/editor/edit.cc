@@ -37,6 +37,18 @@ struct Selected {
   database::EntryValues values() const { return {record.code, record.p1, record.p2}; }
 };
 
+/// What an edit of the function menu leaves of the selection.
+enum class Selection : std::uint8_t {
+  kEnded,   ///< the entry is gone or broken: back to the main menu
+  kGoesOn,  ///< the function menu is shown again on the entry
+};
+
+/// How a search for the entry pointed at ended.
+struct Search {
+  std::optional<Selected> accepted;
+  bool stopped = false;  ///< F9 and Q ended it
+};
+
 char KeyLetter(platform::Key key) {
   return key.isCharacter() ? key.character() : '\0';
 }
@@ -51,8 +63,8 @@ void Draw(Session& session, Selected& entry, DrawMode mode) {
                                  mode);
 }
 
-void ShowStatus(Session& session, const Selected& entry) {
-  ShowEntryStatus(session, entry.n, entry.values(), entry.points.size());
+void ShowStatus(platform::Display& display, const Selected& entry) {
+  ShowEntryStatus(display, entry.n, entry.values(), entry.points.size());
 }
 
 bool Hits(const Selected& entry, Point at, float reach) {
@@ -70,15 +82,15 @@ bool Hits(const Selected& entry, Point at, float reach) {
   }
 }
 
-platform::Key Ask(Session& session, std::string_view message, int blankTo = 79) {
-  pointing::BlankMessageRow(session.console.display, 1, blankTo);
-  pointing::ShowMessage(session.console.display, message);
-  return pointing::WaitKey(session.console.keyboard);
+platform::Key Ask(platform::Console& console, std::string_view message, int blankTo = 79) {
+  pointing::BlankMessageRow(console.display, 1, blankTo);
+  pointing::ShowMessage(console.display, message);
+  return pointing::WaitKey(console.keyboard);
 }
 
 /// Searches from the last entry down for one that passes within the edit distance of `at`
-/// and that the user accepts. `stopped` tells a search ended by F9 and Q.
-std::optional<Selected> SearchEntry(Session& session, Point at, float filter, bool& stopped) {
+/// and that the user accepts.
+Search SearchEntry(Session& session, Point at, float filter) {
   OpenDataBase& db = session.db();
   platform::Display& display = session.console.display;
   PrintAt(display, 20, 69, "F9=CANCEL");
@@ -95,7 +107,8 @@ std::optional<Selected> SearchEntry(Session& session, Point at, float filter, bo
           [&](std::int32_t n) {
             PrintAt(display, row, 1, "READING ENTRY: " + PlainNumber(static_cast<float>(n)));
           }};
-  std::optional<Selected> accepted;
+  Search search;
+  std::optional<Selected>& accepted = search.accepted;
   for (const database::IndexEntry& index : db.files.Entries(db.damage, walk)) {
     const database::IndexEntryRecord& record = index.record;
     if (index.count > 0) {
@@ -107,34 +120,35 @@ std::optional<Selected> SearchEntry(Session& session, Point at, float filter, bo
       }
       if (!entry.points.empty() && Hits(entry, at, db.editDistance)) {
         session.console.speaker.Beep();
-        ShowStatus(session, entry);
+        ShowStatus(session.console.display, entry);
         Draw(session, entry, DrawMode::kHighlight);
-        if (KeyLetter(Ask(session, kAcceptOrReject)) == 'C') {
+        if (KeyLetter(Ask(session.console, kAcceptOrReject)) == 'C') {
           accepted = std::move(entry);
           break;
         }
         Draw(session, entry, DrawMode::kNormal);
         pointing::BlankMessageRow(display, 1, 40);
-        ClearEntryStatus(session);
+        ClearEntryStatus(session.console.display);
       }
     }
     if (pause.QuitRequested()) {
-      stopped = true;
+      search.stopped = true;
       break;
     }
   }
   if (!accepted)
     console::ShowLeftOutOnMessageRow(session.console, row, db.damage,
                                      [&] { return pointing::WaitKey(session.console.keyboard); });
-  return accepted;
+  return search;
 }
 
 /// Chooses one point of the entry, starting from the one nearest to a pointed position.
-std::optional<std::size_t> StepThroughPoints(Session& session, const Selected& entry) {
-  OpenDataBase& db = session.db();
-  platform::Display& display = session.console.display;
+std::optional<std::size_t> StepThroughPoints(pointing::Pointer& pointer, int messageRow,
+                                             OpenDataBase& db, const Selected& entry) {
+  platform::Console& console = pointer.console;
+  platform::Display& display = console.display;
   const pointing::ScreenPoint pointed =
-      pointing::GetScreenPoint(session.pointer, db.screen, PointStatus::kEndPolygon, db.pointer);
+      pointing::GetScreenPoint(pointer, db.screen, PointStatus::kEndPolygon, db.pointer);
   if (pointed.status == PointStatus::kCancel) {
     pointing::BlankMessageRow(display);
     return std::nullopt;
@@ -144,8 +158,8 @@ std::optional<std::size_t> StepThroughPoints(Session& session, const Selected& e
       geometry::NearestPointInside(entry.points, pointed.inches, db.view.window);
   if (!at) {
     // No point of the entry lies in the window: nothing to step through.
-    session.pointer.cross.Erase(display);
-    session.console.speaker.Beep();
+    pointer.cross.Erase(display);
+    console.speaker.Beep();
     return std::nullopt;
   }
   pointing::BlankMessageRow(display);
@@ -153,30 +167,30 @@ std::optional<std::size_t> StepThroughPoints(Session& session, const Selected& e
   std::size_t i = *at;
   for (;;) {
     db.pointer = entry.points[i];
-    session.pointer.cross.Move(display, db.screen, ToWorld(db, entry.points[i]));
-    console::ClearScreenArea(display, session.messageRow(), 70, session.messageRow(), 79);
+    pointer.cross.Move(display, db.screen, ToWorld(db, entry.points[i]));
+    console::ClearScreenArea(display, messageRow, 70, messageRow, 79);
     display.Print(text::FormatUsing("PT= #####", static_cast<double>(i + 1)));
-    switch (KeyLetter(pointing::WaitKey(session.console.keyboard))) {
+    switch (KeyLetter(pointing::WaitKey(console.keyboard))) {
       case 'A':
         if (i + 1 < entry.points.size())
           ++i;
         else
-          session.console.speaker.Beep();
+          console.speaker.Beep();
         break;
       case 'B':
         if (i > 0)
           --i;
         else
-          session.console.speaker.Beep();
+          console.speaker.Beep();
         break;
       case 'C':
-        session.pointer.cross.Erase(display);
+        pointer.cross.Erase(display);
         return i;
       case 'E':
-        session.pointer.cross.Erase(display);
+        pointer.cross.Erase(display);
         return std::nullopt;
       default:
-        session.console.speaker.Beep();
+        console.speaker.Beep();
         break;
     }
   }
@@ -184,20 +198,21 @@ std::optional<std::size_t> StepThroughPoints(Session& session, const Selected& e
 
 /// A position brought back to the data base; std::nullopt, after the message, when the
 /// projection cannot invert it.
-std::optional<database::Point> Stored(Session& session, Point inches) {
+std::optional<database::Point> Stored(platform::Console& console, int messageRow, OpenDataBase& db,
+                                      Point inches) {
   try {
-    return BackToDataBase(session.db(), inches);
+    return BackToDataBase(db, inches);
   } catch (const projection::ProjectionError& failure) {
-    ShowFailure(session, failure.what());
+    ShowFailure(console, messageRow, failure.what());
     return std::nullopt;
   }
 }
 
 /// The entry's P2 as drawn, written back when drawing changed it (a text of P2 0 is kept as the
 /// height it is drawn with, 80).
-void KeepDrawnValues(Session& session, const Selected& entry) {
-  if (session.db().files.ReadIndexEntry(entry.n).record.p2 != entry.record.p2)
-    session.db().files.ChangeEntry(entry.n, entry.values());
+void KeepDrawnValues(database::MapDataBase& files, const Selected& entry) {
+  if (files.ReadIndexEntry(entry.n).record.p2 != entry.record.p2)
+    files.ChangeEntry(entry.n, entry.values());
 }
 
 void MovePoint(Session& session, Selected& entry) {
@@ -207,7 +222,8 @@ void MovePoint(Session& session, Selected& entry) {
   if (entry.points.size() > 1) {
     pointing::BlankMessageRow(display);
     pointing::ShowMessage(display, "IDENTIFY POINT");
-    const std::optional<std::size_t> chosen = StepThroughPoints(session, entry);
+    const std::optional<std::size_t> chosen =
+        StepThroughPoints(session.pointer, session.messageRow(), db, entry);
     if (!chosen)
       return;
     k = *chosen;
@@ -226,10 +242,11 @@ void MovePoint(Session& session, Selected& entry) {
   const Point old = entry.points[k];
   entry.points[k] = pointed.inches;
   Draw(session, entry, DrawMode::kHighlight);
-  if (KeyLetter(Ask(session, kAcceptOrReject, 40)) == 'C') {
-    if (const std::optional<database::Point> stored = Stored(session, pointed.inches)) {
+  if (KeyLetter(Ask(session.console, kAcceptOrReject, 40)) == 'C') {
+    if (const std::optional<database::Point> stored =
+            Stored(session.console, session.messageRow(), db, pointed.inches)) {
       db.files.MovePoint(entry.n, static_cast<std::int32_t>(k + 1), *stored);
-      KeepDrawnValues(session, entry);
+      KeepDrawnValues(db.files, entry);
       return;
     }
   }
@@ -238,8 +255,8 @@ void MovePoint(Session& session, Selected& entry) {
   Draw(session, entry, DrawMode::kNormal);
 }
 
-/// Breaks the entry at a pointed position. Returns whether the entry was broken.
-bool BreakEntry(Session& session, Selected& entry) {
+/// Breaks the entry at a pointed position: the selection ends once the entry is broken.
+Selection BreakEntry(Session& session, Selected& entry) {
   OpenDataBase& db = session.db();
   platform::Display& display = session.console.display;
   pointing::BlankMessageRow(display, 1, 40);
@@ -247,7 +264,7 @@ bool BreakEntry(Session& session, Selected& entry) {
   const pointing::ScreenPoint pointed =
       pointing::GetScreenPoint(session.pointer, db.screen, PointStatus::kEndPolygon, db.pointer);
   if (pointed.status == PointStatus::kCancel)
-    return false;
+    return Selection::kGoesOn;
   db.pointer = pointed.inches;
   session.pointer.cross.Erase(display);
   const std::optional<geometry::ScreenBreakPosition> at =
@@ -255,11 +272,11 @@ bool BreakEntry(Session& session, Selected& entry) {
   if (!at) {
     pointing::BlankMessageRow(display);
     pointing::ShowMessage(display, "NOT WITHIN POINTING DISTANCE");
-    return false;
+    return Selection::kGoesOn;
   }
-  std::optional<database::Point> cut = Stored(session, at->point);
+  std::optional<database::Point> cut = Stored(session.console, session.messageRow(), db, at->point);
   if (!cut)
-    return false;
+    return Selection::kGoesOn;
   // A break on a segment along a meridian, a parallel or an axis keeps its exact coordinate.
   const auto segment = static_cast<std::int32_t>(at->segment);
   const database::Point a = db.files.ReadPoint(entry.record.firstRecord + segment);
@@ -277,7 +294,7 @@ bool BreakEntry(Session& session, Selected& entry) {
 
   Draw(session, entry, DrawMode::kErase);
   // The pieces take the values the entry is drawn with, a text's P2 of 0 as 80.
-  KeepDrawnValues(session, entry);
+  KeepDrawnValues(db.files, entry);
   db.files.BreakEntry(entry.n, segment + 1, *cut);
 
   Selected first = entry;
@@ -288,7 +305,7 @@ bool BreakEntry(Session& session, Selected& entry) {
   second.points.assign(1, onScreen);
   second.points.insert(second.points.end(), entry.points.begin() + segment + 1, entry.points.end());
   Draw(session, second, DrawMode::kNormal);
-  return true;
+  return Selection::kEnded;
 }
 
 void ChangeEntry(Session& session, Selected& entry) {
@@ -299,7 +316,7 @@ void ChangeEntry(Session& session, Selected& entry) {
     entry.record = old;
     Draw(session, entry, DrawMode::kHighlight);
     pointing::BlankMessageRow(display);
-    const float code = AskNumber(session, "ENTER CODE: ");
+    const float code = AskNumber(session.console, session.messageRow(), "ENTER CODE: ");
     Draw(session, entry, DrawMode::kErase);
     if (code == 0) {
       pointing::ShowRefusal(session.console, {"INVALID CODE", 2});
@@ -307,9 +324,9 @@ void ChangeEntry(Session& session, Selected& entry) {
     }
     entry.record.code = code;
     pointing::BlankMessageRow(display);
-    entry.record.p1 = AskNumber(session, "ENTER P1  : ");
+    entry.record.p1 = AskNumber(session.console, session.messageRow(), "ENTER P1  : ");
     pointing::BlankMessageRow(display);
-    entry.record.p2 = AskNumber(session, "ENTER P2  : ");
+    entry.record.p2 = AskNumber(session.console, session.messageRow(), "ENTER P2  : ");
     Draw(session, entry, DrawMode::kNormal);
     pointing::BlankMessageRow(display, 1, 60);
     pointing::ShowMessage(display, "ENTER C(ACCEPT), D(REENTER) OR SPACE(REJECT)");
@@ -332,66 +349,68 @@ void ChangeEntry(Session& session, Selected& entry) {
   }
 }
 
-/// Deletes the entry or one of its points. Returns whether the entry was deleted.
-bool DeleteEntry(Session& session, Selected& entry) {
+/// Deletes the entry or one of its points: the selection ends once the entry is deleted.
+Selection DeleteEntry(Session& session, Selected& entry) {
   OpenDataBase& db = session.db();
   platform::Display& display = session.console.display;
-  char key = KeyLetter(Ask(session, "ENTER A(ENTRY),B(POINT),SPACE(EXIT):"));
+  char key = KeyLetter(Ask(session.console, "ENTER A(ENTRY),B(POINT),SPACE(EXIT):"));
   if (key == 'B' && entry.points.size() == 1)
     key = 'A';
   if (key == 'A') {
     Draw(session, entry, DrawMode::kErase);
     db.files.DeleteEntry(entry.n);
-    return true;
+    return Selection::kEnded;
   }
   if (key != 'B') {
     Draw(session, entry, DrawMode::kHighlight);
-    return false;
+    return Selection::kGoesOn;
   }
   pointing::BlankMessageRow(display, 1, 40);
   pointing::ShowMessage(display, "IDENTIFY POINT");
-  const std::optional<std::size_t> chosen = StepThroughPoints(session, entry);
+  const std::optional<std::size_t> chosen =
+      StepThroughPoints(session.pointer, session.messageRow(), db, entry);
   if (!chosen) {
     pointing::BlankMessageRow(display, 1, 40);
     pointing::ShowMessage(display, "CANNOT IDENTIFY POINT");
-    return false;
+    return Selection::kGoesOn;
   }
   const auto at = entry.points.begin() + static_cast<std::ptrdiff_t>(*chosen);
   Draw(session, entry, DrawMode::kErase);
   const Point removed = *at;
   entry.points.erase(at);
   Draw(session, entry, DrawMode::kHighlight);
-  if (KeyLetter(Ask(session, "ENTER C(ACCEPT),OR SPACE(REJECT)")) == 'C') {
-    KeepDrawnValues(session, entry);
+  if (KeyLetter(Ask(session.console, "ENTER C(ACCEPT),OR SPACE(REJECT)")) == 'C') {
+    KeepDrawnValues(db.files, entry);
     db.files.RemovePoint(entry.n, static_cast<std::int32_t>(*chosen + 1));
     entry.record = db.files.ReadIndexEntry(entry.n).record;
-    return false;
+    return Selection::kGoesOn;
   }
   Draw(session, entry, DrawMode::kErase);
   entry.points.insert(entry.points.begin() + static_cast<std::ptrdiff_t>(*chosen), removed);
   Draw(session, entry, DrawMode::kHighlight);
-  return false;
+  return Selection::kGoesOn;
 }
 
-/// Reverses a line in the file. Returns whether the selection goes on (lines only).
-bool ReverseEntry(Session& session, Selected& entry) {
+/// Reverses a line in the file: the selection goes on after a line, and ends on any other
+/// entry, which cannot be reversed.
+Selection ReverseEntry(Session& session, Selected& entry) {
   const database::CodeClass kind = database::ClassOfCode(entry.record.code);
   if (kind != database::CodeClass::kLine && kind != database::CodeClass::kSmoothedLine) {
     Draw(session, entry, DrawMode::kNormal);
-    return false;
+    return Selection::kEnded;
   }
   Draw(session, entry, DrawMode::kErase);
   std::reverse(entry.points.begin(), entry.points.end());
   Draw(session, entry, DrawMode::kNormal);
   session.db().files.ReverseEntry(entry.n);
-  return true;
+  return Selection::kGoesOn;
 }
 
 /// The function menu on an accepted entry, until a function ends the selection.
 void FunctionMenu(Session& session, Selected& entry) {
   platform::Display& display = session.console.display;
   for (;;) {
-    ShowStatus(session, entry);
+    ShowStatus(session.console.display, entry);
     session.pointer.cross.Erase(display);
     Draw(session, entry, DrawMode::kHighlight);
     pointing::BlankMessageRow(display);
@@ -402,18 +421,18 @@ void FunctionMenu(Session& session, Selected& entry) {
         MovePoint(session, entry);
         break;
       case 2:
-        if (BreakEntry(session, entry))
+        if (BreakEntry(session, entry) == Selection::kEnded)
           return;
         break;
       case 3:
         ChangeEntry(session, entry);
         break;
       case 4:
-        if (DeleteEntry(session, entry))
+        if (DeleteEntry(session, entry) == Selection::kEnded)
           return;
         break;
       case 5:
-        if (!ReverseEntry(session, entry))
+        if (ReverseEntry(session, entry) == Selection::kEnded)
           return;
         break;
       case 6:
@@ -433,7 +452,8 @@ void EditEntries(Session& session) {
   OpenDataBase& db = session.db();
   platform::Display& display = session.console.display;
   pointing::BlankMessageRow(display);
-  const float filter = AskNumber(session, "ENTER CODE OR RETURN FOR ALL: ");
+  const float filter =
+      AskNumber(session.console, session.messageRow(), "ENTER CODE OR RETURN FOR ALL: ");
   pointing::BlankMessageRow(display);
   pointing::ShowMessage(display, "IDENTIFY ENTRY");
   const pointing::ScreenPoint pointed =
@@ -443,10 +463,9 @@ void EditEntries(Session& session) {
     return;
   db.pointer = pointed.inches;
 
-  bool stopped = false;
-  std::optional<Selected> entry = SearchEntry(session, pointed.inches, filter, stopped);
-  if (!entry) {
-    if (!stopped) {
+  Search search = SearchEntry(session, pointed.inches, filter);
+  if (!search.accepted) {
+    if (!search.stopped) {
       pointing::BlankMessageRow(display);
       PrintAt(display, session.messageRow(), 41, "CANNOT IDENTIFY ENTRY");
     }
@@ -455,7 +474,7 @@ void EditEntries(Session& session) {
     session.console.speaker.Beeps(2);
     return;
   }
-  FunctionMenu(session, *entry);
+  FunctionMenu(session, *search.accepted);
 }
 
 }  // namespace orv::orvrevise

@@ -73,8 +73,8 @@ class MarkDrawer {
   int colour_ = 1;
 };
 
-bool InWindow(const Session& session, Point inches) {
-  return geometry::WindowOutcode(inches, session.dataBase->view.window) == 0;
+bool InWindow(const OpenDataBase& db, Point inches) {
+  return geometry::WindowOutcode(inches, db.view.window) == 0;
 }
 
 /// Draws the marks, or refuses them all when they are more than the limit.
@@ -194,7 +194,7 @@ void DrawGeodeticGrid(Session& session) {
         continue;
       try {
         const Point inches = ToScreen(db, at);
-        if (!InWindow(session, inches))
+        if (!InWindow(session.db(), inches))
           continue;
         if (std::cmp_greater_equal(marks.size(), limit)) {
           DrawMarks(session, std::nullopt);
@@ -262,26 +262,26 @@ void DrawCartesianGrid(Session& session) {
 constexpr std::array<std::string_view, 3> kMeasureMenu{"A=LOCAT.", "B=DST&DIR", "X=EXIT"};
 
 /// A pointed position in plane coordinates; std::nullopt when the pointing was cancelled.
-std::optional<projection::PlanePoint> PointPlane(Session& session, std::string_view prompt) {
-  OpenDataBase& db = session.db();
-  pointing::BlankMessageRow(session.console.display, 1, 40);
-  pointing::ShowMessage(session.console.display, prompt);
+std::optional<projection::PlanePoint> PointPlane(pointing::Pointer& pointer, OpenDataBase& db,
+                                                 std::string_view prompt) {
+  pointing::BlankMessageRow(pointer.console.display, 1, 40);
+  pointing::ShowMessage(pointer.console.display, prompt);
   const pointing::ScreenPoint pointed =
-      pointing::GetScreenPoint(session.pointer, db.screen, pointing::PointStatus::kPoint);
+      pointing::GetScreenPoint(pointer, db.screen, pointing::PointStatus::kPoint);
   if (pointed.status == pointing::PointStatus::kCancel)
     return std::nullopt;
   db.pointer = pointed.inches;
   return ToPlane(db.frame, pointed.inches);
 }
 
-void WaitToContinue(Session& session) {
-  PrintAt(session.console.display, session.messageRow(), 41, "Press any key to continue.");
-  pointing::WaitKey(session.console.keyboard);
+void WaitToContinue(platform::Console& console, int messageRow) {
+  PrintAt(console.display, messageRow, 41, "Press any key to continue.");
+  pointing::WaitKey(console.keyboard);
 }
 
-void Locate(Session& session) {
-  OpenDataBase& db = session.db();
-  const std::optional<projection::PlanePoint> plane = PointPlane(session, "ENTER POINT");
+void Locate(pointing::Pointer& pointer, int messageRow, OpenDataBase& db) {
+  platform::Console& console = pointer.console;
+  const std::optional<projection::PlanePoint> plane = PointPlane(pointer, db, "ENTER POINT");
   if (!plane)
     return;
   std::string shown;
@@ -294,38 +294,41 @@ void Locate(Session& session) {
           projection::FormatGeodeticCoordinate(projection::Axis::kLatitude, geo.latitude),
           projection::FormatGeodeticCoordinate(projection::Axis::kLongitude, geo.longitude));
     } catch (const projection::ProjectionError& failure) {
-      ShowFailure(session, failure.what());  // no position is shown that is not one
+      ShowFailure(console, messageRow,
+                  failure.what());  // no position is shown that is not one
       return;
     }
   } else {
     shown = text::FormatUsing("X=###.#### Y=###.####", plane->x, plane->y);
   }
-  PrintAt(session.console.display, session.messageRow(), 1, shown);
-  WaitToContinue(session);
+  PrintAt(console.display, messageRow, 1, shown);
+  WaitToContinue(console, messageRow);
 }
 
-void DistanceAndBearing(Session& session) {
-  const std::optional<projection::PlanePoint> first = PointPlane(session, "ENTER FIRST POINT");
+void DistanceAndBearing(pointing::Pointer& pointer, int messageRow, OpenDataBase& db) {
+  platform::Console& console = pointer.console;
+  const std::optional<projection::PlanePoint> first = PointPlane(pointer, db, "ENTER FIRST POINT");
   if (!first)
     return;
-  const std::optional<projection::PlanePoint> second = PointPlane(session, "ENTER SECOND POINT");
+  const std::optional<projection::PlanePoint> second =
+      PointPlane(pointer, db, "ENTER SECOND POINT");
   if (!second)
     return;
   const drawing::SegmentDirection measured = drawing::SegmentLengthAzimuth(
       static_cast<float>(second->x - first->x), static_cast<float>(second->y - first->y));
   const auto bearing =
       static_cast<float>(static_cast<double>(measured.azimuth) / kDegreesPerRadian);
-  pointing::BlankMessageRow(session.console.display);
+  pointing::BlankMessageRow(console.display);
   std::string shown;
-  if (session.db().geodetic) {
+  if (db.geodetic) {
     constexpr double kMilesPerKilometre = static_cast<double>(0.621371F);
     shown = text::FormatUsing("DIST=#####.# KM(####.## MI) BEAR.=###.#", measured.length,
                               static_cast<double>(measured.length) * kMilesPerKilometre, bearing);
   } else {
     shown = text::FormatUsing("DIST=#####.### UNITS BEAR.=###.#", measured.length, bearing);
   }
-  PrintAt(session.console.display, session.messageRow(), 1, shown);
-  WaitToContinue(session);
+  PrintAt(console.display, messageRow, 1, shown);
+  WaitToContinue(console, messageRow);
 }
 
 }  // namespace
@@ -344,10 +347,10 @@ void MeasureMenu(Session& session) {
     switch (
         pointing::ChooseHotKeyFunction(session.console, kMeasureMenu, pointing::kEditorMenu).item) {
       case 1:
-        Locate(session);
+        Locate(session.pointer, session.messageRow(), session.db());
         break;
       case 2:
-        DistanceAndBearing(session);
+        DistanceAndBearing(session.pointer, session.messageRow(), session.db());
         break;
       case 3:
         return;

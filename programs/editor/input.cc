@@ -33,10 +33,10 @@ struct Typed {
   bool restart = false;   ///< "E": back to the code prompt
 };
 
-Typed InputValue(Session& session) {
-  platform::Display& display = session.console.display;
+Typed InputValue(platform::Console& console) {
+  platform::Display& display = console.display;
   display.Print(text::kQuestionMark);
-  std::string answer = platform::ReadLine(display, session.console.keyboard, {.stayOnLine = true});
+  std::string answer = platform::ReadLine(display, console.keyboard, {.stayOnLine = true});
   const std::size_t first = answer.find_first_not_of(' ');
   answer = first == std::string::npos
                ? std::string()
@@ -56,14 +56,13 @@ Typed InputValue(Session& session) {
   return typed;
 }
 
-Typed Prompt(Session& session, std::string_view prompt, int blankTo) {
-  pointing::BlankMessageRow(session.console.display, 1, blankTo);
-  pointing::ShowMessage(session.console.display, prompt);
-  return InputValue(session);
+Typed Prompt(platform::Console& console, std::string_view prompt, int blankTo) {
+  pointing::BlankMessageRow(console.display, 1, blankTo);
+  pointing::ShowMessage(console.display, prompt);
+  return InputValue(console);
 }
 
-void ShowInputPanel(Session& session) {
-  platform::Display& display = session.console.display;
+void ShowInputPanel(platform::Display& display) {
   for (int row = 1; row <= 22; ++row)
     PrintAt(display, row, 69, "          ");
   PrintAt(display, 1, 69, "I N P U T");
@@ -81,33 +80,33 @@ bool IsTextCode(float code) {
 /// Asks for a new text and appends it to the row's coded text file. Returns its block number,
 /// std::nullopt when the entry is abandoned (an empty text, or a text that cannot be stored).
 /// A code without a row gets no text and keeps P1 0.
-std::optional<float> EnterNewText(Session& session, float code) {
-  const formats::PlotControlRow* row = session.db().plot.table.Find(code);
+std::optional<float> EnterNewText(platform::Console& console, int messageRow,
+                                  const formats::PlotControlTable& table, float code) {
+  const formats::PlotControlRow* row = table.Find(code);
   if (row == nullptr)
     return 0.0F;
-  platform::Display& display = session.console.display;
+  platform::Display& display = console.display;
   if (row->text.empty()) {
-    ShowFailure(session, "NO CODED TEXT FILE IS NAMED FOR THIS CODE");
+    ShowFailure(console, messageRow, "NO CODED TEXT FILE IS NAMED FOR THIS CODE");
     return std::nullopt;
   }
   pointing::BlankMessageRow(display);
-  session.console.speaker.Beep();
+  console.speaker.Beep();
   display.Print("ENTER TEXT: ");
-  const std::string text =
-      platform::ReadLine(display, session.console.keyboard, {.stayOnLine = true});
+  const std::string text = platform::ReadLine(display, console.keyboard, {.stayOnLine = true});
   if (text.empty())
     return std::nullopt;
   try {
     const std::int64_t number = formats::AppendTextBlock(row->text, text);
-    console::ShowOnRow(display, session.messageRow(), 1,
+    console::ShowOnRow(display, messageRow, 1,
                        "TEXT ENTERED IN " + row->text + " AS NUMBER " +
                            PlainNumber(static_cast<float>(number)) + " HIT ANY KEY TO CONTINUE");
-    pointing::WaitKey(session.console.keyboard);
+    pointing::WaitKey(console.keyboard);
     return static_cast<float>(number);
   } catch (const formats::CodedTextError& failure) {
-    ShowFailure(session, failure.what());
+    ShowFailure(console, messageRow, failure.what());
   } catch (const platform::DeviceError& failure) {
-    ShowFailure(session, failure.what());
+    ShowFailure(console, messageRow, failure.what());
   }
   return std::nullopt;
 }
@@ -128,7 +127,7 @@ void Preview(Session& session, database::EntryValues& values, const std::vector<
   values.p2 = DrawOnScreen(session, entry, DrawMode::kNormal);
   if (showStatus) {
     const std::int32_t next = session.db().files.header().index.entryCount + 1;
-    ShowEntryStatus(session, next, values, points.size());
+    ShowEntryStatus(session.console.display, next, values, points.size());
   }
 }
 
@@ -212,16 +211,17 @@ bool WriteEntry(Session& session, database::EntryValues& values, std::vector<Poi
     for (const Point& p : points)
       stored.push_back(BackToDataBase(db, p));
   } catch (const projection::ProjectionError& failure) {
-    ShowFailure(session, failure.what());  // nothing of the entry is written
+    ShowFailure(session.console, session.messageRow(),
+                failure.what());  // nothing of the entry is written
     return false;
   }
   try {
     db.files.AppendEntry(values, stored);
   } catch (const database::DataBaseError& failure) {
-    ShowFailure(session, failure.what());
+    ShowFailure(session.console, session.messageRow(), failure.what());
     return false;
   }
-  ReopenDataBase(session);
+  ReopenDataBase(session.console, db);
   return true;
 }
 
@@ -229,14 +229,14 @@ bool WriteEntry(Session& session, database::EntryValues& values, std::vector<Poi
 
 void InputEntries(Session& session) {
   database::EntryValues previous{.code = 1, .p1 = 0, .p2 = 0};
-  ShowInputPanel(session);
+  ShowInputPanel(session.console.display);
   std::size_t lastCount = 0;
   for (;;) {
     pointing::BlankMessageRow(session.console.display);
-    ClearEntryStatus(session);
+    ClearEntryStatus(session.console.display);
     session.console.speaker.Beep();
     pointing::ShowMessage(session.console.display, "ENTER CODE(999 TO EXIT): ");
-    const Typed code = InputValue(session);
+    const Typed code = InputValue(session.console);
     if (code.restart)
       continue;
     if (!code.previous && code.value == database::kEndOfInputCode)
@@ -250,22 +250,24 @@ void InputEntries(Session& session) {
         continue;
       }
       values.code = code.value;
-      const Typed p1 = Prompt(session, "ENTER P1  : ", 40);
+      const Typed p1 = Prompt(session.console, "ENTER P1  : ", 40);
       if (p1.restart)
         continue;
       values.p1 = p1.value;
-      const Typed p2 = Prompt(session, "ENTER P2  : ", 40);
+      const Typed p2 = Prompt(session.console, "ENTER P2  : ", 40);
       if (p2.restart)
         continue;
       values.p2 = p2.value;
       if (IsTextCode(values.code) && values.p1 == 0) {
-        const std::optional<float> block = EnterNewText(session, values.code);
+        const std::optional<float> block = EnterNewText(session.console, session.messageRow(),
+                                                        session.db().plot.table, values.code);
         if (!block)
           continue;
         values.p1 = *block;
       }
     }
-    ShowEntryStatus(session, session.db().files.header().index.entryCount + 1, values, lastCount);
+    ShowEntryStatus(session.console.display, session.db().files.header().index.entryCount + 1,
+                    values, lastCount);
     std::optional<std::vector<Point>> points = PointVertices(session, values);
     if (!points)
       continue;

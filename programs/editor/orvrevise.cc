@@ -35,8 +35,8 @@ namespace {
 /// The largest map, in inches along either axis, that the editor takes.
 constexpr float kLargestMap = 60.0F;
 
-platform::Key WaitKey(Session& session) {
-  return pointing::WaitKey(session.console.keyboard);
+platform::Key WaitKey(platform::Console& console) {
+  return pointing::WaitKey(console.keyboard);
 }
 
 /// Reads the screen type and the plotter configuration; a file that cannot be used ends the
@@ -57,9 +57,9 @@ std::pair<formats::ScreenType, formats::PlotterConfig> ReadConfiguration(
   }
 }
 
-void SetMenuColours(Session& session) {
-  const formats::TextColours colours = formats::TextColoursFor(session.screen.word);
-  session.console.display.SetColours(colours.foreground, colours.background);
+void SetMenuColours(platform::Display& display, const formats::ScreenType& screen) {
+  const formats::TextColours colours = formats::TextColoursFor(screen.word);
+  display.SetColours(colours.foreground, colours.background);
 }
 
 /// Lists the files of the current directory that match `pattern` in print zones; a listing
@@ -87,27 +87,27 @@ std::string Trimmed(std::string_view text) {
 }
 
 /// Shows a refusal of the name on rows 22 and 23 and waits for a key.
-void RefuseName(Session& session, std::string_view first) {
-  platform::Display& display = session.console.display;
+void RefuseName(platform::Console& console, std::string_view first) {
+  platform::Display& display = console.display;
   console::ShowOnRow(display, 22, 1, first);
   console::ShowOnRow(display, 23, 1, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
-  WaitKey(session);
+  WaitKey(console);
 }
 
 /// The data base name from the prompt: empty when the user leaves.
-std::string AskDataBaseName(Session& session) {
-  platform::Display& display = session.console.display;
+std::string AskDataBaseName(platform::Console& console) {
+  platform::Display& display = console.display;
   display.Clear();
   ListMatchingFiles(display, "*.NDX");
   console::ClearScreenArea(display, 25, 1, 25, 79);
-  return Trimmed(text::Ask<std::string>(session.console, {.prompt = "ENTER DATA BASE NAME: ",
-                                                          .mark = text::kQuestionMark,
-                                                          .after = text::AfterAnswer::kSameRow}));
+  return Trimmed(text::Ask<std::string>(console, {.prompt = "ENTER DATA BASE NAME: ",
+                                                  .mark = text::kQuestionMark,
+                                                  .after = text::AfterAnswer::kSameRow}));
 }
 
-void ShowDataBaseInfo(Session& session, const database::MapDataBase& files,
+void ShowDataBaseInfo(platform::Console& console, const database::MapDataBase& files,
                       const database::DataBaseHeader& header) {
-  platform::Display& display = session.console.display;
+  platform::Display& display = console.display;
   const bool geodetic = files.units() == database::Units::kGeodetic;
   display.Clear();
   PrintAt(display, 5, 1, geodetic ? "UNITS ARE GEODETIC" : "UNITS ARE CARTESIAN");
@@ -137,43 +137,44 @@ void ShowDataBaseInfo(Session& session, const database::MapDataBase& files,
   PrintAt(display, 14, 1,
           geodetic ? line("SW ", c[1], "SE ", c[2]) : line("LL ", c[1], "LR ", c[2]));
   PrintAt(display, 20, 1, "Press any key to continue.  ");
-  WaitKey(session);
+  WaitKey(console);
 }
 
 /// Opens the data base `name`: std::nullopt, after its message, when it cannot be opened.
-std::optional<database::MapDataBase> OpenNamed(Session& session, const std::string& name) {
-  platform::Display& display = session.console.display;
+std::optional<database::MapDataBase> OpenNamed(platform::Console& console,
+                                               const std::string& name) {
+  platform::Display& display = console.display;
   if (!platform::FileExists(name + ".NDX")) {
-    RefuseName(session, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+    RefuseName(console, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
     return std::nullopt;
   }
   try {
     database::MapDataBase files =
-        database::MapDataBase::OpenDataBaseFiles(name, database::UnitsQuestionOn(session.console));
+        database::MapDataBase::OpenDataBaseFiles(name, database::UnitsQuestionOn(console));
     const database::DataBaseHeader header = files.ReadDataBaseHeader();
-    ShowDataBaseInfo(session, files, header);
+    ShowDataBaseInfo(console, files, header);
     return files;
   } catch (const std::runtime_error& failure) {  // a damaged pair, or one that does not open
     display.Clear();
     console::PrintMessageEndingAt(display, 21, failure.what());
-    RefuseName(session, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+    RefuseName(console, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
     return std::nullopt;
   }
 }
 
 /// Asks for the plot control file until one loads; std::nullopt when the user quits.
-std::optional<formats::PlotControlFile> AskPlotControlFile(Session& session,
+std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& console,
                                                            const std::string& name,
                                                            database::Units units) {
-  platform::Display& display = session.console.display;
+  platform::Display& display = console.display;
   for (;;) {
     display.Clear();
     ListMatchingFiles(display, "*.PLT");
     const std::string fallback = name + ".PLT";
     display.Locate(25, 1);
     std::string answer = Trimmed(text::Ask<std::string>(
-        session.console, {.prompt = "ENTER PLOT CONTROL FILENAME (" + fallback + "): ",
-                          .mark = text::kQuestionMark}));
+        console, {.prompt = "ENTER PLOT CONTROL FILENAME (" + fallback + "): ",
+                  .mark = text::kQuestionMark}));
     for (char& ch : answer) {
       if (ch >= 'a' && ch <= 'z')
         ch = static_cast<char>(ch - 'a' + 'A');
@@ -187,11 +188,11 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(Session& session,
       display.NewLine();
       display.Print("RETURNING TO ALLOW RE-ENTRY.");
       display.NewLine();
-      session.console.clock.PauseForUser(std::chrono::seconds{1});
+      console.clock.PauseForUser(std::chrono::seconds{1});
       continue;
     }
-    std::optional<formats::PlotControlFile> plot = formats::LoadPlotControlFile(
-        session.console, answer, units, [&] { return WaitKey(session); });
+    std::optional<formats::PlotControlFile> plot =
+        formats::LoadPlotControlFile(console, answer, units, [&] { return WaitKey(console); });
     if (!plot)
       throw platform::ProgramExit(1);  // the loader has shown why, and waited for a key
     return plot;
@@ -200,42 +201,43 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(Session& session,
 
 /// The map frame of the data base, the projection asked for a geodetic one. A frame that the
 /// projection cannot make shows why and asks for the projection again.
-console::MapFrame AskFrame(Session& session, const std::string& name, database::Units units,
-                           const database::Corners& corners, std::optional<Geodetic>& geodetic) {
+console::MapFrame AskFrame(platform::Console& console, int messageRow, const std::string& name,
+                           database::Units units, const database::Corners& corners,
+                           std::optional<Geodetic>& geodetic) {
   std::string projectionFile;
   for (;;) {
     if (units == database::Units::kCartesian)
       return console::ComputeMapFrame(corners, units, std::nullopt);
-    geodetic = *console::AskProjectionFile(session.console, console::kEditorProjectionPrompt, name,
-                                           projectionFile, [&] { return WaitKey(session); });
+    geodetic = *console::AskProjectionFile(console, console::kEditorProjectionPrompt, name,
+                                           projectionFile, [&] { return WaitKey(console); });
     projectionFile = geodetic->fileName;
     try {
       return console::ComputeMapFrame(
           corners, units, console::FrameProjection{geodetic->parameters, geodetic->projector});
     } catch (const projection::ProjectionError& failure) {
-      ShowFailure(session, failure.what());
+      ShowFailure(console, messageRow, failure.what());
     }
   }
 }
 
 /// Refuses a map larger than the editor takes and asks whether to go on with one it takes;
 /// either ends the program when the answer is no.
-void ConfirmMapSize(Session& session, Point size) {
-  platform::Display& display = session.console.display;
+void ConfirmMapSize(platform::Console& console, Point size) {
+  platform::Display& display = console.display;
   display.SetMode(platform::ScreenMode::kText);
   display.Clear();
   if (console::HasNoSize(geometry::Box{0, 0, size.x, size.y})) {
-    session.console.speaker.Beeps(2);
+    console.speaker.Beeps(2);
     for (const std::string_view line : {console::kNoSizeMessage, console::kNoSizeAdvice,
                                         std::string_view("HIT ANY KEY TO RETURN TO DOS")}) {
       display.Print(line);
       display.NewLine();
     }
-    WaitKey(session);
+    WaitKey(console);
     throw platform::ProgramExit(1);
   }
   if (size.x > kLargestMap || size.y > kLargestMap) {
-    session.console.speaker.Beeps(2);
+    console.speaker.Beeps(2);
     for (const std::string& line :
          {text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", size.x, size.y), std::string(),
           std::string("YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED"),
@@ -245,22 +247,22 @@ void ConfirmMapSize(Session& session, Point size) {
       display.Print(line);
       display.NewLine();
     }
-    WaitKey(session);
+    WaitKey(console);
     throw platform::ProgramExit(1);
   }
   display.Print(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", size.x, size.y));
   display.NewLine();
   const std::string answer =
-      text::Ask<std::string>(session.console, {.prompt = "DO YOU WANT TO CONTINUE?(Y/n): "});
+      text::Ask<std::string>(console, {.prompt = "DO YOU WANT TO CONTINUE?(Y/n): "});
   if (answer == "N" || answer == "n")
     throw platform::ProgramExit(0);
 }
 
 /// Opens, frames and checks one data base; std::nullopt when it cannot be edited.
-std::optional<OpenDataBase> PrepareDataBase(Session& session, const std::string& name,
-                                            database::MapDataBase files) {
+std::optional<OpenDataBase> PrepareDataBase(platform::Console& console, int messageRow,
+                                            const std::string& name, database::MapDataBase files) {
   const database::Units units = files.units();
-  std::optional<formats::PlotControlFile> plot = AskPlotControlFile(session, name, units);
+  std::optional<formats::PlotControlFile> plot = AskPlotControlFile(console, name, units);
   if (!plot)
     throw platform::ProgramExit(0);
 
@@ -272,11 +274,12 @@ std::optional<OpenDataBase> PrepareDataBase(Session& session, const std::string&
   frame.yScale = plot->header.yScale;
   frame.corners = files.header().corners;
   std::optional<Geodetic> geodetic;
-  const console::MapFrame mapFrame = AskFrame(session, name, units, frame.corners, geodetic);
+  const console::MapFrame mapFrame =
+      AskFrame(console, messageRow, name, units, frame.corners, geodetic);
   frame.plotLimits = mapFrame.frame;
   frame.frameClipLimits = mapFrame.cornerExtent;
 
-  ConfirmMapSize(session, pointing::FullFrameSize(frame.extent()));
+  ConfirmMapSize(console, pointing::FullFrameSize(frame.extent()));
 
   OpenDataBase db{.name = name,
                   .files = std::move(files),
@@ -290,14 +293,12 @@ std::optional<OpenDataBase> PrepareDataBase(Session& session, const std::string&
   return db;
 }
 
-bool EditAnother(Session& session) {
-  platform::Display& display = session.console.display;
+bool EditAnother(platform::Console& console) {
+  platform::Display& display = console.display;
   display.SetMode(platform::ScreenMode::kText);
-  session.dataBase.reset();
   display.Clear();
   const std::string answer = text::Ask<std::string>(
-      session.console,
-      {.prompt = "EDIT ANOTHER DATA DATA BASE?(y/N): ", .mark = text::kQuestionMark});
+      console, {.prompt = "EDIT ANOTHER DATA DATA BASE?(y/N): ", .mark = text::kQuestionMark});
   return !(answer.empty() || answer == "N" || answer == "n");
 }
 
@@ -308,25 +309,19 @@ void EndEditor(platform::Display& display) {
 
 // --- the main loop ------------------------------------------------------------------------
 
-constexpr std::array<std::string_view, 10> kMainMenu{
-    "A=SELECT ", "B=WINDOW ", "C=ZOOMOUT", "D=ORG.WND", "E=REFRESH",
-    "F=EDT DST", "G=DRW.GRD", "H=CH.MODE", "I=MEASURE", "X=EXIT   "};
-
-void ShowZoomPanel(Session& session) {
-  platform::Display& display = session.console.display;
+void ShowZoomPanel(platform::Display& display, platform::ScreenMode mode,
+                   pointing::ZoomFactor zoom) {
   console::ClearScreenArea(display, 1, 69, 23, 79);
-  if (session.screen.geometry.mode != platform::ScreenMode::kCga)
+  if (mode != platform::ScreenMode::kCga)
     display.SetColours(9, display.background());
-  const pointing::ZoomFactor zoom = session.db().view.zoom;
   PrintAt(display, 16, 69, text::FormatUsing("X ZM. ###", zoom.x));
   PrintAt(display, 17, 69, text::FormatUsing("Y ZM. ###", zoom.y));
 }
 
-void AskEditDistance(Session& session) {
-  OpenDataBase& db = session.db();
-  pointing::BlankMessageRow(session.console.display);
+void AskEditDistance(platform::Console& console, int messageRow, OpenDataBase& db) {
+  pointing::BlankMessageRow(console.display);
   const float typed =
-      AskNumber(session, "ENTER EDIT DISTANCE(" + PlainNumber(db.editDistance) + "): ");
+      AskNumber(console, messageRow, "ENTER EDIT DISTANCE(" + PlainNumber(db.editDistance) + "): ");
   if (typed != 0)
     db.editDistance = typed;
 }
@@ -343,74 +338,107 @@ std::string CommandLineName(const std::vector<std::string>& arguments) {
   return Trimmed(tail);
 }
 
-void ReopenDataBase(Session& session) {
-  OpenDataBase& db = session.db();
+void ReopenDataBase(platform::Console& console, OpenDataBase& db) {
   // The old pair closes before the new one opens, as the files are only ever open once.
-  db.files =
-      database::MapDataBase::OpenDataBaseFiles(db.name, database::UnitsQuestionOn(session.console));
+  db.files = database::MapDataBase::OpenDataBaseFiles(db.name, database::UnitsQuestionOn(console));
 }
 
+namespace {
+
+/// What the main loop does after a function of the main menu.
+enum class Next : std::uint8_t {
+  kRedraw,  ///< the data base is drawn again in the window
+  kPanel,   ///< the zoom panel is shown again and the pair reopened
+  kMenu,    ///< the menu is asked again at once
+};
+
+/// A window command that was cancelled leaves the screen as it is.
+Next AfterWindow(pointing::WindowOutcome outcome) {
+  return outcome == pointing::WindowOutcome::kCancelled ? Next::kMenu : Next::kRedraw;
+}
+
+struct MainMenuItem {
+  std::string_view label;
+  Next (*run)(Session&);  ///< null for X=EXIT
+};
+
+constexpr std::array<MainMenuItem, 10> kMainMenuItems{{
+    {"A=SELECT ",
+     [](Session& session) {
+       EditEntries(session);
+       return Next::kPanel;
+     }},
+    {"B=WINDOW ",
+     [](Session& session) {
+       OpenDataBase& db = session.db();
+       return AfterWindow(
+           pointing::WindowCommand(session.pointer, db.screen, db.frame.extent(), db.view));
+     }},
+    {"C=ZOOMOUT",
+     [](Session& session) {
+       OpenDataBase& db = session.db();
+       return AfterWindow(pointing::ZoomOutCommand(session.console, db.frame.extent(), db.view));
+     }},
+    {"D=ORG.WND",
+     [](Session& session) {
+       OpenDataBase& db = session.db();
+       db.view = pointing::OriginalView(db.frame.extent());
+       return Next::kRedraw;
+     }},
+    {"E=REFRESH", [](Session&) { return Next::kRedraw; }},
+    {"F=EDT DST",
+     [](Session& session) {
+       AskEditDistance(session.console, session.messageRow(), session.db());
+       return Next::kMenu;
+     }},
+    {"G=DRW.GRD",
+     [](Session& session) {
+       DrawGrid(session);
+       return Next::kMenu;
+     }},
+    {"H=CH.MODE",
+     [](Session& session) {
+       InputEntries(session);
+       return Next::kMenu;
+     }},
+    {"I=MEASURE",
+     [](Session& session) {
+       MeasureMenu(session);
+       return Next::kMenu;
+     }},
+    {"X=EXIT   ", nullptr},
+}};
+
+constexpr std::array<std::string_view, kMainMenuItems.size()> kMainMenu = [] {
+  std::array<std::string_view, kMainMenuItems.size()> labels{};
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    labels[i] = kMainMenuItems[i].label;
+  return labels;
+}();
+
+}  // namespace
+
 void MainLoop(Session& session) {
-  enum class Next : std::uint8_t { kRedraw, kPanel, kMenu };
   Next next = Next::kRedraw;
   for (;;) {
     if (next == Next::kRedraw)
       DrawDataBase(session);
     if (next != Next::kMenu) {
-      ShowZoomPanel(session);
-      ReopenDataBase(session);
+      ShowZoomPanel(session.console.display, session.screen.geometry.mode, session.db().view.zoom);
+      ReopenDataBase(session.console, session.db());
     }
-    OpenDataBase& db = session.db();
     pointing::BlankMessageRow(session.console.display);
     const int item =
         pointing::ChooseHotKeyFunction(session.console, kMainMenu, pointing::kEditorMenu).item;
-    switch (item) {
-      case 1:
-        EditEntries(session);
-        next = Next::kPanel;
-        break;
-      case 2:
-        next = pointing::WindowCommand(session.pointer, db.screen, db.frame.extent(), db.view) ==
-                       pointing::WindowOutcome::kCancelled
-                   ? Next::kMenu
-                   : Next::kRedraw;
-        break;
-      case 3:
-        next = pointing::ZoomOutCommand(session.console, db.frame.extent(), db.view) ==
-                       pointing::WindowOutcome::kCancelled
-                   ? Next::kMenu
-                   : Next::kRedraw;
-        break;
-      case 4:
-        db.view = pointing::OriginalView(db.frame.extent());
-        next = Next::kRedraw;
-        break;
-      case 5:
-        next = Next::kRedraw;
-        break;
-      case 6:
-        AskEditDistance(session);
-        next = Next::kMenu;
-        break;
-      case 7:
-        DrawGrid(session);
-        next = Next::kMenu;
-        break;
-      case 8:
-        InputEntries(session);
-        next = Next::kMenu;
-        break;
-      case 9:
-        MeasureMenu(session);
-        next = Next::kMenu;
-        break;
-      case 10:
-        return;
-      default:
-        session.console.speaker.Beep();
-        next = Next::kMenu;
-        break;
+    if (item < 1 || item > static_cast<int>(kMainMenuItems.size())) {
+      session.console.speaker.Beep();
+      next = Next::kMenu;
+      continue;
     }
+    const MainMenuItem& chosen = kMainMenuItems[static_cast<std::size_t>(item - 1)];
+    if (chosen.run == nullptr)
+      return;
+    next = chosen.run(session);
   }
 }
 
@@ -427,27 +455,27 @@ int Run(platform::Platform& platform) {
   const pointing::PointingDevice device = pointing::ResetMouse(console.mouse);
   Session session(console, directory, std::move(screen), std::move(plotter), std::move(*symbols),
                   device);
-  SetMenuColours(session);
+  SetMenuColours(display, session.screen);
   display.Clear();
 
   std::string name = CommandLineName(platform.arguments);
   bool fromCommandLine = !name.empty();
   for (;;) {
     if (!fromCommandLine)
-      name = AskDataBaseName(session);
+      name = AskDataBaseName(console);
     fromCommandLine = false;
     if (name.empty()) {
       EndEditor(display);
       return 0;
     }
     if (name.find(' ') != std::string::npos) {
-      RefuseName(session, "ENTRY CONTAINS AN INVALID DOS FILENAME");
+      RefuseName(console, "ENTRY CONTAINS AN INVALID DOS FILENAME");
       continue;
     }
-    std::optional<database::MapDataBase> files = OpenNamed(session, name);
+    std::optional<database::MapDataBase> files = OpenNamed(console, name);
     if (!files)
       continue;
-    session.dataBase = PrepareDataBase(session, name, std::move(*files));
+    session.dataBase = PrepareDataBase(console, session.messageRow(), name, std::move(*files));
     try {
       MainLoop(session);
     } catch (const database::DataBaseError& failure) {
@@ -457,13 +485,14 @@ int Run(platform::Platform& platform) {
       display.Clear();
       console::PrintMessageEndingAt(display, 21, failure.what());
       PrintAt(display, 22, 1, "HIT ANY KEY TO CONTINUE");
-      WaitKey(session);
+      WaitKey(console);
     }
-    if (!EditAnother(session)) {
+    session.dataBase.reset();
+    if (!EditAnother(console)) {
       EndEditor(display);
       return 0;
     }
-    SetMenuColours(session);
+    SetMenuColours(display, session.screen);
   }
 }
 

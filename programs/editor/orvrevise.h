@@ -25,7 +25,7 @@ void MainLoop(Session& session);
 void DrawDataBase(Session& session);
 
 /// Closes the data base pair and opens it again, so that what follows works on the disk.
-void ReopenDataBase(Session& session);
+void ReopenDataBase(platform::Console& console, OpenDataBase& db);
 
 /// A=SELECT: the entry pointed at, and the edits of the function menu.
 void EditEntries(Session& session);

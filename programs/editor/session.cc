@@ -90,18 +90,17 @@ void PrintAt(platform::Display& display, int row, int column, std::string_view t
   display.Print(text);
 }
 
-void ShowFailure(Session& session, std::string_view text) {
-  platform::Display& display = session.console.display;
+void ShowFailure(platform::Console& console, int messageRow, std::string_view text) {
+  platform::Display& display = console.display;
   pointing::BlankMessageRow(display);
-  session.console.speaker.Beeps(2);
-  console::ShowOnRow(display, session.messageRow(), 1, text);
-  pointing::WaitKey(session.console.keyboard);
+  console.speaker.Beeps(2);
+  console::ShowOnRow(display, messageRow, 1, text);
+  pointing::WaitKey(console.keyboard);
   pointing::BlankMessageRow(display);
 }
 
-void ShowEntryStatus(Session& session, std::int32_t n, const database::EntryValues& values,
-                     std::size_t count) {
-  platform::Display& display = session.console.display;
+void ShowEntryStatus(platform::Display& display, std::int32_t n,
+                     const database::EntryValues& values, std::size_t count) {
   PrintAt(display, 19, 69, text::FormatUsing("ENT #####", static_cast<double>(n)));
   PrintAt(display, 20, 69, text::FormatUsing("CODE ####", values.code));
   PrintAt(display, 21, 69, text::FormatUsing("P1 ######", values.p1));
@@ -109,8 +108,8 @@ void ShowEntryStatus(Session& session, std::int32_t n, const database::EntryValu
   PrintAt(display, 23, 69, text::FormatUsing("PTS= ####", static_cast<double>(count)));
 }
 
-void ClearEntryStatus(Session& session) {
-  console::ClearScreenArea(session.console.display, 19, 69, 23, 77);
+void ClearEntryStatus(platform::Display& display) {
+  console::ClearScreenArea(display, 19, 69, 23, 77);
 }
 
 std::string PlainNumber(float value) {
@@ -119,8 +118,8 @@ std::string PlainNumber(float value) {
   return sink.text();
 }
 
-float AskNumber(Session& session, std::string_view prompt) {
-  return console::AskOnRow<float>(session.console, {.row = session.messageRow()},
+float AskNumber(platform::Console& console, int messageRow, std::string_view prompt) {
+  return console::AskOnRow<float>(console, {.row = messageRow},
                                   {.prompt = prompt, .mark = text::kQuestionMark});
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // What ORVREVISE keeps while it runs: the configuration and symbol set of the whole run, and the
-// data base being edited with its plot control file, projection and window. The dialogues take
-// the session and change the parts they own; the conversions between the data base and the
-// screen are here, where every dialogue finds them.
+// data base being edited with its plot control file, projection and window. The session owns
+// them; the top-level dialogues take it, and what they call takes only the parts it reads. The
+// conversions between the data base and the screen are here, where every dialogue finds them.
 
 #include <cstdint>
 #include <optional>
@@ -110,12 +110,12 @@ float DrawOnScreen(Session& session, const drawing::EntryToDraw& entry, drawing:
 
 /// Two beeps, `text` alone at column 1 of the message row, and a wait for a key: for a
 /// position that cannot be used, after which the operation is abandoned.
-void ShowFailure(Session& session, std::string_view text);
+void ShowFailure(platform::Console& console, int messageRow, std::string_view text);
 
 /// The entry panel at column 69, rows 19 to 23, or its blanking.
-void ShowEntryStatus(Session& session, std::int32_t n, const database::EntryValues& values,
-                     std::size_t count);
-void ClearEntryStatus(Session& session);
+void ShowEntryStatus(platform::Display& display, std::int32_t n,
+                     const database::EntryValues& values, std::size_t count);
+void ClearEntryStatus(platform::Display& display);
 
 /// Prints `text` at (row, column).
 void PrintAt(platform::Display& display, int row, int column, std::string_view text);
@@ -124,6 +124,6 @@ void PrintAt(platform::Display& display, int row, int column, std::string_view t
 std::string PlainNumber(float value);
 
 /// Reads one answer on the message row after `prompt` and "? ", the cursor staying there.
-float AskNumber(Session& session, std::string_view prompt);
+float AskNumber(platform::Console& console, int messageRow, std::string_view prompt);
 
 }  // namespace orv::orvrevise

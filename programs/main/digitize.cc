@@ -32,25 +32,25 @@ namespace {
 using digitizer::FeedbackEvent;
 using geometry::PointD;
 
-int MessageRowOf(const Session& session) {
-  return session.screen.geometry.textRows;
-}
-
 // --- start of a run ------------------------------------------------------------------------
 
-/// Asks for the plot control file until one opens, and loads it; std::nullopt for QUIT or a
-/// file that the loader refuses.
-std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& console,
-                                                           Session& session) {
+/// A plot control file as loaded, and the name it was loaded by.
+struct NamedPlotControl {
+  std::string name;
+  formats::PlotControlFile file;
+};
+
+/// Asks for the plot control file until one opens, `offered` on an empty answer, and loads it;
+/// std::nullopt for QUIT or a file that the loader refuses.
+std::optional<NamedPlotControl> AskPlotControlFile(platform::Console& console,
+                                                   const std::string& offered,
+                                                   database::Units units) {
   platform::Display& display = console.display;
   for (;;) {
     display.Clear();
     ListMatchingFiles(display, "*.PLT");
     if (display.cursorColumn() > 1)
       display.NewLine();
-    const std::string offered = session.lastPlotControlFile.empty()
-                                    ? session.dataBase->name + ".PLT"
-                                    : session.lastPlotControlFile;
     display.PrintLine("ENTER PLOT CONTROL FILENAME [" + offered + "]: ");
     std::string name = text::UpperCased(
         text::Ask<std::string>(console, {.prompt = "", .mark = text::kQuestionMark}));
@@ -68,22 +68,23 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& co
       continue;
     }
     std::optional<formats::PlotControlFile> loaded =
-        formats::LoadPlotControlFile(console, name, session.dataBase->units);
-    if (loaded)
-      session.lastPlotControlFile = name;
-    return loaded;
+        formats::LoadPlotControlFile(console, name, units);
+    if (!loaded)
+      return std::nullopt;
+    return NamedPlotControl{name, std::move(*loaded)};
   }
 }
 
-/// Reads CONFIG8.DIG and opens the tablet; std::nullopt after the report of a configuration
-/// that cannot be used.
+/// Reads CONFIG8.DIG of `configDirectory` and opens the tablet, its feedback on `messageRow`;
+/// std::nullopt after the report of a configuration that cannot be used.
 std::optional<digitizer::Digitizer> ConnectDigitizer(platform::Console& console,
                                                      platform::Ports& ports,
-                                                     const Session& session) {
+                                                     const std::string& configDirectory,
+                                                     int messageRow,
+                                                     const digitizer::MenuRectangle& menu) {
   digitizer::DigitizerConfig config;
   try {
-    config =
-        digitizer::LoadDigitizerConfig(session.configDirectory, digitizer::ModeWord::kUpperCased);
+    config = digitizer::LoadDigitizerConfig(configDirectory, digitizer::ModeWord::kUpperCased);
   } catch (const formats::ConfigFileError& failure) {
     digitizer::ReportDigitizerConfigError(console, failure);
     return std::nullopt;
@@ -94,8 +95,8 @@ std::optional<digitizer::Digitizer> ConnectDigitizer(platform::Console& console,
     console.keyboard.ReadKey();
     return std::nullopt;
   }
-  return digitizer::OpenDigitizer(console, ports, config, digitizer::kOrvaneReader,
-                                  MessageRowOf(session), session.digitizing.menu);
+  return digitizer::OpenDigitizer(console, ports, config, digitizer::kOrvaneReader, messageRow,
+                                  menu);
 }
 
 /// The registration points: the data base corners, or four points typed.
@@ -457,13 +458,17 @@ void ReportWriteFailure(platform::Console& console, const std::exception& failur
 
 void RunDigitizing(Session& session, platform::Platform& platform) {
   platform::Console& console = platform.console;
-  std::optional<formats::PlotControlFile> plotControl = AskPlotControlFile(console, session);
+  std::optional<NamedPlotControl> plotControl =
+      AskPlotControlFile(console, OfferedPlotControlFile(session), session.dataBase->units);
   if (!plotControl)
     return;
+  session.lastPlotControlFile = plotControl->name;
   std::optional<database::MapDataBase> dataBase = ReopenDatabase(console, *session.dataBase);
   if (!dataBase)
     return;
-  std::optional<digitizer::Digitizer> tablet = ConnectDigitizer(console, platform.ports, session);
+  std::optional<digitizer::Digitizer> tablet =
+      ConnectDigitizer(console, platform.ports, session.configDirectory,
+                       session.screen.geometry.textRows, session.digitizing.menu);
   if (!tablet)
     return;
   console.display.Clear();
@@ -471,7 +476,7 @@ void RunDigitizing(Session& session, platform::Platform& platform) {
   if (!session.registered && !RegisterMap(console, session, *tablet))
     return;
 
-  DigitizingRun run(session, console, *tablet, std::move(*dataBase), std::move(*plotControl));
+  DigitizingRun run(session, console, *tablet, std::move(*dataBase), std::move(plotControl->file));
   run.services.font() = std::move(session.font);
   try {
     DigitizeEntries(run);
@@ -487,7 +492,9 @@ void RunDigitizing(Session& session, platform::Platform& platform) {
 std::optional<database::Corners> DigitizeNewDataBaseCorners(Session& session,
                                                             platform::Platform& platform) {
   platform::Console& console = platform.console;
-  std::optional<digitizer::Digitizer> tablet = ConnectDigitizer(console, platform.ports, session);
+  std::optional<digitizer::Digitizer> tablet =
+      ConnectDigitizer(console, platform.ports, session.configDirectory,
+                       session.screen.geometry.textRows, session.digitizing.menu);
   if (!tablet)
     return std::nullopt;
   console.display.Clear();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <tuple>
 
 #include "main/data_base_dialogue.h"
 #include "main/digitize.h"
@@ -32,13 +33,14 @@ void PrintAt(platform::Display& display, int row, int column, std::string_view t
 
 /// Reads the screen type and the plotter configuration; a file that cannot be used ends the
 /// program with its message on the screen.
-void ReadConfiguration(platform::Display& display, Session& session) {
-  session.screen = console::ReadScreenTypeOrEnd(
-      display, session.configDirectory, console::kOrvaneConfigFiles, formats::kAllScreenTypes);
+std::pair<formats::ScreenType, formats::PlotterConfig> ReadConfiguration(
+    platform::Display& display, const std::string& directory) {
+  formats::ScreenType screen = console::ReadScreenTypeOrEnd(
+      display, directory, console::kOrvaneConfigFiles, formats::kAllScreenTypes);
   try {
-    session.plotter = formats::ReadPlotterConfig(
-        session.configDirectory +
-        std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
+    formats::PlotterConfig plotter = formats::ReadPlotterConfig(
+        directory + std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
+    return {std::move(screen), std::move(plotter)};
   } catch (const formats::ConfigFileError& failure) {
     console::EndWithMessages(display, failure.lines());
   } catch (const platform::DeviceError& failure) {
@@ -177,7 +179,7 @@ int RunWithMenu(platform::Platform& platform, const MenuItems& menu) {
   Session session;
   session.configDirectory = console::FindConfigDirectory(platform.environment);
   display.SetMode(platform::ScreenMode::kText);
-  ReadConfiguration(display, session);
+  std::tie(session.screen, session.plotter) = ReadConfiguration(display, session.configDirectory);
   console::ShowTitleScreen(console, console::kOrvaneTitle, session.screen.word);
   std::optional<formats::SymbolSet> symbols =
       formats::LoadSymbolTable(console, session.configDirectory);

@@ -123,12 +123,10 @@ DeviceChoice AskDevice(const platform::Console& console, std::span<const std::st
 }
 
 /// Asks for the plot control file until one opens (`AskPlotControlFile`); std::nullopt for
-/// "QUIT". The name becomes the default of the next plot.
-std::optional<std::string> AskPlotControlFile(const platform::Console& console, Session& session) {
+/// "QUIT". `defaultName` is taken on an empty answer.
+std::optional<std::string> AskPlotControlFile(const platform::Console& console,
+                                              const std::string& defaultName) {
   platform::Display& display = console.display;
-  const std::string defaultName = session.lastPlotControlFile.empty()
-                                      ? session.dataBase->name + ".PLT"
-                                      : session.lastPlotControlFile;
   const std::string prompt = "ENTER PLOT CONTROL FILENAME [" + defaultName + "]: ";
   for (;;) {
     display.Clear();
@@ -149,7 +147,6 @@ std::optional<std::string> AskPlotControlFile(const platform::Console& console, 
       console.clock.PauseForUser(std::chrono::seconds{2});
       continue;
     }
-    session.lastPlotControlFile = name;
     return name;
   }
 }
@@ -577,9 +574,11 @@ void Plot::Run() {
   if (!session_.lastPlotControlFile.empty())
     kept.push_back(session_.lastPlotControlFile);
   choice_ = AskDevice(console_, kept);
-  const std::optional<std::string> controlFile = AskPlotControlFile(console_, session_);
+  const std::optional<std::string> controlFile =
+      AskPlotControlFile(console_, OfferedPlotControlFile(session_));
   if (!controlFile)
     return;
+  session_.lastPlotControlFile = *controlFile;  // the default of the next plot
   plotControlFile_ = *controlFile;
   if (choice_.letter == DeviceLetter::kPlotFile &&
       console::SameFile(choice_.plotFile, plotControlFile_)) {

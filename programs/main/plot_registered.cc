@@ -31,13 +31,13 @@ struct ReplayInputs {
   formats::PlotControlHeader header;
 };
 
-std::optional<ReplayInputs> ReadReplayInputs(const Session& session,
+std::optional<ReplayInputs> ReadReplayInputs(const std::string& configDirectory,
+                                             database::Units units,
                                              const platform::Console& console) {
   ReplayInputs inputs;
   try {
     inputs.deviceString = formats::ReadPlotterDevice(
-        session.configDirectory +
-        std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
+        configDirectory + std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
     inputs.saved = drawing::ReadRegistrationPoints(
         drawing::kRegistrationPointsFile, drawing::RegistrationLayout::kWithPlotControlFile);
   } catch (const platform::DeviceError& failure) {
@@ -47,7 +47,7 @@ std::optional<ReplayInputs> ReadReplayInputs(const Session& session,
   try {
     platform::TextReader file(inputs.saved.plotControlFile);
     text::ItemReader reader(file);
-    inputs.header = formats::ReadPlotControlHeader(reader, session.dataBase->units);
+    inputs.header = formats::ReadPlotControlHeader(reader, units);
   } catch (const platform::DeviceError& failure) {
     Stop(console, "PLOT CONTROL FILE " + inputs.saved.plotControlFile +
                       " OF THE REGISTERED PLOT CANNOT BE READ: " + failure.what());
@@ -76,7 +76,8 @@ void ReplayRegisteredPlot(const Session& session, platform::Platform& platform) 
   const platform::Console& console = platform.console;
   platform::Display& display = console.display;
   display.Clear();
-  const std::optional<ReplayInputs> inputs = ReadReplayInputs(session, console);
+  const std::optional<ReplayInputs> inputs =
+      ReadReplayInputs(session.configDirectory, session.dataBase->units, console);
   if (!inputs)
     return;
   try {

@@ -51,4 +51,10 @@ struct Session {
   std::optional<formats::StrokeFont> font;
 };
 
+/// The default of the plot control prompts: the file named last, else the data base's own.
+inline std::string OfferedPlotControlFile(const Session& session) {
+  return session.lastPlotControlFile.empty() ? session.dataBase->name + ".PLT"
+                                             : session.lastPlotControlFile;
+}
+
 }  // namespace orv::orvane

@@ -41,57 +41,66 @@ int PromptRow(Session& session) {
 }
 
 /// Clears the prompt row and shows `text` at its column 1.
-void Show(Session& session, std::string_view text) {
-  digitizer::ShowOnMessageRow(session.tablet, text);
+void Show(digitizer::Digitizer& tablet, std::string_view text) {
+  digitizer::ShowOnMessageRow(tablet, text);
 }
 
 /// Clears the prompt row from `column` on and shows `text` there.
-void ShowAt(Session& session, int column, std::string_view text) {
-  console::ShowOnRow(DisplayOf(session), PromptRow(session), column, text);
+void ShowAt(platform::Display& display, const digitizer::Digitizer& tablet, int column,
+            std::string_view text) {
+  console::ShowOnRow(display, tablet.messageRow(), column, text);
 }
 
 /// Tone 6, the message alone on the prompt row, and 4 seconds to read it.
-void Refuse(Session& session, std::string_view message) {
-  session.tablet.Feedback(FeedbackEvent::kError);
-  Show(session, message);
-  session.console.clock.PauseForUser(4s);
+void Refuse(platform::Console& console, digitizer::Digitizer& tablet, std::string_view message) {
+  tablet.Feedback(FeedbackEvent::kError);
+  Show(tablet, message);
+  console.clock.PauseForUser(4s);
 }
 
-/// The window digitized after key B, its corners sorted; false when it is refused.
-bool DigitizeWindow(Session& session) {
-  Show(session, "ENTER LOWER LEFT CORNER OF WINDOW");
-  const PointD first = session.tablet.Read().position;
-  session.tablet.Feedback(FeedbackEvent::kAccepted);
-  Show(session, "ENTER UPPER RIGHT CORNER OF WINDOW");
-  const PointD second = session.tablet.Read().position;
-  session.tablet.Feedback(FeedbackEvent::kAccepted);
+/// A window digitized after key B: in map units for the screen, and in data base units
+/// (latitude as x, longitude as y when geodetic) for the search.
+struct DigitizedWindow {
+  BoxD screen;
+  BoxD search;
+};
+
+/// The window digitized after key B, its corners sorted; std::nullopt when it is refused.
+std::optional<DigitizedWindow> DigitizeWindow(digitizer::Digitizer& tablet,
+                                              const digitizer::DigitizerTransform& transform,
+                                              const polygon::MapPlane& plane,
+                                              projection::Projector& projector) {
+  Show(tablet, "ENTER LOWER LEFT CORNER OF WINDOW");
+  const PointD first = tablet.Read().position;
+  tablet.Feedback(FeedbackEvent::kAccepted);
+  Show(tablet, "ENTER UPPER RIGHT CORNER OF WINDOW");
+  const PointD second = tablet.Read().position;
+  tablet.Feedback(FeedbackEvent::kAccepted);
   if (!(std::abs(second.x - first.x) > kMinWindowSide &&
         std::abs(second.y - first.y) > kMinWindowSide)) {
-    session.tablet.Feedback(FeedbackEvent::kError);
-    return false;
+    tablet.Feedback(FeedbackEvent::kError);
+    return std::nullopt;
   }
   // Corners digitized in the wrong order would make an inverted window; they are sorted.
-  const PointD a = session.transform.ToPlane(first);
-  const PointD b = session.transform.ToPlane(second);
+  const PointD a = transform.ToPlane(first);
+  const PointD b = transform.ToPlane(second);
   const BoxD screen{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
   BoxD search = screen;
-  if (session.plane.units == database::Units::kGeodetic) {
+  if (plane.units == database::Units::kGeodetic) {
     try {
       const projection::GeoPoint low =
-          session.projector.Inverse(session.plane.parameters, {screen.xMin, screen.yMin});
+          projector.Inverse(plane.parameters, {screen.xMin, screen.yMin});
       const projection::GeoPoint high =
-          session.projector.Inverse(session.plane.parameters, {screen.xMax, screen.yMax});
+          projector.Inverse(plane.parameters, {screen.xMax, screen.yMax});
       // The search window is compared with stored points, so it holds latitude as x.
       search = {std::min(low.latitude, high.latitude), std::min(low.longitude, high.longitude),
                 std::max(low.latitude, high.latitude), std::max(low.longitude, high.longitude)};
     } catch (const projection::ProjectionError&) {
-      session.tablet.Feedback(FeedbackEvent::kError);
-      return false;
+      tablet.Feedback(FeedbackEvent::kError);
+      return std::nullopt;
     }
   }
-  session.screenWindow = screen;
-  session.searchWindow = search;
-  return true;
+  return DigitizedWindow{screen, search};
 }
 
 enum class CodeEnd : std::uint8_t { kCode, kDuplicate, kRestart, kWindow };
@@ -116,7 +125,11 @@ KeyedCode EnterCodeByDigitizer(Session& session) {
         session.tablet.Feedback(FeedbackEvent::kRestart);
         return {code.value, CodeEnd::kRestart};
       case 'B':
-        DigitizeWindow(session);
+        if (const std::optional<DigitizedWindow> window = DigitizeWindow(
+                session.tablet, session.transform, session.plane, session.projector)) {
+          session.screenWindow = window->screen;
+          session.searchWindow = window->search;
+        }
         return {code.value, CodeEnd::kWindow};
       default:
         code.value = code.value * 10.0F + static_cast<float>(digitizer::KeyDigitValue(key));
@@ -130,17 +143,19 @@ KeyedCode EnterCodeByDigitizer(Session& session) {
 constexpr std::string_view kInvalidEntryKey = "INVALID ENTRY KEY";
 
 /// The digitized points of one feature, or nothing when it is restarted.
-std::optional<std::vector<LinePoint>> DigitizeLinePoints(Session& session) {
+std::optional<std::vector<LinePoint>> DigitizeLinePoints(
+    platform::Console& console, digitizer::Digitizer& tablet,
+    const digitizer::DigitizerTransform& transform) {
   std::vector<LinePoint> points;
-  const bool menu = session.tablet.mode() == digitizer::DigitizerMode::kMenu;
+  const bool menu = tablet.mode() == digitizer::DigitizerMode::kMenu;
   bool invalidKey = false;
   for (;;) {
-    Show(session, "IDENTIFY LINES");
+    Show(tablet, "IDENTIFY LINES");
     // The refusal of the last reading stays readable beside the prompt until the next one.
     if (std::exchange(invalidKey, false))
-      ShowAt(session, 41, kInvalidEntryKey);
-    const digitizer::DigitizerReading reading = session.tablet.Read();
-    session.tablet.Feedback(FeedbackEvent::kAccepted);
+      ShowAt(console.display, tablet, 41, kInvalidEntryKey);
+    const digitizer::DigitizerReading reading = tablet.Read();
+    tablet.Feedback(FeedbackEvent::kAccepted);
     if (reading.key == 'E')
       return std::nullopt;
     const std::optional<polygon::SelectionKey> key = polygon::SelectionKeyFromChar(reading.key);
@@ -148,7 +163,7 @@ std::optional<std::vector<LinePoint>> DigitizeLinePoints(Session& session) {
     // On the menu, cells 1, 2 and 3 give their key to the point digitized before them.
     if (menu && reading.onMenu && key && *key != polygon::SelectionKey::kSelect) {
       if (points.empty()) {
-        Refuse(session, "INVALID ENTRY KEY - DIGITIZE A LINE POINT FIRST");
+        Refuse(console, tablet, "INVALID ENTRY KEY - DIGITIZE A LINE POINT FIRST");
         continue;
       }
       points.back().key = *key;
@@ -157,39 +172,39 @@ std::optional<std::vector<LinePoint>> DigitizeLinePoints(Session& session) {
       continue;
     }
     if (!key || !onMap || (menu && *key != polygon::SelectionKey::kSelect)) {
-      Show(session, kInvalidEntryKey);
-      session.tablet.Feedback(FeedbackEvent::kError);
+      Show(tablet, kInvalidEntryKey);
+      tablet.Feedback(FeedbackEvent::kError);
       invalidKey = true;
       continue;
     }
     if (points.size() >= polygon::kMaxSelectedLines) {
-      Refuse(session, polygon::kTooManyLinesMessage);
+      Refuse(console, tablet, polygon::kTooManyLinesMessage);
       continue;
     }
-    points.push_back({session.transform.ToPlane(*onMap), *key});
+    points.push_back({transform.ToPlane(*onMap), *key});
     if (polygon::EndsPicking(*key))
       return points;
   }
 }
 
-void DrawFeature(Session& session, const polygon::AssembledPolygon& feature, int colour) {
-  polygon::DrawPolyline(DisplayOf(session), polygon::ToPlane(feature.points, session.Plane()),
-                        colour);
+void DrawFeature(platform::Display& display, const polygon::ComparisonPlane& plane,
+                 const polygon::AssembledPolygon& feature, int colour) {
+  polygon::DrawPolyline(display, polygon::ToPlane(feature.points, plane), colour);
 }
 
 /// `ConfirmPolygonByDigitizer`: true for key C, false for key D.
-bool ConfirmPolygonByDigitizer(Session& session) {
+bool ConfirmPolygonByDigitizer(platform::Console& console, digitizer::Digitizer& tablet) {
   for (;;) {
-    Show(session, "PLEASE CONFIRM (C KEY) OR REJECT(D KEY)");
-    session.console.speaker.Beep();
-    const char key = session.tablet.Read().key;
+    Show(tablet, "PLEASE CONFIRM (C KEY) OR REJECT(D KEY)");
+    console.speaker.Beep();
+    const char key = tablet.Read().key;
     if (key == 'C')
       return true;
     if (key == 'D')
       return false;
-    console::ClearScreenArea(DisplayOf(session), PromptRow(session), 1, PromptRow(session), 79);
-    ShowAt(session, 60, "INVALID RESPONSE");
-    session.tablet.Feedback(FeedbackEvent::kRestart);
+    console::ClearScreenArea(console.display, tablet.messageRow(), 1, tablet.messageRow(), 79);
+    ShowAt(console.display, tablet, 60, "INVALID RESPONSE");
+    tablet.Feedback(FeedbackEvent::kRestart);
   }
 }
 
@@ -198,28 +213,28 @@ void AssembleAndWrite(Session& session, const database::EntryValues& values,
                       const polygon::SelectionList& lines) {
   if (const std::optional<polygon::Refusal> refusal =
           polygon::CheckSelectionList(values.code, lines)) {
-    Refuse(session, refusal->message);
+    Refuse(session.console, session.tablet, refusal->message);
     return;
   }
-  Show(session, polygon::kAssemblingLinesMessage);
+  Show(session.tablet, polygon::kAssemblingLinesMessage);
   const polygon::FeatureResult result =
       polygon::BuildFeature(values, lines, session.Plane(), session.endPoint);
   if (const auto* refusal = std::get_if<polygon::Refusal>(&result)) {
-    Refuse(session, refusal->message);
+    Refuse(session.console, session.tablet, refusal->message);
     return;
   }
   const auto& feature = std::get<polygon::AssembledPolygon>(result);
   session.endPoint = feature.endPoint;
-  DrawFeature(session, feature, kDrawColour);
-  if (!ConfirmPolygonByDigitizer(session)) {
-    DrawFeature(session, feature, kEraseColour);
+  DrawFeature(session.console.display, session.Plane(), feature, kDrawColour);
+  if (!ConfirmPolygonByDigitizer(session.console, session.tablet)) {
+    DrawFeature(session.console.display, session.Plane(), feature, kEraseColour);
     return;
   }
   try {
     session.output.AppendEntry(feature.values, feature.points);
   } catch (const std::exception& failure) {
     // Nothing of the feature was counted; the data base holds what it held before.
-    Refuse(session, failure.what());
+    Refuse(session.console, session.tablet, failure.what());
     return;
   }
   SetUpPolydScreen(session);
@@ -229,14 +244,14 @@ enum class CycleEnd : std::uint8_t { kNext, kEnd };
 
 CycleEnd RunCycle(Session& session) {
   session.console.speaker.Tone(1760.0, 9.1);
-  Show(session, "ENTER CODE");
+  Show(session.tablet, "ENTER CODE");
   KeyedCode keyed = EnterCodeByDigitizer(session);
   // No data base holds code 0: it is refused, and the refusal stands beside the prompt until
   // the next reading.
   while (keyed.end == CodeEnd::kCode && keyed.value == 0) {
     session.tablet.Feedback(FeedbackEvent::kError);
-    Show(session, "ENTER CODE");
-    ShowAt(session, 41, "INVALID CODE");
+    Show(session.tablet, "ENTER CODE");
+    ShowAt(session.console.display, session.tablet, 41, "INVALID CODE");
     keyed = EnterCodeByDigitizer(session);
   }
   database::EntryValues values;
@@ -259,12 +274,13 @@ CycleEnd RunCycle(Session& session) {
   console::ClearScreenArea(DisplayOf(session), PromptRow(session), 1, PromptRow(session), 80);
   polygon::ShowStatusPanel(DisplayOf(session), values);
 
-  const std::optional<std::vector<LinePoint>> points = DigitizeLinePoints(session);
+  const std::optional<std::vector<LinePoint>> points =
+      DigitizeLinePoints(session.console, session.tablet, session.transform);
   if (!points)
     return CycleEnd::kNext;
   if (const std::optional<polygon::Refusal> refusal =
           polygon::CheckPolygonClosureKey(values.code, points->back().key)) {
-    Refuse(session, refusal->message);
+    Refuse(session.console, session.tablet, refusal->message);
     return CycleEnd::kNext;
   }
   session.recall = values;
@@ -276,7 +292,7 @@ CycleEnd RunCycle(Session& session) {
     text::StringSink refusal;
     text::Print(refusal, "CANNOT IDENTIFY ", text::kNextZone, static_cast<float>(*unidentified),
                 text::kNextZone, "TH OF LINES ");
-    Show(session, refusal.text());
+    Show(session.tablet, refusal.text());
     session.console.clock.PauseForUser(4s);
     return CycleEnd::kNext;
   }

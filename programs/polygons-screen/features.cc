@@ -14,6 +14,7 @@
 #include "polygon/polyline.h"
 #include "polygon/status_panel.h"
 #include "polygons-screen/orvpolys.h"
+#include "polygons-screen/window_menu.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
 #include "text/numbers.h"
@@ -45,20 +46,20 @@ platform::Display& DisplayOf(Session& session) {
   return session.console.display;
 }
 
-void BlankStatusPanel(Session& session) {
-  console::ClearScreenArea(DisplayOf(session), 18, kPanelColumn, 20, kPanelColumn + 9);
+void BlankStatusPanel(platform::Display& display) {
+  console::ClearScreenArea(display, 18, kPanelColumn, 20, kPanelColumn + 9);
 }
 
 /// A question on the cleared message row, answered after "? " on the same row.
 template <typename T>
-T AskOnMessageRow(Session& session, std::string_view prompt) {
-  return console::AskOnRow<T>(session.console, {.row = pointing::MessageRow(DisplayOf(session))},
+T AskOnMessageRow(platform::Console& console, std::string_view prompt) {
+  return console::AskOnRow<T>(console, {.row = pointing::MessageRow(console.display)},
                               {.prompt = prompt, .mark = text::kQuestionMark});
 }
 
-void Refuse(Session& session, std::string_view message, int beeps,
+void Refuse(platform::Console& console, std::string_view message, int beeps,
             std::chrono::milliseconds pause) {
-  pointing::ShowRefusal(session.console, {message, beeps, pause});
+  pointing::ShowRefusal(console, {message, beeps, pause});
 }
 
 Point CentreOf(const Box& window) {
@@ -66,7 +67,7 @@ Point CentreOf(const Box& window) {
 }
 
 void WindowCommand(Session& session) {
-  pointing::polys::WindowCommand(session.pointer, session.frame, session.original, session.current);
+  orvpolys::WindowCommand(session.pointer, session.frame, session.original, session.current);
 }
 
 void ZoomOut(Session& session) {
@@ -78,7 +79,7 @@ enum class CodeAnswer : std::uint8_t { kFeature, kWindowChanged, kEnd };
 
 CodeAnswer AskPolygonCode(Session& session, database::EntryValues& values) {
   const std::string answer = text::UpperCased(AskOnMessageRow<std::string>(
-      session, "ENTER CODE(999 TO EXIT,B=WINDOW,C=ZOOM OUT,D=ORIG.WINDOW): "));
+      session.console, "ENTER CODE(999 TO EXIT,B=WINDOW,C=ZOOM OUT,D=ORIG.WINDOW): "));
   if (answer.find('B') != std::string::npos) {
     WindowCommand(session);
     session.cursorStart = CentreOf(session.current);
@@ -99,31 +100,30 @@ CodeAnswer AskPolygonCode(Session& session, database::EntryValues& values) {
 }
 
 /// P1 and P2, then the code test; false when the code is refused.
-bool AskPolygonParameters(Session& session, database::EntryValues& values) {
-  values.p1 = AskOnMessageRow<float>(session, "ENTER P1: ");
-  values.p2 = AskOnMessageRow<float>(session, "ENTER P2: ");
+bool AskPolygonParameters(platform::Console& console, database::EntryValues& values) {
+  values.p1 = AskOnMessageRow<float>(console, "ENTER P1: ");
+  values.p2 = AskOnMessageRow<float>(console, "ENTER P2: ");
   if (!IsBuilderCode(values.code)) {
-    Refuse(session, "INVALID CODE", 1, 2s);
-    BlankStatusPanel(session);
+    Refuse(console, "INVALID CODE", 1, 2s);
+    BlankStatusPanel(console.display);
     return false;
   }
-  pointing::BlankMessageRow(DisplayOf(session));
-  polygon::ShowStatusPanel(DisplayOf(session), values);
+  pointing::BlankMessageRow(console.display);
+  polygon::ShowStatusPanel(console.display, values);
   return true;
 }
 
-void EditPointingDistance(Session& session) {
-  const std::string prompt =
-      "ENTER POINTING DISTANCE(" + text::PrintedNumber(session.editDistance) + "):";
-  const float distance = AskOnMessageRow<float>(session, prompt);
-  if (distance != 0)
-    session.editDistance = distance;
+/// The pointing distance asked for: the one in force kept when the answer is 0.
+float AskPointingDistance(platform::Console& console, float inForce) {
+  const std::string prompt = "ENTER POINTING DISTANCE(" + text::PrintedNumber(inForce) + "):";
+  const float distance = AskOnMessageRow<float>(console, prompt);
+  return distance != 0 ? distance : inForce;
 }
 
 void RedrawSelectedLines(Session& session, const polygon::SelectionList& lines) {
   for (const polygon::SelectedLine& line : lines)
     DrawEntry(session, line.entry, false);
-  BlankStatusPanel(session);
+  BlankStatusPanel(session.console.display);
 }
 
 /// The engine's result; the message row says that the lines are being joined once the list
@@ -142,8 +142,8 @@ void BuildAndConfirm(Session& session, const database::EntryValues& values,
                      const polygon::SelectionList& lines) {
   const polygon::FeatureResult result = Assemble(session, values, lines);
   if (const auto* refusal = std::get_if<polygon::Refusal>(&result)) {
-    Refuse(session, refusal->message, 0, 4s);
-    BlankStatusPanel(session);
+    Refuse(session.console, refusal->message, 0, 4s);
+    BlankStatusPanel(session.console.display);
     return;
   }
   const auto& feature = std::get<polygon::AssembledPolygon>(result);
@@ -157,7 +157,7 @@ void RunHotKeyLoop(Session& session, const database::EntryValues& values) {
   polygon::SelectionList lines;
   for (;;) {
     const pointing::HotKeyChoice choice =
-        pointing::ChooseHotKeyFunction(session.console, kHotKeyItems, pointing::polys::kMenu);
+        pointing::ChooseHotKeyFunction(session.console, kHotKeyItems, kFunctionMenu);
     switch (choice.item) {
       case kWindow:
         WindowCommand(session);
@@ -176,19 +176,19 @@ void RunHotKeyLoop(Session& session, const database::EntryValues& values) {
         break;
       case kRestart:
         DrawDataBase(session, {});
-        BlankStatusPanel(session);
+        BlankStatusPanel(session.console.display);
         return;
       case kEditDistance:
-        EditPointingDistance(session);
+        session.editDistance = AskPointingDistance(session.console, session.editDistance);
         break;
       default: {
         if (const std::optional<polygon::Refusal> full = polygon::CheckSelectionRoom(lines)) {
-          Refuse(session, full->message, 2, 2s);
+          Refuse(session.console, full->message, 2, 2s);
           break;
         }
         std::optional<database::Entry> entry = SelectLineByCursor(session, lines);
         if (!entry) {
-          Refuse(session, "CANNOT IDENTIFY LINE ", 2, 2s);
+          Refuse(session.console, "CANNOT IDENTIFY LINE ", 2, 2s);
           break;
         }
         const polygon::SelectionKey key =
@@ -213,12 +213,12 @@ void RunFeatures(Session& session) {
         return;
       case CodeAnswer::kWindowChanged:
         DrawDataBase(session, {});
-        BlankStatusPanel(session);
+        BlankStatusPanel(session.console.display);
         continue;
       case CodeAnswer::kFeature:
         break;
     }
-    if (!AskPolygonParameters(session, values))
+    if (!AskPolygonParameters(session.console, values))
       continue;
     RunHotKeyLoop(session, values);
   }
@@ -245,7 +245,7 @@ bool ConfirmAndWrite(Session& session, const polygon::AssembledPolygon& feature)
     return true;
   } catch (const std::exception& failure) {
     // Nothing of the feature was counted; the data base holds what it held before.
-    Refuse(session, failure.what(), 2, 4s);
+    Refuse(session.console, failure.what(), 2, 4s);
     return false;
   }
 }

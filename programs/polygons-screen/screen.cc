@@ -26,9 +26,9 @@ struct Piece {
   bool hot = false;
 };
 
-void PrintPieces(Session& session, std::span<const Piece> pieces, std::string_view plain) {
-  platform::Display& display = session.console.display;
-  if (session.screen.geometry.mode == platform::ScreenMode::kCga) {
+void PrintPieces(platform::Display& display, platform::ScreenMode mode,
+                 std::span<const Piece> pieces, std::string_view plain) {
+  if (mode == platform::ScreenMode::kCga) {
     display.Print(plain);
     return;
   }
@@ -54,9 +54,8 @@ void EndMarker(platform::Display& display, PointD at) {
                     display.ToWorld({centre.x + 2, centre.y + 2}), kEndMarkerColour, true);
 }
 
-void DrawWithMarkers(Session& session, std::span<const std::optional<PointD>> line, int colour,
-                     bool selected) {
-  platform::Display& display = session.console.display;
+void DrawWithMarkers(platform::Display& display, std::span<const std::optional<PointD>> line,
+                     int colour, bool selected) {
   polygon::DrawPolyline(display, line, colour);
   if (selected)
     polygon::DrawPolyline(display, line, kSelectedColour);
@@ -87,22 +86,22 @@ bool Searchable(const database::IndexEntry& entry) {
 
 enum class Answer : std::uint8_t { kConfirm, kContinue, kExit };
 
-Answer AskAboutCandidate(Session& session) {
-  platform::Display& display = session.console.display;
+Answer AskAboutCandidate(platform::Console& console, platform::ScreenMode mode) {
+  platform::Display& display = console.display;
   static constexpr Piece kPieces[] = {{"C", true},         {"=CONFIRM, ", false},
                                       {"SPACE BAR", true}, {"=CONTINUE SEARCH, ", false},
                                       {"X", true},         {"=EXIT ", false}};
   for (;;) {
     pointing::BlankMessageRow(display);
-    PrintPieces(session, kPieces, "C=CONFIRM, SPACE BAR=CONTINUE SEARCH, X=EXIT");
-    const platform::Key key = pointing::WaitKey(session.console.keyboard);
+    PrintPieces(display, mode, kPieces, "C=CONFIRM, SPACE BAR=CONTINUE SEARCH, X=EXIT");
+    const platform::Key key = pointing::WaitKey(console.keyboard);
     if (key == platform::Key::Character('C'))
       return Answer::kConfirm;
     if (key == platform::Key::Character(' '))
       return Answer::kContinue;
     if (key == platform::Key::Character('X'))
       return Answer::kExit;
-    session.console.speaker.Beep();
+    console.speaker.Beep();
   }
 }
 
@@ -159,7 +158,8 @@ void DrawDataBase(Session& session, const polygon::SelectionList& selected) {
           session.input.ReadPoints(entry.record.firstRecord, entry.count);
       const std::vector<std::optional<PointD>> line = ToPlotInches(session, points);
       if (AnyInside(line, window))
-        DrawWithMarkers(session, line, formats::ColourOfCode(session.colours, entry.record.code),
+        DrawWithMarkers(session.console.display, line,
+                        formats::ColourOfCode(session.colours, entry.record.code),
                         IsSelected(selected, n));
     }
     if (pause.QuitRequested())
@@ -174,8 +174,8 @@ void DrawEntry(Session& session, const database::Entry& entry, bool selected) {
   if (!IsBuilderCode(entry.record.code) || entry.points.empty())
     return;
   const std::vector<std::optional<PointD>> line = ToPlotInches(session, entry.points);
-  DrawWithMarkers(session, line, formats::ColourOfCode(session.colours, entry.record.code),
-                  selected);
+  DrawWithMarkers(session.console.display, line,
+                  formats::ColourOfCode(session.colours, entry.record.code), selected);
 }
 
 bool LineHit(std::span<const std::optional<PointD>> line, PointD at, double distance) {
@@ -216,10 +216,11 @@ std::optional<database::Entry> SelectLineByCursor(Session& session,
         ShowOnMessageRow(display, 21, check(static_cast<double>(n)));
         if (LineHit(line, at, session.editDistance)) {
           polygon::DrawPolyline(display, line, kSelectedColour);
-          const Answer answer = AskAboutCandidate(session);
+          const Answer answer = AskAboutCandidate(session.console, session.screen.geometry.mode);
           if (answer == Answer::kConfirm)
             return candidate;
-          DrawWithMarkers(session, line, formats::ColourOfCode(session.colours, entry.record.code),
+          DrawWithMarkers(session.console.display, line,
+                          formats::ColourOfCode(session.colours, entry.record.code),
                           IsSelected(selected, n));
           if (answer == Answer::kExit)
             return std::nullopt;

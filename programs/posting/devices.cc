@@ -32,13 +32,14 @@ void WaitForKey(const Console& console, std::string_view message) {
 
 /// The plotter's device string; std::nullopt, after the message and a key, when CONFIG8.PLT
 /// cannot give it.
-std::optional<std::string> ReadDeviceString(Program& program) {
+std::optional<std::string> ReadDeviceString(const platform::Console& console,
+                                            const std::string& configDirectory) {
   try {
-    return drawing::ReadPostingPlotterDevice(program.configDirectory);
+    return drawing::ReadPostingPlotterDevice(configDirectory);
   } catch (const formats::ConfigFileError& error) {
     for (const std::string& line : error.lines())
-      program.console.display.PrintLine(line);
-    WaitForKey(program.console, "HIT ANY KEY TO RETURN TO THE MENU");
+      console.display.PrintLine(line);
+    WaitForKey(console, "HIT ANY KEY TO RETURN TO THE MENU");
     return std::nullopt;
   }
 }
@@ -105,7 +106,8 @@ void ReplayRegisteredPlot(Program& program, RunState& run) {
   const Console& console = program.console;
   Display& display = console.display;
   display.Clear();
-  const std::optional<std::string> deviceString = ReadDeviceString(program);
+  const std::optional<std::string> deviceString =
+      ReadDeviceString(program.console, program.configDirectory);
   if (!deviceString)
     return;
   try {
@@ -182,7 +184,8 @@ void PostRegistered(Program& program, RunState& run, const drawing::PlotterOutpu
 void PostOnPlotter(Program& program, RunState& run, bool registered) {
   const Console& console = program.console;
   Display& display = console.display;
-  const std::optional<std::string> deviceString = ReadDeviceString(program);
+  const std::optional<std::string> deviceString =
+      ReadDeviceString(program.console, program.configDirectory);
   if (!deviceString)
     return;
   display.PrintLine("PLOTTER SHOULD BE TURNED ON AND PAPER LOADED!!!!!");

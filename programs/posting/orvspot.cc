@@ -304,19 +304,18 @@ database::Corners EnterMapAreaInteractively(Program& program, RunState& run) {
   }
 }
 
-void ShowProjectionFailure(Program& program, const projection::ProjectionError& error) {
+void ShowProjectionFailure(Console& console, const projection::ProjectionError& error) {
   for (const std::string& line : error.lines())
-    program.console.display.PrintLine(line);
-  console::WaitAnyKey(program.console);
+    console.display.PrintLine(line);
+  console::WaitAnyKey(console);
 }
 
 /// `ComputeMapWindow`; false when a corner cannot be projected.
-bool ComputeMapWindow(Program& program, RunState& run) {
-  MapArea& map = run.map;
+bool ComputeMapWindow(Console& console, projection::Projector& projector, MapArea& map) {
   try {
     std::optional<console::FrameProjection> projection;
     if (map.geodetic())
-      projection.emplace(console::FrameProjection{*map.projection, program.projector});
+      projection.emplace(console::FrameProjection{*map.projection, projector});
     const console::MapFrame frame = console::ComputeMapFrame(
         map.corners, map.geodetic() ? database::Units::kGeodetic : database::Units::kCartesian,
         projection);
@@ -324,23 +323,21 @@ bool ComputeMapWindow(Program& program, RunState& run) {
     map.mapWindow = frame.frame;
     return true;
   } catch (const projection::ProjectionError& error) {
-    ShowProjectionFailure(program, error);
+    ShowProjectionFailure(console, error);
     return false;
   }
 }
 
 /// `CheckMapSize`; false when the user does not go on with this map.
-bool CheckMapSize(Program& program, RunState& run) {
-  const Console& console = program.console;
+bool CheckMapSize(const Console& console, MapArea& map, const PlotLook& look) {
   Display& display = console.display;
-  MapArea& map = run.map;
   map.plotWindow = {0, 0,
                     static_cast<float>((map.mapWindow.xMax - map.mapWindow.xMin) /
                                        static_cast<double>(map.xScale) * map.unitFactor),
                     static_cast<float>((map.mapWindow.yMax - map.mapWindow.yMin) /
                                        static_cast<double>(map.yScale) * map.unitFactor)};
-  const float width = map.plotWindow.xMax + run.look.xOffset;
-  const float height = map.plotWindow.yMax + run.look.yOffset;
+  const float width = map.plotWindow.xMax + look.xOffset;
+  const float height = map.plotWindow.yMax + look.yOffset;
   if (console::HasNoSize(map.plotWindow)) {
     console.speaker.Beeps(2);
     display.PrintLine(console::kNoSizeMessage);
@@ -408,7 +405,7 @@ bool ReadExclusionFile(Program& program, RunState& run) {
       run.exclusion.push_back({p.x, p.y});
     }
   } catch (const projection::ProjectionError& error) {
-    ShowProjectionFailure(program, error);
+    ShowProjectionFailure(program.console, error);
     return false;
   } catch (const platform::DeviceError& error) {
     if (error.number() == platform::ErrorNumber::kInputPastEnd) {
@@ -682,7 +679,8 @@ void PostingRun(Program& program) {
     EndOnRefusal(program, refusal);
   }
   // A map whose corners cannot be projected has no window to post in: the run ends.
-  if (!ComputeMapWindow(program, run) || !CheckMapSize(program, run))
+  if (!ComputeMapWindow(program.console, program.projector, run.map) ||
+      !CheckMapSize(program.console, run.map, run.look))
     return;
   if (!ReadExclusionFile(program, run))
     return;

@@ -21,6 +21,7 @@
 #include "posting/dialogue.h"
 #include "posting/posting.h"
 #include "posting/session.h"
+#include "posting/window_menu.h"
 #include "text/keyboard_answer.h"
 #include "text/numbers.h"
 #include "text/using_template.h"
@@ -74,7 +75,6 @@ namespace {
 
 using platform::Display;
 using platform::Key;
-using pointing::spot::PointingWords;
 
 constexpr std::string_view kFunctions[] = {"A=SELECT  ", "B=WINDOW  ", "C=ZOOMOUT ",
                                            "D=ORG.WND.", "E=REFRESH ", "F=EDT.DST.",
@@ -120,18 +120,18 @@ class ScreenFunctions {
       console::ClearScreenArea(display_, 11, kPanel, 20, kPanel + 9);
       program_.console.speaker.Beep();
       const pointing::HotKeyChoice choice =
-          pointing::ChooseHotKeyFunction(program_.console, kFunctions, pointing::spot::kMenu);
+          pointing::ChooseHotKeyFunction(program_.console, kFunctions, kFunctionMenu);
       switch (choice.item) {
         case 1:
           Select();
           break;
         case 2:
-          if (pointing::spot::WindowCommand(program_.pointer, screen_.frame, view_.original,
-                                            view_.current) == pointing::WindowOutcome::kDone)
+          if (WindowCommand(program_.pointer, screen_.frame, view_.original, view_.current) ==
+              pointing::WindowOutcome::kDone)
             return Next::kRedraw;
           break;
         case 3:
-          if (pointing::spot::ZoomOutCommand(program_.console, view_.original, view_.current) ==
+          if (ZoomOutCommand(program_.console, view_.original, view_.current) ==
               pointing::WindowOutcome::kDone)
             return Next::kRedraw;
           break;

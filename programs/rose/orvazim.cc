@@ -60,10 +60,9 @@ struct Session {
   std::string dataBaseName;
 };
 
-void TextMode(Session& s) {
-  Display& display = s.console.display;
-  display.SetMode(platform::ScreenMode::kText, s.screen.geometry.textRows);
-  const formats::TextColours colours = formats::TextColoursFor(s.screen.word);
+void TextMode(Display& display, const formats::ScreenType& screen) {
+  display.SetMode(platform::ScreenMode::kText, screen.geometry.textRows);
+  const formats::TextColours colours = formats::TextColoursFor(screen.word);
   display.SetColours(colours.foreground, colours.background);
   display.Clear();
 }
@@ -106,9 +105,14 @@ void ListDataBaseFiles(Display& display) {
     screen.EndLine();
 }
 
+/// A data base as opened, and the name it was opened by.
+struct NamedDataBase {
+  std::string name;
+  database::MapDataBase files;
+};
+
 /// Asks for the input data base until one opens; std::nullopt for the empty name.
-std::optional<database::MapDataBase> OpenInputDataBase(Session& s) {
-  Console& console = s.console;
+std::optional<NamedDataBase> OpenInputDataBase(Console& console) {
   for (;;) {
     const std::string name = AskText(console, kInputPrompt);
     if (name.empty())
@@ -119,8 +123,7 @@ std::optional<database::MapDataBase> OpenInputDataBase(Session& s) {
       database::MapDataBase dataBase = database::MapDataBase::OpenDataBaseFiles(
           name, database::UnitsQuestionOn(console), database::MapDataBase::Access::kReadOnly);
       dataBase.ReadDataBaseHeader();
-      s.dataBaseName = name;
-      return dataBase;
+      return NamedDataBase{name, std::move(dataBase)};
     } catch (const platform::DeviceError&) {
     } catch (const database::DataBaseError& error) {
       console::PrintMessage(console.display, error.what());
@@ -140,8 +143,7 @@ struct DiagramRequest {
 };
 
 /// Steps 2 to 6 of the cycle; std::nullopt for code 0.
-std::optional<DiagramRequest> AskDiagram(Session& s) {
-  Console& console = s.console;
+std::optional<DiagramRequest> AskDiagram(Console& console) {
   Display& display = console.display;
   for (;;) {
     DiagramRequest request;
@@ -293,32 +295,32 @@ OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
   }
 }
 
-void ShowProjectionError(Session& s, const projection::ProjectionError& error) {
-  Display& display = s.console.display;
-  display.SetMode(platform::ScreenMode::kText, s.screen.geometry.textRows);
+void ShowProjectionError(Console& console, int textRows, const projection::ProjectionError& error) {
+  Display& display = console.display;
+  display.SetMode(platform::ScreenMode::kText, textRows);
   for (const std::string& line : error.lines())
     display.PrintLine(line);
-  console::WaitAnyKey(s.console);
+  console::WaitAnyKey(console);
 }
 
-void PrintTable(Session& s, const std::vector<std::string>& lines) {
+void PrintTable(Console& console, platform::Printer& printer,
+                const std::vector<std::string>& lines) {
   try {
     for (const std::string& line : lines)
-      s.platform.printer.PrintLine(line);
+      printer.PrintLine(line);
   } catch (const platform::DeviceError& error) {
-    s.console.display.PrintLine(error.what());
-    s.console.display.PrintLine(kHitAnyKeyToContinue);
-    s.console.keyboard.ReadKey();
+    console.display.PrintLine(error.what());
+    console.display.PrintLine(kHitAnyKeyToContinue);
+    console.keyboard.ReadKey();
   }
 }
 
 /// ORVAZIM's `OpenOutputDataBase`: a new name, never the input's, and a replaced data base
 /// only when the user says so. The empty name skips the data base.
-std::string AskOutputDataBase(Session& s) {
-  Console& console = s.console;
+std::string AskOutputDataBase(Console& console, const std::string& inputName) {
   Display& display = console.display;
   display.Clear();
-  const std::string inputs[] = {s.dataBaseName};
+  const std::string inputs[] = {inputName};
   for (;;) {
     std::string name =
         console::EnterDataBaseName(console, console::kUtilitiesOutputNamePrompt, inputs);
@@ -340,13 +342,12 @@ std::string AskOutputDataBase(Session& s) {
   }
 }
 
-void AskCreateRoseDataBase(Session& s, const DiagramRequest& request,
-                           const std::vector<double>& scaled) {
-  Console& console = s.console;
+void AskCreateRoseDataBase(Console& console, const std::string& inputName,
+                           const DiagramRequest& request, const std::vector<double>& scaled) {
   console.display.Clear();
   if (!AskYes(console, kDataBaseQuestion))
     return;
-  const std::string name = AskOutputDataBase(s);
+  const std::string name = AskOutputDataBase(console, inputName);
   if (name.empty())
     return;
   const std::string title = AskText(console, kTitlePrompt);
@@ -359,9 +360,7 @@ void AskCreateRoseDataBase(Session& s, const DiagramRequest& request,
   }
 }
 
-void EndScreenPlot(Session& s) {
-  Console& console = s.console;
-  const int row = LastTextRow(s);
+void EndScreenPlot(Console& console, int row) {
   console.display.Locate(row, 1);
   console.display.Print(std::string(78, ' '));
   console.speaker.Tone(1760, 6.5);
@@ -374,8 +373,8 @@ bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
                   std::optional<BinningProjection> projection) {
   Console& console = s.console;
   Display& display = console.display;
-  TextMode(s);
-  const std::optional<DiagramRequest> request = AskDiagram(s);
+  TextMode(console.display, s.screen);
+  const std::optional<DiagramRequest> request = AskDiagram(console);
   if (!request)
     return false;
   OpenDevice open = AskRoseDevice(s, request->style);
@@ -391,12 +390,12 @@ bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
   // name: nothing is drawn, printed or stored from them.
   if (outcome.projectionError) {
     open.Close();
-    ShowProjectionError(s, *outcome.projectionError);
+    ShowProjectionError(console, s.screen.geometry.textRows, *outcome.projectionError);
     return true;
   }
   const double maximum = FindMaximumBin(bins);
   if (bins.entriesUsed == 0 || maximum <= 0) {
-    TextMode(s);
+    TextMode(console.display, s.screen);
     console::ShowLeftOutEntries(console, outcome.leftOut);
     display.PrintLine(kNoData);
     open.Close();
@@ -408,17 +407,18 @@ bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
   DrawRoseDiagram(*open.device, scaled, request->width, request->style,
                   DiagramLabel(s.dataBaseName, request->code), s.font, open.lineTypes);
   if (open.isScreen()) {
-    EndScreenPlot(s);
+    EndScreenPlot(console, LastTextRow(s));
   }
   open.Close();
 
-  TextMode(s);
+  TextMode(console.display, s.screen);
   display.SetMode(platform::ScreenMode::kText, s.screen.geometry.textRows);
   console::ShowLeftOutEntries(console, outcome.leftOut);
   if (AskYes(console, kTableQuestion)) {
-    PrintTable(s, RoseTableLines(s.dataBaseName, request->code, request->weighting, bins, maximum));
+    PrintTable(console, s.platform.printer,
+               RoseTableLines(s.dataBaseName, request->code, request->weighting, bins, maximum));
   }
-  AskCreateRoseDataBase(s, *request, scaled);
+  AskCreateRoseDataBase(console, s.dataBaseName, *request, scaled);
   return true;
 }
 
@@ -438,23 +438,25 @@ int Run(platform::Platform& platform) {
             .screen = screen,
             .font = SelectStandardFont(console, directory),
             .dataBaseName = {}};
-  TextMode(s);
+  TextMode(console.display, s.screen);
   ListDataBaseFiles(display);
-  std::optional<database::MapDataBase> dataBase = OpenInputDataBase(s);
-  if (!dataBase) {
+  std::optional<NamedDataBase> input = OpenInputDataBase(console);
+  if (!input) {
     display.Clear();
     return 0;
   }
+  s.dataBaseName = input->name;
+  database::MapDataBase& dataBase = input->files;
   display.Clear();
 
   std::optional<projection::MapProjection> read;
-  if (dataBase->units() == database::Units::kGeodetic)
+  if (dataBase.units() == database::Units::kGeodetic)
     read = console::AskProjectionFile(console, console::kRoseProjectionPrompt, s.dataBaseName, {});
   std::optional<BinningProjection> projection;
   if (read)
     projection.emplace(BinningProjection{read->parameters, read->projector});
 
-  while (DiagramCycle(s, *dataBase, projection)) {
+  while (DiagramCycle(s, dataBase, projection)) {
   }
   display.Clear();
   return 0;

@@ -17,12 +17,6 @@ constexpr std::array<std::string_view, 10> kMainMenu{
 constexpr std::array<std::string_view, 6> kEditMenu{"A=MOVE PT", "B=BREAK  ", "C=CHANGE ",
                                                     "D=DELETE ", "E=REVERSE", "X=EXIT   "};
 constexpr std::array<std::string_view, 3> kMeasureMenu{"A=LOCAT.", "B=DST&DIR", "X=EXIT"};
-constexpr std::array<std::string_view, 9> kSpotMenu{"A=SELECT  ", "B=WINDOW  ", "C=ZOOMOUT ",
-                                                    "D=ORG.WND.", "E=REFRESH ", "F=EDT.DST.",
-                                                    "G=DRW GRID", "H=SAVE CHG", "X=EXIT    "};
-constexpr std::array<std::string_view, 9> kPolysMenu{"B=WINDOW  ", "C=ZOOMOUT ", "D=ORG.WND.",
-                                                     "E=RESTART ", "F=EDT.DST.", "0=SELECT  ",
-                                                     "1=END LN  ", "2=END POL ", "3=END INT "};
 
 struct MenuFixture {
   explicit MenuFixture(platform::ScreenMode mode = platform::ScreenMode::kEga) {
@@ -78,62 +72,15 @@ TEST(HotKeyMenu, EditorKeysChooseByLetterWhateverTheMenusLength) {
   }
 }
 
-TEST(HotKeyMenu, ExtendedKeysCountByTheirScanCodeInTheEditorOnly) {
-  // Home has the code of "G" for the editor; the posting program tells extended keys apart.
+TEST(HotKeyMenu, ExtendedKeysCountByTheirScanCodeInTheEditor) {
+  // Home has the code of "G" under one code per key.
   MenuFixture f;
   f.fake.keys.Press(ExtendedKey::kHome);
   platform::Console console = f.fake.console();
   EXPECT_EQ(ChooseHotKeyFunction(console, kMainMenu, kEditorMenu).item, 7);
-
-  MenuFixture g;
-  g.fake.keys.Press(ExtendedKey::kHome).Type("x");
-  platform::Console spotConsole = g.fake.console();
-  EXPECT_EQ(ChooseHotKeyFunction(spotConsole, kSpotMenu, spot::kMenu).item, 9);
-  EXPECT_EQ(g.fake.speaker.tones.size(), 1U);
 }
 
-TEST(HotKeyMenu, SpotAndPolysFormsBlankThePanelAfter) {
-  struct Case {
-    std::span<const std::string_view> menu;
-    const HotKeyMenuForm* form;
-    std::string keys;
-    int item;
-    char typed;
-  };
-  for (const Case& c : {
-           Case{kSpotMenu, &spot::kMenu, "i", 9, 'i'},
-           Case{kSpotMenu, &spot::kMenu, "h", 8, 'h'},
-           Case{kPolysMenu, &polys::kMenu, "0", 6, '0'},
-           Case{kPolysMenu, &polys::kMenu, "A3", 9, '3'},
-           Case{kPolysMenu, &polys::kMenu, "b", 1, 'b'},
-       }) {
-    MenuFixture f;
-    f.fake.display.Locate(25, 1);
-    f.fake.display.Print("IDENTIFY LINE");
-    f.fake.keys.Type(c.keys);
-    platform::Console console = f.fake.console();
-    const HotKeyChoice choice = ChooseHotKeyFunction(console, c.menu, *c.form);
-    EXPECT_EQ(choice.item, c.item) << c.keys;
-    EXPECT_EQ(choice.key, platform::Key::Character(c.typed));
-    for (int row = 1; row <= 10; ++row)
-      EXPECT_EQ(f.fake.display.RowText(row), "") << row;
-    EXPECT_EQ(f.fake.display.RowText(25),
-              "ENTER DESIRED FUNCTION                  USE HOT KEYS TO SELECT");
-  }
-}
-
-TEST(HotKeyMenu, PolysHotLettersInColourFiveAndNoColoursOnCga) {
-  MenuFixture f;
-  f.fake.keys.Type("0");
-  platform::Console console = f.fake.console();
-  // The colours as the menu shows them while it waits: this form keeps the panel after.
-  HotKeyMenuForm keep = polys::kMenu;
-  keep.blankAfter = {};
-  ChooseHotKeyFunction(console, kPolysMenu, keep);
-  EXPECT_EQ(f.fake.display.CellAt(7, 69).character, '0');
-  EXPECT_EQ(f.fake.display.CellAt(7, 69).foreground, 5);
-  EXPECT_EQ(f.fake.display.CellAt(7, 70).foreground, 9);
-
+TEST(HotKeyMenu, NoColoursOnCga) {
   MenuFixture cga(platform::ScreenMode::kCga);
   cga.fake.display.SetColours(7, 0);
   cga.fake.keys.Type("a");

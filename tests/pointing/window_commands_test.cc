@@ -145,61 +145,11 @@ TEST(EditorWindow, RefusedCornersLeaveTheWindowAndStillRedraw) {
   EXPECT_EQ(f.MessageRowText(), "");
 }
 
-TEST(PolysWindow, RefusalsPauseFourSecondsAndZoomOutIsNeverRefused) {
-  const ScreenFrame frame{
-      .viewBox = {100, 50, 300, 150}, .world = {0, 0, 2, 1}, .scale = kPlotInchWorld};
-  PointingFixture f(PointingDevice::kMouse, frame);
+TEST(GrowByQuarter, TheWholeMapStaysWholeAndACornerStopsAtTheLimits) {
   const Box original{0, 0, 2, 1};
-  Box current = original;
-  f.fake.mouse.Click(MouseButton::kLeft, {250, 75}).Click(MouseButton::kLeft, {150, 125});
-  polys::WindowCommand(f.pointer, f.frame, original, current);
-  EXPECT_EQ(current, original);
-  EXPECT_EQ(f.MessageRowText(), "INVALID WINDOW");
-  EXPECT_EQ(f.fake.clock.pauses, std::vector<double>{4.0});
-
-  f.fake.mouse.Click(MouseButton::kLeft, {150, 125}).Click(MouseButton::kLeft, {250, 75});
-  polys::WindowCommand(f.pointer, f.frame, original, current);
-  EXPECT_NEAR(current.xMin, 0.5, 1e-6);
-  EXPECT_NEAR(current.yMax, 0.75, 1e-6);
-
-  EXPECT_EQ(GrowByQuarter(original, original), original);  // the whole map stays whole
+  EXPECT_EQ(GrowByQuarter(original, original), original);
   const Box corner{1.5F, 0.75F, 2, 1};
   EXPECT_EQ(GrowByQuarter(corner, original), (Box{1.375F, 0.6875F, 2, 1}));
-}
-
-TEST(SpotWindow, RefusedWindowsAskAgainUntilOneFits) {
-  // Device units of a map 2032 x 1016 centred on 0, as the fixture's frame shows it.
-  PointingFixture f(PointingDevice::kMouse);
-  const BoxD original{-1016, -508, 1016, 508};
-  BoxD current = original;
-  f.fake.mouse.Click(MouseButton::kLeft, {250, 75}).Click(MouseButton::kLeft, {150, 125});
-  f.fake.mouse.Click(MouseButton::kLeft, {150, 125}).Click(MouseButton::kLeft, {250, 75});
-  EXPECT_EQ(spot::WindowCommand(f.pointer, f.frame, original, current), WindowOutcome::kDone);
-  EXPECT_NEAR(current.xMin, -508, 1e-9);
-  EXPECT_NEAR(current.yMin, -254, 1e-9);
-  EXPECT_NEAR(current.xMax, 508, 1e-9);
-  EXPECT_NEAR(current.yMax, 254, 1e-9);
-  EXPECT_EQ(f.fake.speaker.tones.size(), 2U);
-  EXPECT_EQ(f.fake.clock.pauses, std::vector<double>{1.0});
-
-  // Leaving at the second corner erases the first corner's mark.
-  f.fake.display.Clear();
-  f.fake.mouse.Click(MouseButton::kLeft, {150, 125}).Click(MouseButton::kRight, {250, 75});
-  EXPECT_EQ(spot::WindowCommand(f.pointer, f.frame, original, current), WindowOutcome::kCancelled);
-  EXPECT_EQ(f.fake.display.PixelAt(150, 125), 0);
-}
-
-TEST(SpotWindow, ZoomOutFromTheOriginalIsRefused) {
-  PointingFixture f(PointingDevice::kMouse);
-  platform::Console console = f.fake.console();
-  const BoxD original{-1016, -508, 1016, 508};
-  BoxD current = original;
-  EXPECT_EQ(spot::ZoomOutCommand(console, original, current), WindowOutcome::kCancelled);
-  EXPECT_EQ(f.MessageRowText(), "WINDOW IS AT PLOT LIMITS.");
-  EXPECT_EQ(f.fake.speaker.tones.size(), 2U);
-  current = {-100, -100, 100, 100};
-  EXPECT_EQ(spot::ZoomOutCommand(console, original, current), WindowOutcome::kDone);
-  EXPECT_EQ(current, (BoxD{-150, -150, 150, 150}));
 }
 
 }  // namespace

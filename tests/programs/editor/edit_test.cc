@@ -303,6 +303,43 @@ TEST_F(EditorTest, ReverseTwiceGivesTheFileBack) {
   EXPECT_EQ(database::FileBytes(root() / "MAP.LSF"), before);
 }
 
+TEST_F(EditorTest, EachEditEndsTheSelectionOrShowsTheFunctionMenuAgain) {
+  // The menu the panel shows when the keys run out: the function menu while the selection
+  // goes on, the main menu once it has ended.
+  constexpr std::string_view kFunctionMenu = "A=MOVE PT";
+  constexpr std::string_view kMainMenu = "A=SELECT";
+  Put("MAP.PLT",
+      "Y\r\n1,1\r\n0,0\r\nN\r\nN\r\n10,4\r\n1,4,0,0,LINE\r\n701,3,0,0,TEXT\r\n"
+      "TEXTS.TXT,0\r\n0,0,0,0,END\r\n");
+  Put("TEXTS.TXT", "   1,\"AB\"\r\n     \"EOT\"\r\n");
+  struct Case {
+    const char* what;
+    float code;
+    std::string keys;                     // after the entry is accepted
+    std::vector<geometry::Point> clicks;  // after the one that identifies it
+    std::string_view menu;
+  };
+  for (const Case& c : {
+           Case{"reversed line", 1, "E", {}, kFunctionMenu},
+           Case{"a text is not reversed", 701, "E", {}, kMainMenu},
+           Case{"broken", 1, "B", {{3, 1.05F}}, kMainMenu},
+           Case{"break point out of reach", 1, "B", {{3, 4}}, kFunctionMenu},
+           Case{"deleted", 1, "DA", {}, kMainMenu},
+           Case{"one point deleted", 1, "DBCC", {{5, 1}}, kFunctionMenu},
+       }) {
+    std::filesystem::remove(root() / "MAP.NDX");
+    std::filesystem::remove(root() / "MAP.LSF");
+    MakeMap({{{1, 1}, {5, 1}, {9, 1}}}, c.code);
+    TypeStartUp();
+    fake.keys.Type("A\rC" + c.keys);
+    Click({3, 1});
+    for (const geometry::Point& at : c.clicks)
+      Click(at);
+    EXPECT_EQ(RunEditor(), std::nullopt) << c.what;
+    EXPECT_EQ(fake.display.RowText(2).substr(68, c.menu.size()), c.menu) << c.what;
+  }
+}
+
 TEST_F(EditorTest, InputAppendsTheNewEntryAndDrawsIt) {
   MakeMap({});
   TypeStartUp();
