@@ -107,7 +107,7 @@ struct Entry {
 
 /// The meaning of an entry code by its range of hundreds.
 enum class CodeClass : std::uint8_t {
-  kNone,            ///< 0, 900 to 998, 999 and above, and negative codes
+  kNone,            ///< below 1, 900 and above, and a fraction between two ranges
   kLine,            ///< 1-99
   kSymbol,          ///< 100-199: P1 label value or label record, P2 label angle
   kOrientedSymbol,  ///< 200-299: P1 azimuth in degrees
@@ -119,7 +119,9 @@ enum class CodeClass : std::uint8_t {
   kArea800,         ///< 800-899
 };
 
-/// The class of a code. A code between two whole numbers belongs to the hundred it lies in.
+/// The class of a code: the ranges 1-99, 100-199, ... 800-899 of the table above. A fraction
+/// inside a range (150.5) is of its class; one between two ranges (99.5, 199.5) is of none, so
+/// that every reader of the data base and of the plot control file classes a code alike.
 CodeClass ClassOfCode(float code);
 
 /// The code that ends input in the digitizing dialogues; like 0, it is never stored.

@@ -199,13 +199,13 @@ PlotControlTable ReadCheckedTable(text::ItemReader& reader, text::TextSink& echo
       Refuse({"INVALID CODE NUMBER MUST BE ", "BETWEEN 1 AND 799"});
     if (!IsPen(row.pen()))
       RefusePen();
-    const std::optional<CodeClass> codeClass = PlotControlClass(row.code());
+    const CodeClass codeClass = database::ClassOfCode(row.code());
     if ((codeClass == CodeClass::kLine || codeClass == CodeClass::kArea ||
          codeClass == CodeClass::kSmoothedLine) &&
         !IsLineType(row.C(3))) {
       RefuseLineType();
     }
-    ReadContinuation(reader, codeClass.value_or(CodeClass::kNone), row, echo);
+    ReadContinuation(reader, codeClass, row, echo);
     table.rows.push_back(std::move(row));
     if (reader.AtEnd())
       break;
@@ -221,21 +221,6 @@ const PlotControlRow* PlotControlTable::Find(float code) const {
       return &row;
   }
   return nullptr;
-}
-
-std::optional<database::CodeClass> PlotControlClass(float code) {
-  constexpr CodeClass kByHundred[] = {
-      CodeClass::kLine,         CodeClass::kSymbol,       CodeClass::kOrientedSymbol,
-      CodeClass::kSymbolSet,    CodeClass::kArea,         CodeClass::kText,
-      CodeClass::kSmoothedLine, CodeClass::kSmoothedText, CodeClass::kArea800,
-  };
-  for (int hundred = 0; hundred < 9; ++hundred) {
-    const auto low = static_cast<float>(hundred == 0 ? 1 : 100 * hundred);
-    const auto high = static_cast<float>(100 * hundred + 99);
-    if (code >= low && code <= high)
-      return kByHundred[hundred];
-  }
-  return std::nullopt;
 }
 
 PlotControlError::PlotControlError(std::vector<std::string> lines, bool clearsScreen)

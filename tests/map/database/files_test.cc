@@ -172,6 +172,11 @@ TEST(CodeClassTest, CodesBelongToTheirHundreds) {
       {1500, CodeClass::kNone},
       {-5, CodeClass::kNone},
       {0.5F, CodeClass::kNone},
+      {99.5F, CodeClass::kNone},  // between two ranges
+      {199.5F, CodeClass::kNone},
+      {899.5F, CodeClass::kNone},
+      {150.5F, CodeClass::kSymbol},  // inside a range
+      {99.9F, CodeClass::kNone},
   };
   for (const auto& [code, expected] : cases) {
     EXPECT_EQ(ClassOfCode(code), expected) << code;
