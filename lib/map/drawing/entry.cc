@@ -9,6 +9,7 @@
 #include "map/drawing/stroke_text.h"
 #include "map/drawing/symbols.h"
 #include "map/geometry/clip.h"
+#include "map/geometry/units.h"
 #include "platform/errors.h"
 #include "text/numbers.h"
 #include "text/using_template.h"
@@ -18,9 +19,6 @@ namespace {
 
 using database::CodeClass;
 using formats::PlotControlRow;
-
-constexpr float kDegree = 0.01745329F;
-constexpr double kDegreeExact = 0.0174532925194444;
 
 int Round(float v) {
   return geometry::ToDeviceUnit(static_cast<double>(v));
@@ -336,7 +334,7 @@ void EntryPainter::PlaceLabel(const std::string& label, float size) {
   const int lw = ScaledRounded(Round(row_->C(8) * 1016));
   const int lh = ScaledRounded(Round(row_->C(9) * 1016));
   const float p2 = e_.p2;
-  const auto direction = static_cast<float>(static_cast<double>(p2) * kDegreeExact);
+  const auto direction = static_cast<float>(static_cast<double>(p2) * geometry::kRadiansPerDegree);
   const bool atSecond = points_.size() == 2;
   const DevicePoint anchor = ToDevice(atSecond ? points_[1] : points_[0]);
   const bool reads = (p2 >= 0 && p2 <= 90) || (p2 >= 270 && p2 <= 360);
@@ -367,14 +365,18 @@ void EntryPainter::OrientedSymbol() {
   d_.services.LoadFont(0);
   // The symbol is the code rounded, as it is named when missing.
   Symbol(points_.front(), static_cast<float>(Round(e_.code)),
-         {.size = 100, .angle = e_.p1 * kDegree, .colour = colour_, .labelValue = e_.p2});
+         {.size = 100,
+          .angle = e_.p1 * geometry::kRadiansPerDegreeSingle,
+          .colour = colour_,
+          .labelValue = e_.p2});
 }
 
 void EntryPainter::SymbolSet() {
   const float number = static_cast<float>(Round(e_.p1));
   const float size = Scaled(e_.p2);
   const bool random = row_->text == "Y";
-  const auto turn = static_cast<float>(static_cast<double>(Round(row_->C(4))) * kDegreeExact);
+  const auto turn =
+      static_cast<float>(static_cast<double>(Round(row_->C(4))) * geometry::kRadiansPerDegree);
   for (const Point p : points_) {
     if (Inside(p)) {
       const float angle = random ? d_.services.Random() * 6.2831853F : turn;
@@ -494,7 +496,7 @@ void EntryPainter::Text() {
   const int lh = Round(Scaled(p2_));
   const int lw = Round(static_cast<float>(lh) * 0.7F);
   const int angle = Round(row_->C(4));
-  const auto b = static_cast<float>(static_cast<double>(90 - angle) * kDegreeExact);
+  const auto b = static_cast<float>(static_cast<double>(90 - angle) * geometry::kRadiansPerDegree);
   DevicePoint at = ToDevice(points_.front());
   device_.MoveTo(at, 0);
   for (const std::string& line : block->lines) {
@@ -656,7 +658,7 @@ SegmentDirection SegmentLengthAzimuth(float dx, float dy) {
       direction = kPi - u;
     }
   }
-  r.direction = static_cast<float>(static_cast<double>(direction) / kDegreeExact);
+  r.direction = static_cast<float>(static_cast<double>(direction) / geometry::kRadiansPerDegree);
   return r;
 }
 

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "map/geometry/clip.h"
+#include "map/geometry/units.h"
 
 namespace orv::geometry {
 namespace {
 
 constexpr double kLowestDeviceUnit = -32768;
 constexpr double kHighestDeviceUnit = 32767;
-constexpr float kDegree = 0.01745329F;
 
 // True when adding `step` moves every position between `from` and `to` forward in single
 // precision; otherwise the scan would stand still on one line and never end.
@@ -88,7 +88,7 @@ void SortIntersections(std::span<float> crossings) {
 FillResult<Segment> HatchLines(std::span<const Point> polygon, float angleDegrees, float spacing,
                                const Box& window) {
   FillResult<Segment> result;
-  const float a = angleDegrees * kDegree;
+  const float a = angleDegrees * kRadiansPerDegreeSingle;
   const float c = std::cos(a);
   const float s = std::sin(a);
 
