@@ -9,6 +9,7 @@
 #include "map/drawing/stroke_text.h"
 #include "map/drawing/symbols.h"
 #include "map/geometry/clip.h"
+#include "map/geometry/rings.h"
 #include "map/geometry/units.h"
 #include "platform/errors.h"
 #include "text/numbers.h"
@@ -427,19 +428,11 @@ void EntryPainter::Area() {
   }
 }
 
-// The rings of an area one after the other: a ring ends at the first later point equal to its
-// first point, or at the last point.
+// The rings of an area one after the other, an open last ring as far as it goes.
 void EntryPainter::Rings(bool clipped, int colour, std::uint16_t style) {
-  std::size_t s = 0;
-  while (s < points_.size()) {
-    std::size_t end = s + 1;
-    while (end < points_.size() && !(points_[end] == points_[s])) {
-      ++end;
-    }
-    if (end == points_.size()) {
-      end = points_.size() - 1;
-    }
-    const std::span<const Point> ring = points_.subspan(s, end - s + 1);
+  for (std::size_t s = 0; s < points_.size();) {
+    const std::span<const Point> ring = geometry::RingAt(points_, s).points;
+    s += ring.size();
     if (clipped) {
       DrawClippedPolyline(device_, ring, d_.window, InkOf(colour, style));
       device_.PenUpDown(false);
@@ -449,7 +442,6 @@ void EntryPainter::Rings(bool clipped, int colour, std::uint16_t style) {
         device_.DrawTo(ToDevice(ring[i]), colour, 0);
       }
     }
-    s = end + 1;
   }
 }
 
