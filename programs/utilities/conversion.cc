@@ -150,7 +150,8 @@ void GeodeticToCartesian(platform::Console& console) {
   std::vector<database::Point> points;
   database::DamageReport damage;
   ForEachSelectedEntry(
-      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; }, damage,
+      input, [](const database::IndexEntryRecord& record) { return record.isLiveToItsEnd(); },
+      damage,
       [&](const database::Entry& entry) {
         ShowProgress(display, 1, text::FormatUsing("######", entry.number));
         points.clear();
@@ -207,7 +208,8 @@ void CartesianToGeodetic(platform::Console& console) {
   std::vector<database::Point> points;
   database::DamageReport damage;
   ForEachSelectedEntry(
-      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; }, damage,
+      input, [](const database::IndexEntryRecord& record) { return record.isLiveToItsEnd(); },
+      damage,
       [&](const database::Entry& entry) {
         ShowProgress(display, 1, text::PrintedNumber(double(entry.number)));
         points.clear();

@@ -166,7 +166,7 @@ void FilterDataBase(platform::Console& console) {
     ForEachSelectedEntry(
         pair.input,
         [code](const database::IndexEntryRecord& record) {
-          return (code == -1 || record.code == code) && record.lastRecord > 0;
+          return (code == -1 || record.code == code) && record.isLiveToItsEnd();
         },
         damage,
         [&](const database::Entry& entry) {

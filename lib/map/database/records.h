@@ -79,8 +79,17 @@ struct IndexEntryRecord {
   float p2 = 0;
   friend bool operator==(const IndexEntryRecord&, const IndexEntryRecord&) = default;
 
+  // Whether an entry is live is read from its first record number alone: positive while live,
+  // negated while deleted, 0 for a record never written, which is neither.
+
   /// Readers that walk the entries take only these; 0 (never written) is not live.
   bool isLive() const { return firstRecord > 0; }
+  /// Deleted, and so recoverable: both record numbers negated.
+  bool isDeleted() const { return firstRecord < 0; }
+  /// Live with a positive last record too: what the operations that copy or project every
+  /// point of an entry take. They pass over a live entry whose last record is not positive
+  /// instead of naming it damaged.
+  bool isLiveToItsEnd() const { return isLive() && lastRecord > 0; }
   /// The points as stored: |lastRecord| - |firstRecord| + 1, which is 0 for an empty entry.
   std::int32_t storedCount() const;
 };
