@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/geometry/units.h"
+
 namespace orv::digitizer {
 namespace {
 
@@ -113,7 +115,7 @@ bool ScalesDiffer(const DigitizerTransform& t) {
 }
 
 ShownScales ScalesShown(const DigitizerTransform& t, database::Units units) {
-  const double factor = units == database::Units::kGeodetic ? kInchesPerKilometre : 1.0;
+  const double factor = units == database::Units::kGeodetic ? geometry::kInchesPerKilometre : 1.0;
   return {static_cast<float>(std::abs(factor * t.scaleX)),
           static_cast<float>(std::abs(factor * t.scaleY))};
 }

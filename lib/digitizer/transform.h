@@ -87,9 +87,6 @@ inline constexpr double kScaleTolerancePercent = 2.0;
 /// scales negative, is checked the same as the opposite rotation with positive scales.
 bool ScalesDiffer(const DigitizerTransform& transform);
 
-/// Plane units per inch to the map scale denominator when the plane unit is the kilometre.
-inline constexpr double kInchesPerKilometre = 39370.1;
-
 /// The scales as the registration shows them (and as the plot control table then uses them):
 /// for a geodetic data base |39370.1 x scale|, the map scale denominators when the digitizer
 /// unit is the inch; for a cartesian one |scale|. Singles.

@@ -68,18 +68,8 @@ void ShowStatus(platform::Display& display, const Selected& entry) {
 }
 
 bool Hits(const Selected& entry, Point at, float reach) {
-  if (reach < 0)
-    return false;
-  switch (database::ClassOfCode(entry.record.code)) {
-    case database::CodeClass::kSymbol:
-    case database::CodeClass::kOrientedSymbol:
-      return geometry::EntryHit(entry.points, geometry::PickRule::kFirstPoint, at, reach);
-    case database::CodeClass::kSymbolSet:
-    case database::CodeClass::kText:
-      return geometry::EntryHit(entry.points, geometry::PickRule::kAnyPoint, at, reach);
-    default:
-      return geometry::EntryHit(entry.points, geometry::PickRule::kSegments, at, reach);
-  }
+  return reach >= 0 &&
+         geometry::EntryHit(entry.points, geometry::PickRuleOfCode(entry.record.code), at, reach);
 }
 
 platform::Key Ask(platform::Console& console, std::string_view message, int blankTo = 79) {

@@ -15,6 +15,7 @@
 #include "map/console/message_row.h"
 #include "map/drawing/symbols.h"
 #include "map/geometry/clip.h"
+#include "map/geometry/units.h"
 #include "pointing/hot_key_menu.h"
 #include "pointing/keys.h"
 #include "projection/geodetic_text.h"
@@ -26,7 +27,6 @@ namespace {
 
 /// The symbol that marks a grid intersection.
 constexpr float kGridMark = 9;
-constexpr double kDegreesPerRadian = 0.0174532925194444;
 
 /// A grid with more marks in the window than the screen has pixels marks nothing that could
 /// be told apart, and would keep the user waiting without a way out: it is refused.
@@ -317,7 +317,7 @@ void DistanceAndBearing(pointing::Pointer& pointer, int messageRow, OpenDataBase
   const drawing::SegmentDirection measured = drawing::SegmentLengthAzimuth(
       static_cast<float>(second->x - first->x), static_cast<float>(second->y - first->y));
   const auto bearing =
-      static_cast<float>(static_cast<double>(measured.azimuth) / kDegreesPerRadian);
+      static_cast<float>(static_cast<double>(measured.azimuth) / geometry::kRadiansPerDegree);
   pointing::BlankMessageRow(console.display);
   std::string shown;
   if (db.geodetic) {

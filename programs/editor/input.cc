@@ -11,6 +11,7 @@
 #include "map/console/message_row.h"
 #include "map/console/text_screen.h"
 #include "map/formats/coded_text.h"
+#include "map/geometry/units.h"
 #include "platform/errors.h"
 #include "platform/line_input.h"
 #include "pointing/keys.h"
@@ -200,7 +201,7 @@ bool WriteEntry(Session& session, database::EntryValues& values, std::vector<Poi
     const drawing::SegmentDirection direction =
         drawing::SegmentLengthAzimuth(points[1].x - points[0].x, points[1].y - points[0].y);
     values.p1 = static_cast<float>(
-        std::nearbyint(static_cast<double>(direction.azimuth) / 0.0174532925194444));
+        std::nearbyint(static_cast<double>(direction.azimuth) / geometry::kRadiansPerDegree));
     points.resize(1);
   }
   Preview(session, values, points, false);

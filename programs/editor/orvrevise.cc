@@ -551,8 +551,7 @@ void DrawStoredEntry(Session& session, const database::IndexEntry& entry, std::i
     return;
   }
   std::vector<Point> points = ToScreen(session.db(), stored);
-  if ((kind == database::CodeClass::kSmoothedLine || kind == database::CodeClass::kSmoothedText) &&
-      points.size() > 5)
+  if (geometry::IsDrawnSmoothed(entry.record.code, points.size()))
     points = geometry::SmoothLine(points);
   DrawOnScreen(session,
                {.number = static_cast<float>(n),

@@ -18,6 +18,7 @@
 #include "map/console/text_screen.h"
 #include "map/formats/coded_text.h"
 #include "map/formats/load_dialogues.h"
+#include "map/geometry/units.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/line_input.h"
@@ -318,9 +319,6 @@ std::optional<std::vector<PointD>> DigitizePoints(DigitizingRun& run) {
   }
 }
 
-/// Degrees in a radian's reciprocal, as the oriented symbols' P1 is computed with it.
-constexpr double kRadiansPerDegree = 0.0174532925194444;
-
 /// How the entry loop goes on after an entry.
 enum class EntryEnd : std::uint8_t { kNext, kEndOfRun };
 
@@ -414,7 +412,7 @@ EntryEnd DigitizeEntry(DigitizingRun& run, database::EntryValues& previous) {
         drawing::SegmentLengthAzimuth(static_cast<float>((b.x - a.x) * transform.scaleX),
                                       static_cast<float>((b.y - a.y) * transform.scaleY));
     values.p1 = static_cast<float>(
-        std::nearbyint(static_cast<double>(direction.azimuth) / kRadiansPerDegree));
+        std::nearbyint(static_cast<double>(direction.azimuth) / geometry::kRadiansPerDegree));
     points->resize(1);
   }
   run.tablet.Feedback(FeedbackEvent::kAccepted);

@@ -25,15 +25,6 @@ drawing::LineTypes ScreenLineTypes(const formats::LineTypeTable& table) {
   return types;
 }
 
-bool IsSmoothed(float code) {
-  const database::CodeClass codeClass = database::ClassOfCode(code);
-  return codeClass == database::CodeClass::kSmoothedLine ||
-         codeClass == database::CodeClass::kSmoothedText;
-}
-
-/// Smoothing needs six digitized points; fewer are drawn as digitized.
-constexpr std::size_t kFewestSmoothedPoints = 6;
-
 bool Overlaps(std::span<const geometry::PointD> points, const geometry::Box& window) {
   if (points.empty())
     return false;
@@ -98,7 +89,7 @@ void DigitizingRun::Draw(const FrameEntry& entry, drawing::DrawMode mode) {
   inches.reserve(entry.points.size());
   for (const geometry::PointD& p : entry.points)
     inches.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
-  if (IsSmoothed(entry.values.code) && inches.size() >= kFewestSmoothedPoints)
+  if (geometry::IsDrawnSmoothed(entry.values.code, inches.size()))
     inches = geometry::SmoothLine(inches);
   const drawing::EntryDrawing drawing{.device = device,
                                       .table = plotControl.table,

@@ -103,19 +103,6 @@ void ShowEntryRows(DigitizingRun& run, const Picked& picked) {
   run.PanelRow(22, text::FormatUsing("PTS= ####", picked.shown.points.size()));
 }
 
-geometry::PickRule PickRuleOf(float code) {
-  switch (database::ClassOfCode(code)) {
-    case database::CodeClass::kSymbol:
-    case database::CodeClass::kOrientedSymbol:
-      return geometry::PickRule::kFirstPoint;
-    case database::CodeClass::kSymbolSet:
-    case database::CodeClass::kText:
-      return geometry::PickRule::kAnyPoint;
-    default:
-      return geometry::PickRule::kSegments;
-  }
-}
-
 /// The selection criteria: up to three digits, ended by A or the third digit (tone 2), or a
 /// command key. B digitizes a new window at once.
 struct Criteria {
@@ -192,7 +179,7 @@ SearchEnd SearchEntry(DigitizingRun& run, float criteria, PointD at, Picked& pic
       run.ReportProjectionFailure(failure);
       return SearchEnd::kAbandoned;
     }
-    if (geometry::EntryHit(candidate.shown.points, PickRuleOf(record.code), at,
+    if (geometry::EntryHit(candidate.shown.points, geometry::PickRuleOfCode(record.code), at,
                            run.state.editDistance)) {
       if (OfferEntry(run, candidate)) {
         picked = std::move(candidate);

@@ -158,7 +158,7 @@ void DeleteEntries(platform::Console& console, const CurrentDataBase& current) {
       },
       [&] { PauseForEnter(console, "OUT OF RANGE - HIT ENTER TO CONTINUE", false); },
       [&](std::int32_t n) {
-        if (dataBase->ReadIndexEntry(n).record.firstRecord < 0)
+        if (dataBase->ReadIndexEntry(n).record.isDeleted())
           PauseForEnter(console, "ENTRY ALREADY DELETED - PRESS ENTER TO CONTINUE", true);
         else
           dataBase->DeleteEntry(n);

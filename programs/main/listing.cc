@@ -86,13 +86,13 @@ void WriteEntry(text::TextSink& out, const database::MapDataBase& dataBase,
   const database::IndexEntryRecord& record = entry.record;
   const auto number = static_cast<float>(entry.number);
   const auto count = static_cast<float>(record.storedCount());
-  if (record.firstRecord < 0) {
+  if (record.isDeleted()) {
     WriteLine(out,
               text::FormatUsing(kDeletedLine, number, record.code, record.p1, record.p2, count));
     return;
   }
   WriteLine(out, text::FormatUsing(kEntryLine, number, record.code, record.p1, record.p2, count));
-  if (record.firstRecord > 0) {
+  if (record.isLive()) {
     const auto [firstA, firstB] =
         PointTexts(dataBase.units(), dataBase.ReadPoint(record.firstRecord));
     const auto [lastA, lastB] = PointTexts(dataBase.units(), dataBase.ReadPoint(record.lastRecord));

@@ -57,8 +57,6 @@ constexpr int kBraceSymbol = 50;
 constexpr int kTickSymbol = 9;
 constexpr float kMarkSize = 100;
 constexpr double kQuarterTurn = 1.5707963268;
-/// Splines smooth only lines of more points than this.
-constexpr std::size_t kSmoothedFrom = 6;
 
 std::string Answer(const platform::Console& console, std::string_view prompt) {
   return text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt}));
@@ -447,10 +445,7 @@ void Plot::DrawEntries(const database::MapDataBase& dataBase, console::PauseKeyH
         inches.clear();
         for (const database::Point& p : points)
           inches.push_back(conversion_->ToInches(p));
-        const database::CodeClass codeClass = database::ClassOfCode(record.code);
-        const bool smoothed = codeClass == database::CodeClass::kSmoothedLine ||
-                              codeClass == database::CodeClass::kSmoothedText;
-        if (smoothed && inches.size() >= kSmoothedFrom)
+        if (geometry::IsDrawnSmoothed(record.code, inches.size()))
           inches = geometry::SmoothLine(inches);
         if (!inches.empty())
           DrawPiece(record, e, inches);

@@ -7,6 +7,7 @@
 #include "map/console/left_out_entries.h"
 #include "map/console/text_screen.h"
 #include "map/geometry/clip.h"
+#include "map/geometry/picking.h"
 #include "polygon/picking.h"
 #include "polygons-digitizer/orvpolyd.h"
 #include "text/using_template.h"
@@ -34,7 +35,8 @@ void MatchPointToSegments(PointD p, std::span<const std::optional<PointD>> line,
   for (std::size_t j = 0; j + 1 < line.size(); ++j) {
     if (!line[j] || !line[j + 1] || *line[j] == *line[j + 1])
       continue;
-    const polygon::SegmentDistances d = polygon::MeasureSegment(p, *line[j], *line[j + 1]);
+    const geometry::SegmentDistances<double> d =
+        geometry::MeasureSegment(p, *line[j], *line[j + 1]);
     if (d.toFirst < best.vertex.distance && d.toFirst <= editDistance)
       best.vertex = {d.toFirst, entry};
     if (d.toSecond < best.vertex.distance && d.toSecond <= editDistance)

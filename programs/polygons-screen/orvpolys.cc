@@ -11,6 +11,7 @@
 #include "map/drawing/device.h"
 #include "map/formats/plot_colours.h"
 #include "map/formats/plot_control.h"
+#include "map/geometry/units.h"
 #include "platform/errors.h"
 #include "pointing/mouse.h"
 #include "polygon/data_bases.h"
@@ -19,9 +20,6 @@
 
 namespace orv::orvpolys {
 namespace {
-
-/// Inches per kilometre: the unit factor of a geodetic map.
-constexpr float kGeodeticUnitFactor = 39370.1F;
 
 formats::ScreenType ReadScreen(platform::Display& display, std::string_view configDirectory) {
   return console::ReadScreenTypeOrEnd(display, configDirectory, console::kOrvpolysConfigFiles,
@@ -100,7 +98,7 @@ int Run(platform::Platform& platform) {
     return 0;
 
   const float unitFactor =
-      input->units() == database::Units::kGeodetic ? kGeodeticUnitFactor : 1.0F;
+      input->units() == database::Units::kGeodetic ? geometry::kInchesPerKilometreSingle : 1.0F;
   const Box original = OriginalWindow(plane->frame, unitFactor, *colours);
   Session session{.console = console,
                   .screen = std::move(screen),

@@ -9,6 +9,7 @@
 #include "map/drawing/device.h"
 #include "map/formats/load_dialogues.h"
 #include "map/geometry/clip.h"
+#include "map/geometry/picking.h"
 #include "pointing/keys.h"
 #include "polygon/picking.h"
 #include "polygon/polyline.h"
@@ -182,7 +183,8 @@ bool LineHit(std::span<const std::optional<PointD>> line, PointD at, double dist
   for (std::size_t j = 0; j + 1 < line.size(); ++j) {
     if (!line[j] || !line[j + 1] || *line[j] == *line[j + 1])
       continue;
-    const polygon::SegmentDistances d = polygon::MeasureSegment(at, *line[j], *line[j + 1]);
+    const geometry::SegmentDistances<double> d =
+        geometry::MeasureSegment(at, *line[j], *line[j + 1]);
     if (distance > d.toFirst || distance > d.toSecond || (distance > d.toLine && d.beside()))
       return true;
   }

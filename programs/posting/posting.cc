@@ -8,6 +8,7 @@
 #include "map/console/pause_key.h"
 #include "map/drawing/posting_plotter.h"
 #include "map/geometry/clip.h"
+#include "map/geometry/units.h"
 #include "posting/dialogue.h"
 #include "projection/projection.h"
 #include "text/keyboard_answer.h"
@@ -85,7 +86,7 @@ void PostLabel(drawing::Device& device, const PostingContext& context, DevicePoi
   device.SetLineType(std::nullopt);
   const std::string text = Trim(label);
   const int angle = row.angle;
-  const float a = static_cast<float>(angle) * 0.01745329F;
+  const float a = static_cast<float>(angle) * geometry::kRadiansPerDegreeSingle;
   const bool right = (angle >= 0 && angle <= 90) || (angle >= 270 && angle <= 360);
   const float w = static_cast<float>(context.look.charWidthUnits);
   const float length = static_cast<float>(text.size());

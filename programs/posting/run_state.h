@@ -18,6 +18,7 @@
 #include "map/formats/stroke_font.h"
 #include "map/formats/symbol_set.h"
 #include "map/geometry/point.h"
+#include "map/geometry/units.h"
 #include "platform/host.h"
 #include "pointing/screen_point.h"
 #include "projection/core.h"
@@ -35,7 +36,7 @@ inline constexpr std::size_t kMaxRows = 5000;
 inline constexpr std::size_t kMaxColumns = 50;
 inline constexpr std::size_t kMaxClasses = 25;
 inline constexpr std::size_t kMaxExclusionPoints = 40;
-inline constexpr double kGeodeticUnitFactor = 39370.1;
+inline constexpr double kGeodeticUnitFactor = geometry::kInchesPerKilometre;
 inline constexpr double kCartesianUnitFactor = 1.0;
 /// The largest map, offsets included, in inches along either axis.
 inline constexpr float kLargestMapInches = 60;

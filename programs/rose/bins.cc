@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/geometry/rings.h"
+
 namespace orv::orvazim {
 namespace {
 
@@ -107,16 +109,10 @@ BinningOutcome CollectEntryPoints(database::MapDataBase& dataBase, float code, W
       AccumulateChordDirection(line, bins);
       continue;
     }
-    std::size_t n = line.size();
-    if (code >= 401 && code <= 499) {
-      for (std::size_t k = 1; k < line.size(); ++k) {
-        if (line[k] == line[0]) {
-          n = k + 1;
-          break;
-        }
-      }
-    }
-    AccumulateSegmentDirections(std::span(line).first(n), bins);
+    // Of an area, the first ring alone.
+    const std::span<const geometry::Point> drawn(line);
+    const bool firstRingOnly = code >= 401 && code <= 499 && !drawn.empty();
+    AccumulateSegmentDirections(firstRingOnly ? geometry::RingAt(drawn, 0).points : drawn, bins);
   }
   return outcome;
 }

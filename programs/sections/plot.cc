@@ -9,6 +9,7 @@
 #include "map/drawing/device_range.h"
 #include "map/drawing/hpgl.h"
 #include "map/formats/config_files.h"
+#include "map/geometry/units.h"
 #include "platform/errors.h"
 #include "sections/dialogue.h"
 #include "sections/orvprofile.h"
@@ -24,7 +25,6 @@ namespace {
 using platform::Console;
 using platform::Display;
 
-constexpr float kRadiansPerDegree = 0.01745329F;
 constexpr int kTickLength = 100;
 constexpr int kLabelLift = 50;
 constexpr int kContactMark = 100;
@@ -162,12 +162,12 @@ void SectionPlotter::SetCharacterSize(float width, float height) {
 }
 
 void SectionPlotter::SetLabelDirection(std::int16_t degrees) {
-  const float angle = static_cast<float>(degrees) * kRadiansPerDegree;
+  const float angle = static_cast<float>(degrees) * geometry::kRadiansPerDegreeSingle;
   WriteLine(text::FormatUsing("DI ###.###, ###.###;", std::cos(angle), std::sin(angle)));
 }
 
 void SectionPlotter::SetCharacterSlant(std::int16_t degrees) {
-  const float angle = static_cast<float>(degrees) * kRadiansPerDegree;
+  const float angle = static_cast<float>(degrees) * geometry::kRadiansPerDegreeSingle;
   WriteLine(text::FormatUsing("SL ###.###;", std::tan(angle)));
 }
 

@@ -18,7 +18,7 @@ std::vector<CodeTableRow> CountCodes(database::MapDataBase& input, database::Dam
   // The first row of each whole-number code: only a whole code can equal a row's code.
   std::unordered_map<double, std::size_t> firstRow;
   const database::EntryWalk walk{
-      .selected = [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; }};
+      .selected = [](const database::IndexEntryRecord& record) { return record.isLiveToItsEnd(); }};
   for (const database::IndexEntry& entry : input.Entries(damage, walk)) {
     const database::IndexEntryRecord& record = entry.record;
     const double code = record.code;

@@ -9,6 +9,7 @@
 
 #include "map/console/prompts.h"
 #include "map/database/map_data_base.h"
+#include "map/geometry/units.h"
 #include "projection/core.h"
 #include "projection/dms_entry.h"
 #include "projection/projection.h"
@@ -24,13 +25,13 @@ using database::Units;
 using geometry::PointD;
 
 database::Point InchFrame::ToInches(PointD projected) const {
-  return {(projected.x - origin.x) * kInchesPerKilometre / xScale + xOffset,
-          (projected.y - origin.y) * kInchesPerKilometre / yScale + yOffset};
+  return {(projected.x - origin.x) * geometry::kInchesPerKilometreSingle / xScale + xOffset,
+          (projected.y - origin.y) * geometry::kInchesPerKilometreSingle / yScale + yOffset};
 }
 
 database::Corners InchFrame::Corners(const geometry::BoxD& frame) const {
-  const double width = (frame.xMax - frame.xMin) * kInchesPerKilometre / xScale;
-  const double height = (frame.yMax - frame.yMin) * kInchesPerKilometre / yScale;
+  const double width = (frame.xMax - frame.xMin) * geometry::kInchesPerKilometreSingle / xScale;
+  const double height = (frame.yMax - frame.yMin) * geometry::kInchesPerKilometreSingle / yScale;
   return {database::Point{0, height + yOffset}, database::Point{0, 0},
           database::Point{width + xOffset, 0}, database::Point{width + xOffset, height + yOffset}};
 }
@@ -147,7 +148,8 @@ void GeodeticToCartesian(platform::Console& console) {
   std::vector<database::Point> points;
   database::DamageReport damage;
   ForEachSelectedEntry(
-      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; }, damage,
+      input, [](const database::IndexEntryRecord& record) { return record.isLiveToItsEnd(); },
+      damage,
       [&](const database::Entry& entry) {
         ShowProgress(display, 1, text::FormatUsing("######", entry.number));
         points.clear();
@@ -204,7 +206,8 @@ void CartesianToGeodetic(platform::Console& console) {
   std::vector<database::Point> points;
   database::DamageReport damage;
   ForEachSelectedEntry(
-      input, [](const database::IndexEntryRecord& record) { return record.lastRecord > 0; }, damage,
+      input, [](const database::IndexEntryRecord& record) { return record.isLiveToItsEnd(); },
+      damage,
       [&](const database::Entry& entry) {
         ShowProgress(display, 1, text::PrintedNumber(double(entry.number)));
         points.clear();

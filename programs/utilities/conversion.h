@@ -9,7 +9,7 @@
 namespace orv::orvtools {
 
 /// The map inches of a projected point: from the frame's lower left corner, in kilometres
-/// times kInchesPerKilometre divided by the scale of each axis, plus the offset.
+/// times geometry::kInchesPerKilometreSingle divided by the scale of each axis, plus the offset.
 struct InchFrame {
   geometry::PointD origin;  ///< the frame's lower left corner, kilometres
   double xScale = 1;

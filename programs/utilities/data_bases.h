@@ -201,9 +201,6 @@ std::unique_ptr<platform::TextWriter> AskOutputTextFile(platform::Console& conso
                                                         std::string_view prompt,
                                                         std::span<const std::string> inputs);
 
-/// Kilometres to map inches, held as a single as the scale questions have always used it.
-inline constexpr float kInchesPerKilometre = 39370.1f;
-
 /// Asks `prompt` for one double until it is above 0: another answer shows `refusal` with
 /// two beeps until a key is hit, and the question comes again.
 double AskPositiveNumber(platform::Console& console, std::string_view prompt,

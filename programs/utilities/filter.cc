@@ -6,6 +6,7 @@
 #include <string>
 
 #include "map/database/map_data_base.h"
+#include "map/geometry/rings.h"
 #include "projection/core.h"
 #include "text/numbers.h"
 #include "utilities/data_bases.h"
@@ -139,12 +140,11 @@ std::vector<std::size_t> FilteredPoints(float code, std::span<const database::Po
       simplify(0, points.size() - 1);
     return kept;
   }
+  // Each ring alone; a last point left over after the rings is no ring and is dropped.
   for (std::size_t start = 0; start + 1 < points.size();) {
-    std::size_t end = start + 1;
-    while (end + 1 < points.size() && points[end] != points[start])
-      ++end;
-    simplify(start, end);
-    start = end + 1;
+    const std::size_t size = geometry::RingAt(std::span<const PointD>(points), start).points.size();
+    simplify(start, start + size - 1);
+    start += size;
   }
   return kept;
 }
@@ -166,7 +166,7 @@ void FilterDataBase(platform::Console& console) {
     ForEachSelectedEntry(
         pair.input,
         [code](const database::IndexEntryRecord& record) {
-          return (code == -1 || record.code == code) && record.lastRecord > 0;
+          return (code == -1 || record.code == code) && record.isLiveToItsEnd();
         },
         damage,
         [&](const database::Entry& entry) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "map/geometry/units.h"
 #include "utilities/data_bases.h"
 
 namespace orv::orvtools {
@@ -24,7 +25,7 @@ double AskPlaneDistance(platform::Console& console, database::Units units, std::
     return AskPositiveNumber(console, prompt, refusal);
   const double scale =
       AskPositiveNumber(console, "ENTER MAP SCALE: ", "THE MAP SCALE MUST BE GREATER THAN 0");
-  return AskPositiveNumber(console, prompt, refusal) * scale / kInchesPerKilometre;
+  return AskPositiveNumber(console, prompt, refusal) * scale / geometry::kInchesPerKilometreSingle;
 }
 
 std::optional<PlaneOperation> OpenPlaneOperation(platform::Console& console,

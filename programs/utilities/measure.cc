@@ -10,6 +10,7 @@
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
 #include "map/database/map_data_base.h"
+#include "map/geometry/rings.h"
 #include "platform/files.h"
 #include "projection/projection.h"
 #include "text/keyboard_answer.h"
@@ -54,17 +55,14 @@ double PolygonMeasure::netArea() const {
 
 PolygonMeasure MeasurePolygon(std::span<const PointD> points) {
   PolygonMeasure measure;
-  std::size_t start = 0;
-  while (start < points.size()) {
-    std::size_t end = start + 1;
-    while (end < points.size() && points[end] != points[start])
-      ++end;
-    if (end == points.size()) {
+  for (std::size_t start = 0; start < points.size();) {
+    const geometry::Ring<PointD> ring = geometry::RingAt(points, start);
+    if (!ring.closed) {
       measure.closed = false;
       return measure;
     }
-    measure.rings.push_back(MeasureRing(points.subspan(start, end - start + 1)));
-    start = end + 1;
+    measure.rings.push_back(MeasureRing(ring.points));
+    start += ring.points.size();
   }
   return measure;
 }

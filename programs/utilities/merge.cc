@@ -9,6 +9,7 @@
 
 #include "map/console/corners.h"
 #include "map/console/prompts.h"
+#include "map/geometry/units.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
 #include "utilities/data_bases.h"
@@ -21,7 +22,6 @@ using database::MapDataBase;
 using database::Units;
 
 /// The degrees-to-radians factor of the turn, as the merge has always used it.
-constexpr double kRadiansPerDegree = 0.01745329;
 
 Units AskOutputUnits(platform::Console& console) {
   for (;;) {
@@ -91,8 +91,8 @@ MergeTransform AskTransform(platform::Console& console) {
 }  // namespace
 
 database::Point TransformPoint(const MergeTransform& transform, database::Point point) {
-  const double s = std::sin(kRadiansPerDegree * transform.angle);
-  const double c = std::cos(kRadiansPerDegree * transform.angle);
+  const double s = std::sin(geometry::kRadiansPerDegreeShort * transform.angle);
+  const double c = std::cos(geometry::kRadiansPerDegreeShort * transform.angle);
   const double u = static_cast<double>(transform.xScale) * point.first;
   const double v = static_cast<double>(transform.yScale) * point.second;
   return {u * c + v * s + transform.xOffset, v * c - u * s + transform.yOffset};

@@ -24,7 +24,7 @@ EntrySelection SubsetSelection(float code) {
 /// code.
 EntrySelection ExportSelection(float code) {
   return [code](const database::IndexEntryRecord& record) {
-    return record.lastRecord > 0 && (code < 0 || record.code == code);
+    return record.isLiveToItsEnd() && (code < 0 || record.code == code);
   };
 }
 

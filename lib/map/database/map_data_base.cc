@@ -326,9 +326,8 @@ std::optional<DamagedEntry> MapDataBase::DamageOf(const IndexEntry& entry) const
 IndexEntryRecord MapDataBase::LiveEntry(std::int32_t n) const {
   const IndexEntry entry = ReadIndexEntry(n);
   if (!entry.record.isLive()) {
-    throw DataBaseError(name_,
-                        "ENTRY " + std::to_string(n) + " OF DATA BASE " + name_ +
-                            (entry.record.firstRecord < 0 ? " IS DELETED" : " DOES NOT EXIST"));
+    throw DataBaseError(name_, "ENTRY " + std::to_string(n) + " OF DATA BASE " + name_ +
+                                   (entry.record.isDeleted() ? " IS DELETED" : " DOES NOT EXIST"));
   }
   // The edits work on the stored records, beyond the 5000 that a reader takes.
   if (std::optional<DamagedEntry> damage = DamageOfRecords(

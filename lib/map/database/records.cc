@@ -28,15 +28,19 @@ std::int32_t IndexEntry::readLastRecord() const {
 }
 
 CodeClass ClassOfCode(float code) {
-  if (!(code >= 1 && code < 900)) {
-    return CodeClass::kNone;
-  }
   constexpr CodeClass kByHundred[] = {
       CodeClass::kLine,         CodeClass::kSymbol,       CodeClass::kOrientedSymbol,
       CodeClass::kSymbolSet,    CodeClass::kArea,         CodeClass::kText,
       CodeClass::kSmoothedLine, CodeClass::kSmoothedText, CodeClass::kArea800,
   };
-  return kByHundred[static_cast<int>(code) / 100];
+  // Each class runs from its first whole code to its last (1-99, 100-199, ... 800-899), so a
+  // fraction that lies between the last code of one class and the first of the next is in none.
+  if (!(code >= 1 && code < 900))
+    return CodeClass::kNone;
+  const int hundred = static_cast<int>(code) / 100;
+  if (code > static_cast<float>(100 * hundred + 99))
+    return CodeClass::kNone;
+  return kByHundred[hundred];
 }
 
 }  // namespace orv::database

@@ -108,8 +108,17 @@ struct IndexEntryRecord {
   float p2 = 0;
   friend bool operator==(const IndexEntryRecord&, const IndexEntryRecord&) = default;
 
+  // Whether an entry is live is read from its first record number alone: positive while live,
+  // negated while deleted, 0 for a record never written, which is neither.
+
   /// Readers that walk the entries take only these; 0 (never written) is not live.
   bool isLive() const { return firstRecord > 0; }
+  /// Deleted, and so recoverable: both record numbers negated.
+  bool isDeleted() const { return firstRecord < 0; }
+  /// Live with a positive last record too: what the operations that copy or project every
+  /// point of an entry take. They pass over a live entry whose last record is not positive
+  /// instead of naming it damaged.
+  bool isLiveToItsEnd() const { return isLive() && lastRecord > 0; }
   /// The points as stored: |lastRecord| - |firstRecord| + 1, which is 0 for an empty entry.
   std::int32_t storedCount() const;
 };
@@ -136,7 +145,7 @@ struct Entry {
 
 /// The meaning of an entry code by its range of hundreds.
 enum class CodeClass : std::uint8_t {
-  kNone,            ///< 0, 900 to 998, 999 and above, and negative codes
+  kNone,            ///< below 1, 900 and above, and a fraction between two ranges
   kLine,            ///< 1-99
   kSymbol,          ///< 100-199: P1 label value or label record, P2 label angle
   kOrientedSymbol,  ///< 200-299: P1 azimuth in degrees
@@ -148,7 +157,9 @@ enum class CodeClass : std::uint8_t {
   kArea800,         ///< 800-899
 };
 
-/// The class of a code. A code between two whole numbers belongs to the hundred it lies in.
+/// The class of a code: the ranges 1-99, 100-199, ... 800-899 of the table above. A fraction
+/// inside a range (150.5) is of its class; one between two ranges (99.5, 199.5) is of none, so
+/// that every reader of the data base and of the plot control file classes a code alike.
 CodeClass ClassOfCode(float code);
 
 /// The code that ends input in the digitizing dialogues; like 0, it is never stored.

@@ -16,6 +16,7 @@
 
 #include "map/formats/plotter_config.h"
 #include "map/geometry/point.h"
+#include "map/geometry/units.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/ports.h"
@@ -38,7 +39,7 @@ inline constexpr float kPlotterUnitsPerInch = 1016.0F;
 /// What the pen plotter adds to every coordinate, so that nothing is drawn on the sheet's edge.
 inline constexpr std::int16_t kPlotterMargin = 50;
 /// Inches per kilometre: geodetic data bases are drawn from projected kilometres.
-inline constexpr float kGeodeticUnitFactor = 39370.1F;
+inline constexpr float kGeodeticUnitFactor = geometry::kInchesPerKilometreSingle;
 inline constexpr float kCartesianUnitFactor = 1.0F;
 
 /// The device coordinate of a position in plot inches (the plot offset already added):

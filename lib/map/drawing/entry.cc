@@ -9,6 +9,8 @@
 #include "map/drawing/stroke_text.h"
 #include "map/drawing/symbols.h"
 #include "map/geometry/clip.h"
+#include "map/geometry/rings.h"
+#include "map/geometry/units.h"
 #include "platform/errors.h"
 #include "text/numbers.h"
 #include "text/using_template.h"
@@ -21,9 +23,6 @@ using formats::FillKind;
 using formats::kDoubleLineType;
 using formats::kNoLineType;
 using formats::PlotControlRow;
-
-constexpr float kDegree = 0.01745329F;
-constexpr double kDegreeExact = 0.0174532925194444;
 
 int Round(float v) {
   return geometry::ToDeviceUnit(static_cast<double>(v));
@@ -352,7 +351,7 @@ void EntryPainter::PlaceLabel(const formats::SymbolRowView& row, const std::stri
   const int lw = ScaledRounded(Round(row.labelWidth * 1016));
   const int lh = ScaledRounded(Round(row.labelHeight * 1016));
   const float p2 = e_.p2;
-  const auto direction = static_cast<float>(static_cast<double>(p2) * kDegreeExact);
+  const auto direction = static_cast<float>(static_cast<double>(p2) * geometry::kRadiansPerDegree);
   const bool atSecond = points_.size() == 2;
   const DevicePoint anchor = ToDevice(atSecond ? points_[1] : points_[0]);
   const bool reads = (p2 >= 0 && p2 <= 90) || (p2 >= 270 && p2 <= 360);
@@ -383,7 +382,10 @@ void EntryPainter::OrientedSymbol() {
   d_.services.LoadFont(0);
   // The symbol is the code rounded, as it is named when missing.
   Symbol(points_.front(), static_cast<float>(Round(e_.code)),
-         {.size = 100, .angle = e_.p1 * kDegree, .colour = colour_, .labelValue = e_.p2});
+         {.size = 100,
+          .angle = e_.p1 * geometry::kRadiansPerDegreeSingle,
+          .colour = colour_,
+          .labelValue = e_.p2});
 }
 
 void EntryPainter::SymbolSet() {
@@ -391,7 +393,7 @@ void EntryPainter::SymbolSet() {
   const float size = Scaled(e_.p2);
   const formats::SymbolSetRowView row = formats::SymbolSetView(*row_);
   const bool random = row.randomTurn;
-  const auto turn = static_cast<float>(static_cast<double>(Round(row.turn)) * kDegreeExact);
+  const auto turn = static_cast<float>(static_cast<double>(Round(row.turn)) * geometry::kRadiansPerDegree);
   for (const Point p : points_) {
     if (Inside(p)) {
       const float angle = random ? d_.services.Random() * 6.2831853F : turn;
@@ -451,19 +453,11 @@ void EntryPainter::Area() {
   }
 }
 
-// The rings of an area one after the other: a ring ends at the first later point equal to its
-// first point, or at the last point.
+// The rings of an area one after the other, an open last ring as far as it goes.
 void EntryPainter::Rings(bool clipped, int colour, std::uint16_t style) {
-  std::size_t s = 0;
-  while (s < points_.size()) {
-    std::size_t end = s + 1;
-    while (end < points_.size() && !(points_[end] == points_[s])) {
-      ++end;
-    }
-    if (end == points_.size()) {
-      end = points_.size() - 1;
-    }
-    const std::span<const Point> ring = points_.subspan(s, end - s + 1);
+  for (std::size_t s = 0; s < points_.size();) {
+    const std::span<const Point> ring = geometry::RingAt(points_, s).points;
+    s += ring.size();
     if (clipped) {
       DrawClippedPolyline(device_, ring, d_.window, InkOf(colour, style));
       device_.PenUpDown(false);
@@ -473,7 +467,6 @@ void EntryPainter::Rings(bool clipped, int colour, std::uint16_t style) {
         device_.DrawTo(ToDevice(ring[i]), colour, 0);
       }
     }
-    s = end + 1;
   }
 }
 
@@ -521,7 +514,7 @@ void EntryPainter::Text() {
   const int lh = Round(Scaled(p2_));
   const int lw = Round(static_cast<float>(lh) * 0.7F);
   const int angle = Round(row.angle);
-  const auto b = static_cast<float>(static_cast<double>(90 - angle) * kDegreeExact);
+  const auto b = static_cast<float>(static_cast<double>(90 - angle) * geometry::kRadiansPerDegree);
   DevicePoint at = ToDevice(points_.front());
   device_.MoveTo(at, 0);
   for (const std::string& line : block->lines) {
@@ -684,7 +677,7 @@ SegmentDirection SegmentLengthAzimuth(float dx, float dy) {
       direction = kPi - u;
     }
   }
-  r.direction = static_cast<float>(static_cast<double>(direction) / kDegreeExact);
+  r.direction = static_cast<float>(static_cast<double>(direction) / geometry::kRadiansPerDegree);
   return r;
 }
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "map/geometry/units.h"
+
 namespace orv::drawing {
 namespace {
 
 using formats::StrokeOp;
-
-constexpr float kDegree = 0.01745329F;
 
 std::int16_t Round(float v) {
   return geometry::ToDeviceUnit(static_cast<double>(v));
@@ -88,7 +88,7 @@ void DrawPreparedStrokes(Device& device, DevicePoint at, std::span<const Prepare
       case StrokeOp::kCircle: {
         const float radius = static_cast<float>(d.x) / 2;
         for (int degrees = 0; degrees <= 360; degrees += 10) {
-          const float a = static_cast<float>(degrees) * kDegree;
+          const float a = static_cast<float>(degrees) * geometry::kRadiansPerDegreeSingle;
           vertices.push_back({static_cast<float>(p.x) + std::cos(a) * radius,
                               static_cast<float>(p.y) + std::sin(a) * radius});
         }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "map/geometry/units.h"
+
 namespace orv::drawing {
 namespace {
-
-constexpr float kDegree = 0.01745329F;
 
 std::int16_t Round(float v) {
   return geometry::ToDeviceUnit(static_cast<double>(v));
@@ -26,12 +26,12 @@ bool HasGlyphCode(unsigned char code, const TextRules& rules) {
 
 void DrawText(Device& device, DevicePoint origin, std::string_view text,
               const formats::StrokeFont& font, const TextLook& look, const TextRules& rules) {
-  const float a = static_cast<float>(look.angle) * kDegree;
+  const float a = static_cast<float>(look.angle) * geometry::kRadiansPerDegreeSingle;
   const float cosA = std::cos(a);
   const float sinA = std::sin(a);
   const float widthAndHalf = 1.5F * static_cast<float>(look.width);
   const DevicePoint advance{Round(widthAndHalf * cosA), Round(widthAndHalf * sinA)};
-  const float lean = std::tan(static_cast<float>(look.slant) * kDegree);
+  const float lean = std::tan(static_cast<float>(look.slant) * geometry::kRadiansPerDegreeSingle);
   const float scale = static_cast<float>(look.height) / formats::kFontCellUnits;
 
   DevicePoint o = origin;

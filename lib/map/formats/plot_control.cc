@@ -155,11 +155,11 @@ void ReadContinuationLine(text::ItemReader& reader, const ContinuationLine& line
 }
 
 /// Reads the continuation lines of a row by the class of its code, echoing each read.
-void ReadContinuation(text::ItemReader& reader, std::optional<CodeClass> codeClass,
-                      PlotControlRow& row, text::TextSink& echo) {
-  if (!codeClass || *codeClass == CodeClass::kNone)
+void ReadContinuation(text::ItemReader& reader, CodeClass codeClass, PlotControlRow& row,
+                      text::TextSink& echo) {
+  if (codeClass == CodeClass::kNone)
     Refuse({"INVALID CODE SPECIFIED MUST BE ", "BETWEEN 1 AND 899"});
-  for (const ContinuationLine& line : ContinuationLines(*codeClass)) {
+  for (const ContinuationLine& line : ContinuationLines(codeClass)) {
     if (Follows(line, row))
       ReadContinuationLine(reader, line, row, echo);
   }
@@ -183,7 +183,7 @@ PlotControlTable ReadCheckedTable(text::ItemReader& reader, text::TextSink& echo
       Refuse({"INVALID CODE NUMBER MUST BE ", "BETWEEN 1 AND 799"});
     if (!IsPen(row.pen()))
       RefusePen();
-    const std::optional<CodeClass> codeClass = PlotControlClass(row.code());
+    const CodeClass codeClass = database::ClassOfCode(row.code());
     static_assert(plot_columns::lines::kLineType == plot_columns::areas::kOutlineType);
     if ((codeClass == CodeClass::kLine || codeClass == CodeClass::kArea ||
          codeClass == CodeClass::kSmoothedLine) &&
@@ -206,21 +206,6 @@ const PlotControlRow* PlotControlTable::Find(float code) const {
       return &row;
   }
   return nullptr;
-}
-
-std::optional<database::CodeClass> PlotControlClass(float code) {
-  constexpr CodeClass kByHundred[] = {
-      CodeClass::kLine,         CodeClass::kSymbol,       CodeClass::kOrientedSymbol,
-      CodeClass::kSymbolSet,    CodeClass::kArea,         CodeClass::kText,
-      CodeClass::kSmoothedLine, CodeClass::kSmoothedText, CodeClass::kArea800,
-  };
-  for (int hundred = 0; hundred < 9; ++hundred) {
-    const auto low = static_cast<float>(hundred == 0 ? 1 : 100 * hundred);
-    const auto high = static_cast<float>(100 * hundred + 99);
-    if (code >= low && code <= high)
-      return kByHundred[hundred];
-  }
-  return std::nullopt;
 }
 
 PlotControlError::PlotControlError(std::vector<std::string> lines, bool clearsScreen)

@@ -24,7 +24,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -70,10 +69,6 @@ struct PlotControlFile {
   PlotControlHeader header;
   PlotControlTable table;
 };
-
-/// The class of a code as the code table knows it: the ranges 1-99, 100-199, ... 800-899,
-/// whole hundreds apart, so that a fraction between two ranges (99.5) is in none.
-std::optional<database::CodeClass> PlotControlClass(float code);
 
 /// A plot control file that cannot be used. `lines()` are what the screen shows after two
 /// beeps, up to and including the line before the key wait; `clearsScreen()` says that the

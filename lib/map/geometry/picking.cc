@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/database/records.h"
 #include "map/geometry/clip.h"
 
 namespace orv::geometry {
@@ -13,30 +14,21 @@ T Distance(BasicPoint<T> a, BasicPoint<T> b) {
   return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-/// The distances that decide whether a position is beside a segment.
 template <typename T>
-struct SegmentDistances {
-  T length = 0;  ///< L, the segment's length
-  T fromA = 0;   ///< d1
-  T fromB = 0;   ///< d2
-  T toLine = 0;  ///< d, from the segment's line
-};
-
-template <typename T>
-SegmentDistances<T> Measure(BasicPoint<T> a, BasicPoint<T> b, BasicPoint<T> p) {
+SegmentDistances<T> Measure(BasicPoint<T> at, BasicPoint<T> a, BasicPoint<T> b) {
   SegmentDistances<T> d;
   d.length = Distance(a, b);
-  d.fromA = Distance(p, a);
-  d.fromB = Distance(p, b);
+  d.toFirst = Distance(at, a);
+  d.toSecond = Distance(at, b);
   d.toLine =
-      std::abs((b.y - a.y) * p.x - (b.x - a.x) * p.y + (b.x - a.x) * a.y - (b.y - a.y) * a.x) /
+      std::abs((b.y - a.y) * at.x - (b.x - a.x) * at.y + (b.x - a.x) * a.y - (b.y - a.y) * a.x) /
       d.length;
   return d;
 }
 
 template <typename T>
 bool Beside(const SegmentDistances<T>& d, T distance) {
-  return d.fromA <= d.length && d.fromB <= d.length && d.toLine <= distance;
+  return d.beside() && d.toLine <= distance;
 }
 
 template <typename T>
@@ -51,8 +43,8 @@ bool SegmentsHit(std::span<const BasicPoint<T>> points, BasicPoint<T> at, T dist
         return true;
       continue;
     }
-    const SegmentDistances<T> d = Measure(a, b, at);
-    if (Beside(d, distance) || d.fromA <= distance || d.fromB <= distance)
+    const SegmentDistances<T> d = Measure(at, a, b);
+    if (Beside(d, distance) || d.toFirst <= distance || d.toSecond <= distance)
       return true;
   }
   return false;
@@ -82,9 +74,9 @@ std::optional<BasicBreakPosition<BasicPoint<T>>> BreakOf(std::span<const BasicPo
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     if (points[i] == points[i + 1])
       continue;
-    const SegmentDistances<T> d = Measure(points[i], points[i + 1], at);
-    if (d.fromA < best && d.fromA <= distance) {
-      best = d.fromA;
+    const SegmentDistances<T> d = Measure(at, points[i], points[i + 1]);
+    if (d.toFirst < best && d.toFirst <= distance) {
+      best = d.toFirst;
       chosen = i;
     }
     if (Beside(d, distance)) {
@@ -96,19 +88,40 @@ std::optional<BasicBreakPosition<BasicPoint<T>>> BreakOf(std::span<const BasicPo
     return std::nullopt;
   const BasicPoint<T> a = points[*chosen];
   const BasicPoint<T> b = points[*chosen + 1];
-  const SegmentDistances<T> d = Measure(a, b, at);
+  const SegmentDistances<T> d = Measure(at, a, b);
   // e = sqrt(d1^2 - d^2) from A towards B: the foot of the perpendicular for a position beside
   // the segment (0 where rounding makes the difference negative). A position taken by its
   // nearness to A alone may lie beyond B on a segment shorter than the reach; the break point
   // then stays at B, so that neither piece runs back over the other. One just behind A comes
   // as far from A into the segment, so that the first piece is not two equal points.
   const T e =
-      std::min(std::sqrt(std::max(d.fromA * d.fromA - d.toLine * d.toLine, T{0})), d.length);
+      std::min(std::sqrt(std::max(d.toFirst * d.toFirst - d.toLine * d.toLine, T{0})), d.length);
   return BasicBreakPosition<BasicPoint<T>>{
       *chosen, {a.x + (b.x - a.x) * e / d.length, a.y + (b.y - a.y) * e / d.length}};
 }
 
 }  // namespace
+
+PickRule PickRuleOfCode(float code) {
+  switch (database::ClassOfCode(code)) {
+    case database::CodeClass::kSymbol:
+    case database::CodeClass::kOrientedSymbol:
+      return PickRule::kFirstPoint;
+    case database::CodeClass::kSymbolSet:
+    case database::CodeClass::kText:
+      return PickRule::kAnyPoint;
+    default:
+      return PickRule::kSegments;
+  }
+}
+
+SegmentDistances<double> MeasureSegment(PointD at, PointD a, PointD b) {
+  return Measure(at, a, b);
+}
+
+SegmentDistances<float> MeasureSegment(Point at, Point a, Point b) {
+  return Measure(at, a, b);
+}
 
 bool EntryHit(std::span<const PointD> points, PickRule rule, PointD at, double distance) {
   return Hit(points, rule, at, distance);

@@ -17,12 +17,36 @@
 
 namespace orv::geometry {
 
-/// How a pointed position hits an entry; the caller chooses it by the entry's code class.
+/// How a pointed position hits an entry, by the entry's code class.
 enum class PickRule : std::uint8_t {
   kFirstPoint,  ///< symbols and oriented symbols: their first point alone, never a label point
   kAnyPoint,    ///< symbol sets and texts: any of their points
-  kSegments,    ///< lines and areas: any segment, or the point of a one-point entry
+  kSegments,    ///< every other code (lines and areas): any segment, or the point of a one-point
+                ///< entry
 };
+
+/// The pick rule of an entry code (database::ClassOfCode): symbols and oriented symbols by their
+/// first point, symbol sets and texts (500-599) by any point, every other code by its segments.
+PickRule PickRuleOfCode(float code);
+
+/// A position measured against one segment A-B of nonzero length, in the plane of the three.
+template <typename T>
+struct SegmentDistances {
+  T length = 0;    ///< L = |AB|
+  T toLine = 0;    ///< d, from the infinite line through A and B
+  T toFirst = 0;   ///< d1 = |PA|
+  T toSecond = 0;  ///< d2 = |PB|
+
+  /// Whether the position lies beside the segment rather than beyond one of its ends: neither
+  /// end is farther from it than the segment is long.
+  bool beside() const { return toFirst <= length && toSecond <= length; }
+};
+
+/// The distances of `at` from the segment `a`-`b`, which must differ. The distance from the
+/// line is |(By - Ay) Px - (Bx - Ax) Py + (Bx - Ax) Ay - (By - Ay) Ax| / L, which is
+/// |a x + b y + c| / sqrt(a^2 + b^2) of the line a x + b y + c = 0 through A and B.
+SegmentDistances<double> MeasureSegment(PointD at, PointD a, PointD b);
+SegmentDistances<float> MeasureSegment(Point at, Point a, Point b);
 
 // Every routine comes in double precision (the tablet frame) and in single precision (plot
 // inches on the screen, as the editor keeps them); both follow one set of rules.

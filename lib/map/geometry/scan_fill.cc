@@ -5,13 +5,14 @@
 #include <utility>
 
 #include "map/geometry/clip.h"
+#include "map/geometry/rings.h"
+#include "map/geometry/units.h"
 
 namespace orv::geometry {
 namespace {
 
 constexpr double kLowestDeviceUnit = -32768;
 constexpr double kHighestDeviceUnit = 32767;
-constexpr float kDegree = 0.01745329F;
 
 // True when adding `step` moves every position between `from` and `to` forward in single
 // precision; otherwise the scan would stand still on one line and never end.
@@ -51,24 +52,19 @@ struct Range {
 
 std::optional<CrossingList> ScanLineIntersections(float y, std::span<const Point> polygon) {
   CrossingList list;
-  std::size_t ringStart = 0;
-  bool joiningEdge = false;
-  for (std::size_t c = 1; c < polygon.size(); ++c) {
-    if (joiningEdge) {
-      joiningEdge = false;
-      continue;
-    }
-    const Point p1 = polygon[c - 1];
-    const Point p2 = polygon[c];
-    if ((p1.y <= y && y < p2.y) || (p2.y < y && y <= p1.y)) {
-      if (list.count == kMaxCrossings) {
-        return std::nullopt;
+  // The edges of each ring; none joins the end of one ring to the start of the next.
+  for (std::size_t start = 0; start < polygon.size();) {
+    const std::span<const Point> ring = RingAt(polygon, start).points;
+    start += ring.size();
+    for (std::size_t c = 1; c < ring.size(); ++c) {
+      const Point p1 = ring[c - 1];
+      const Point p2 = ring[c];
+      if ((p1.y <= y && y < p2.y) || (p2.y < y && y <= p1.y)) {
+        if (list.count == kMaxCrossings) {
+          return std::nullopt;
+        }
+        list.x[list.count++] = p1.x + (p2.x - p1.x) * (y - p1.y) / (p2.y - p1.y);
       }
-      list.x[list.count++] = p1.x + (p2.x - p1.x) * (y - p1.y) / (p2.y - p1.y);
-    }
-    if (p2 == polygon[ringStart]) {
-      ringStart = c + 1;
-      joiningEdge = true;
     }
   }
   SortIntersections({list.x.data(), list.count});
@@ -88,7 +84,7 @@ void SortIntersections(std::span<float> crossings) {
 FillResult<Segment> HatchLines(std::span<const Point> polygon, float angleDegrees, float spacing,
                                const Box& window) {
   FillResult<Segment> result;
-  const float a = angleDegrees * kDegree;
+  const float a = angleDegrees * kRadiansPerDegreeSingle;
   const float c = std::cos(a);
   const float s = std::sin(a);
 

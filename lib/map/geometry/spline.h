@@ -45,4 +45,12 @@ std::vector<float> SplineSmooth(std::span<const float> values, std::span<const f
 /// distinct points as they are.
 std::vector<Point> SmoothLine(std::span<const Point> line);
 
+/// The points from which an entry of a smoothed class is drawn smoothed; one of fewer points is
+/// drawn as digitized.
+inline constexpr std::size_t kFewestSmoothedPoints = 6;
+
+/// Whether an entry of `code` and `pointCount` points is drawn through SmoothLine: a smoothed
+/// line (600-699) or smoothed text (700-799) of kFewestSmoothedPoints points or more.
+bool IsDrawnSmoothed(float code, std::size_t pointCount);
+
 }  // namespace orv::geometry

@@ -146,6 +146,23 @@ TEST_F(FilesTest, ReadingBeyondTheEndGivesZeros) {
   EXPECT_TRUE(db.ReadEntry(40).points.empty());
 }
 
+TEST(EntryStateTest, TheFirstRecordSaysLiveOrDeleted) {
+  struct Case {
+    std::int32_t first, last;
+    bool live, deleted, liveToItsEnd;
+  } cases[] = {
+      {6, 9, true, false, true},    {6, 6, true, false, true},
+      {-6, -9, false, true, false}, {0, 0, false, false, false},  // never written
+      {6, -9, true, false, false},  {0, 9, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const IndexEntryRecord record{.firstRecord = c.first, .lastRecord = c.last};
+    EXPECT_EQ(record.isLive(), c.live) << c.first << " " << c.last;
+    EXPECT_EQ(record.isDeleted(), c.deleted) << c.first << " " << c.last;
+    EXPECT_EQ(record.isLiveToItsEnd(), c.liveToItsEnd) << c.first << " " << c.last;
+  }
+}
+
 TEST(UnitsAnswerTest, OnlyGOrCInEitherCaseAreUnits) {
   EXPECT_EQ(UnitsFromAnswer("g"), Units::kGeodetic);
   EXPECT_EQ(UnitsFromAnswer("C"), Units::kCartesian);
@@ -172,6 +189,11 @@ TEST(CodeClassTest, CodesBelongToTheirHundreds) {
       {1500, CodeClass::kNone},
       {-5, CodeClass::kNone},
       {0.5F, CodeClass::kNone},
+      {99.5F, CodeClass::kNone},  // between two ranges
+      {199.5F, CodeClass::kNone},
+      {899.5F, CodeClass::kNone},
+      {150.5F, CodeClass::kSymbol},  // inside a range
+      {99.9F, CodeClass::kNone},
   };
   for (const auto& [code, expected] : cases) {
     EXPECT_EQ(ClassOfCode(code), expected) << code;

@@ -45,6 +45,23 @@ TEST(PlotColoursTest, KeepsLinesAndAreasAndReadsOverEveryContinuationLine) {
   EXPECT_EQ(ColourOfCode(colours, 5), 14);  // no row
 }
 
+TEST(PlotColoursTest, AFractionalCodeIsClassedAsTheFullLoaderClassesIt) {
+  // A fraction inside a range is of its class; one between two ranges is of none and is only
+  // reported, as the full loader refuses it.
+  platform::Display display;
+  const PlotColours colours = Read(
+      "Y\r\n1,1\r\n0,0\r\nN\r\nN\r\n20,4\r\n"
+      "60.5,3,0,0,\"LINE\"\r\n"
+      "150.5,5,13,100,\"SAMPLE\"\r\nA\r\nB\r\nC\r\n"
+      "99.5,4,0,0,\"BETWEEN\"\r\n"
+      "899.5,6,0,0,\"BETWEEN\"\r\n"
+      "0,0,0,0,\"END\"\r\n",
+      display);
+  EXPECT_EQ(colours.rows, (std::vector<PlotColourRow>{{60.5F, 3, 0, 0}}));
+  EXPECT_EQ(display.RowText(1), "INVALID CODE IN PLOT FILE");
+  EXPECT_EQ(display.RowText(2), "INVALID CODE IN PLOT FILE");
+}
+
 TEST(PlotColoursTest, AFileThatEndsInsideARowIsAnError) {
   platform::Display display;
   EXPECT_THROW(Read("Y\r\n1,1\r\n0,0\r\nN\r\nN\r\n20,4\r\n1,7,0,98,\"LINE\"\r\n", display),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace orv::geometry {
@@ -43,6 +44,44 @@ TEST(EntryHitTest, RulesOfTheCodeClasses) {
   };
   for (const HitCase& c : cases)
     EXPECT_EQ(EntryHit(c.points, c.rule, c.at, 0.1), c.hit) << c.what;
+}
+
+TEST(PickRuleTest, TheRuleOfEachCodeClass) {
+  const std::pair<float, PickRule> cases[] = {
+      {5, PickRule::kSegments},   {150, PickRule::kFirstPoint},  {250, PickRule::kFirstPoint},
+      {350, PickRule::kAnyPoint}, {450, PickRule::kSegments},    {550, PickRule::kAnyPoint},
+      {650, PickRule::kSegments}, {750, PickRule::kSegments},    {850, PickRule::kSegments},
+      {950, PickRule::kSegments}, {199.5F, PickRule::kSegments},  // of no class
+  };
+  for (const auto& [code, rule] : cases) {
+    EXPECT_EQ(PickRuleOfCode(code), rule) << code;
+  }
+}
+
+TEST(MeasureSegmentTest, DistancesFromASegmentInEitherPrecision) {
+  // A 3-4-5 segment from (0, 0) to (3, 4): the point (4, -3) lies 5 from the line (the
+  // segment turned a quarter about A), 5 from A and sqrt(50) from B, so it is not beside it;
+  // (1.5, 2) + (0.8, -0.6) lies 1 from the line, beside it.
+  struct Case {
+    PointD at;
+    double toLine, toFirst, toSecond;
+    bool beside;
+  } cases[] = {
+      {{4, -3}, 5, 5, std::sqrt(50.0), false},
+      {{2.3, 1.4}, 1, std::sqrt(2.3 * 2.3 + 1.4 * 1.4), std::sqrt(0.7 * 0.7 + 2.6 * 2.6), true},
+  };
+  for (const Case& c : cases) {
+    const SegmentDistances<double> d = MeasureSegment(c.at, {0, 0}, {3, 4});
+    EXPECT_DOUBLE_EQ(d.length, 5);
+    EXPECT_NEAR(d.toLine, c.toLine, 1e-12);
+    EXPECT_NEAR(d.toFirst, c.toFirst, 1e-12);
+    EXPECT_NEAR(d.toSecond, c.toSecond, 1e-12);
+    EXPECT_EQ(d.beside(), c.beside);
+    const SegmentDistances<float> f = MeasureSegment(
+        Point{static_cast<float>(c.at.x), static_cast<float>(c.at.y)}, {0, 0}, {3, 4});
+    EXPECT_NEAR(f.toLine, c.toLine, 1e-5);
+    EXPECT_EQ(f.beside(), c.beside);
+  }
 }
 
 TEST(FindBreakPositionTest, FootOfThePerpendicularOnTheFirstSegmentBeside) {
