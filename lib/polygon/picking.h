@@ -9,7 +9,7 @@
 namespace orv::polygon {
 
 /// Whether an entry can be picked at all: live, of two points or more, and picked by its
-/// segments (geometry::PickRuleOfCode): neither a symbol, an oriented symbol, a symbol set nor
+/// segments (database::PickRuleOfCode): neither a symbol, an oriented symbol, a symbol set nor
 /// a text.
 bool IsPickable(const database::IndexEntry& entry);
 

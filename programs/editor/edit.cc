@@ -13,6 +13,7 @@
 #include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
+#include "map/database/code_rules.h"
 #include "map/geometry/picking.h"
 #include "pointing/hot_key_menu.h"
 #include "pointing/keys.h"
@@ -69,7 +70,7 @@ void ShowStatus(platform::Display& display, const Selected& entry) {
 
 bool Hits(const Selected& entry, Point at, float reach) {
   return reach >= 0 &&
-         geometry::EntryHit(entry.points, geometry::PickRuleOfCode(entry.record.code), at, reach);
+         geometry::EntryHit(entry.points, database::PickRuleOfCode(entry.record.code), at, reach);
 }
 
 platform::Key Ask(platform::Console& console, std::string_view message, int blankTo = 79) {

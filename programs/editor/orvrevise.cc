@@ -14,6 +14,7 @@
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/database/code_rules.h"
 #include "map/database/units_question.h"
 #include "map/formats/config_files.h"
 #include "map/formats/load_dialogues.h"
@@ -551,7 +552,7 @@ void DrawStoredEntry(Session& session, const database::IndexEntry& entry, std::i
     return;
   }
   std::vector<Point> points = ToScreen(session.db(), stored);
-  if (geometry::IsDrawnSmoothed(entry.record.code, points.size()))
+  if (database::IsDrawnSmoothed(entry.record.code, points.size()))
     points = geometry::SmoothLine(points);
   DrawOnScreen(session,
                {.number = static_cast<float>(n),

@@ -6,6 +6,7 @@
 #include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
+#include "map/database/code_rules.h"
 #include "map/drawing/viewport.h"
 #include "map/formats/load_dialogues.h"
 #include "map/geometry/spline.h"
@@ -89,7 +90,7 @@ void DigitizingRun::Draw(const FrameEntry& entry, drawing::DrawMode mode) {
   inches.reserve(entry.points.size());
   for (const geometry::PointD& p : entry.points)
     inches.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
-  if (geometry::IsDrawnSmoothed(entry.values.code, inches.size()))
+  if (database::IsDrawnSmoothed(entry.values.code, inches.size()))
     inches = geometry::SmoothLine(inches);
   const drawing::EntryDrawing drawing{.device = device,
                                       .table = plotControl.table,

@@ -8,6 +8,7 @@
 #include "map/console/left_out_entries.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
+#include "map/database/code_rules.h"
 #include "map/geometry/picking.h"
 #include "text/numbers.h"
 #include "text/using_template.h"
@@ -179,7 +180,7 @@ SearchEnd SearchEntry(DigitizingRun& run, float criteria, PointD at, Picked& pic
       run.ReportProjectionFailure(failure);
       return SearchEnd::kAbandoned;
     }
-    if (geometry::EntryHit(candidate.shown.points, geometry::PickRuleOfCode(record.code), at,
+    if (geometry::EntryHit(candidate.shown.points, database::PickRuleOfCode(record.code), at,
                            run.state.editDistance)) {
       if (OfferEntry(run, candidate)) {
         picked = std::move(candidate);

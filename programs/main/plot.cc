@@ -21,6 +21,7 @@
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
+#include "map/database/code_rules.h"
 #include "map/database/map_data_base.h"
 #include "map/drawing/console_services.h"
 #include "map/drawing/device.h"
@@ -445,7 +446,7 @@ void Plot::DrawEntries(const database::MapDataBase& dataBase, console::PauseKeyH
         inches.clear();
         for (const database::Point& p : points)
           inches.push_back(conversion_->ToInches(p));
-        if (geometry::IsDrawnSmoothed(record.code, inches.size()))
+        if (database::IsDrawnSmoothed(record.code, inches.size()))
           inches = geometry::SmoothLine(inches);
         if (!inches.empty())
           DrawPiece(record, e, inches);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "map/database/records.h"
 #include "map/geometry/clip.h"
 
 namespace orv::geometry {
@@ -101,19 +100,6 @@ std::optional<BasicBreakPosition<BasicPoint<T>>> BreakOf(std::span<const BasicPo
 }
 
 }  // namespace
-
-PickRule PickRuleOfCode(float code) {
-  switch (database::ClassOfCode(code)) {
-    case database::CodeClass::kSymbol:
-    case database::CodeClass::kOrientedSymbol:
-      return PickRule::kFirstPoint;
-    case database::CodeClass::kSymbolSet:
-    case database::CodeClass::kText:
-      return PickRule::kAnyPoint;
-    default:
-      return PickRule::kSegments;
-  }
-}
 
 SegmentDistances<double> MeasureSegment(PointD at, PointD a, PointD b) {
   return Measure(at, a, b);

@@ -25,10 +25,6 @@ enum class PickRule : std::uint8_t {
                 ///< entry
 };
 
-/// The pick rule of an entry code (database::ClassOfCode): symbols and oriented symbols by their
-/// first point, symbol sets and texts (500-599) by any point, every other code by its segments.
-PickRule PickRuleOfCode(float code);
-
 /// A position measured against one segment A-B of nonzero length, in the plane of the three.
 template <typename T>
 struct SegmentDistances {

@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "map/database/records.h"
-
 namespace orv::geometry {
 
 PreparedSpline PrepareSpline(std::span<const Point> line) {
@@ -124,13 +122,6 @@ std::vector<Point> SmoothLine(std::span<const Point> line) {
     smoothed[k] = {sx[k], sy[k]};
   }
   return smoothed;
-}
-
-bool IsDrawnSmoothed(float code, std::size_t pointCount) {
-  const database::CodeClass codeClass = database::ClassOfCode(code);
-  return (codeClass == database::CodeClass::kSmoothedLine ||
-          codeClass == database::CodeClass::kSmoothedText) &&
-         pointCount >= kFewestSmoothedPoints;
 }
 
 }  // namespace orv::geometry

@@ -49,8 +49,4 @@ std::vector<Point> SmoothLine(std::span<const Point> line);
 /// drawn as digitized.
 inline constexpr std::size_t kFewestSmoothedPoints = 6;
 
-/// Whether an entry of `code` and `pointCount` points is drawn through SmoothLine: a smoothed
-/// line (600-699) or smoothed text (700-799) of kFewestSmoothedPoints points or more.
-bool IsDrawnSmoothed(float code, std::size_t pointCount);
-
 }  // namespace orv::geometry

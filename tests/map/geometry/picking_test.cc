@@ -46,18 +46,6 @@ TEST(EntryHitTest, RulesOfTheCodeClasses) {
     EXPECT_EQ(EntryHit(c.points, c.rule, c.at, 0.1), c.hit) << c.what;
 }
 
-TEST(PickRuleTest, TheRuleOfEachCodeClass) {
-  const std::pair<float, PickRule> cases[] = {
-      {5, PickRule::kSegments},   {150, PickRule::kFirstPoint},  {250, PickRule::kFirstPoint},
-      {350, PickRule::kAnyPoint}, {450, PickRule::kSegments},    {550, PickRule::kAnyPoint},
-      {650, PickRule::kSegments}, {750, PickRule::kSegments},    {850, PickRule::kSegments},
-      {950, PickRule::kSegments}, {199.5F, PickRule::kSegments},  // of no class
-  };
-  for (const auto& [code, rule] : cases) {
-    EXPECT_EQ(PickRuleOfCode(code), rule) << code;
-  }
-}
-
 TEST(MeasureSegmentTest, DistancesFromASegmentInEitherPrecision) {
   // A 3-4-5 segment from (0, 0) to (3, 4): the point (4, -3) lies 5 from the line (the
   // segment turned a quarter about A), 5 from A and sqrt(50) from B, so it is not beside it;

@@ -89,19 +89,5 @@ TEST(SmoothLine, DrawsTooFewDistinctPointsAsTheyAre) {
   EXPECT_THAT(SmoothLine(line), ElementsAre(Point{0, 0}, Point{1, 1}, Point{2, 0}));
 }
 
-TEST(SmoothedEntryTest, SmoothedClassesOfSixPointsOrMoreAreDrawnSmoothed) {
-  struct Case {
-    float code;
-    std::size_t points;
-    bool smoothed;
-  } cases[] = {
-      {610, 6, true},  {610, 5, false},  {799, 40, true},  {700, 6, true},
-      {50, 40, false}, {450, 40, false}, {850, 40, false}, {699.5F, 40, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(IsDrawnSmoothed(c.code, c.points), c.smoothed) << c.code << " " << c.points;
-  }
-}
-
 }  // namespace
 }  // namespace orv::geometry

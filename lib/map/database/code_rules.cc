@@ -1,0 +1,27 @@
+#include "map/database/code_rules.h"
+
+#include "map/database/records.h"
+#include "map/geometry/spline.h"
+
+namespace orv::database {
+
+geometry::PickRule PickRuleOfCode(float code) {
+  switch (ClassOfCode(code)) {
+    case CodeClass::kSymbol:
+    case CodeClass::kOrientedSymbol:
+      return geometry::PickRule::kFirstPoint;
+    case CodeClass::kSymbolSet:
+    case CodeClass::kText:
+      return geometry::PickRule::kAnyPoint;
+    default:
+      return geometry::PickRule::kSegments;
+  }
+}
+
+bool IsDrawnSmoothed(float code, std::size_t pointCount) {
+  const CodeClass codeClass = ClassOfCode(code);
+  return (codeClass == CodeClass::kSmoothedLine || codeClass == CodeClass::kSmoothedText) &&
+         pointCount >= geometry::kFewestSmoothedPoints;
+}
+
+}  // namespace orv::database
