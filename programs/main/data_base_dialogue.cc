@@ -28,10 +28,7 @@ constexpr std::string_view kCartesianCornerPattern =
     "\\   \\    #####.###     #####.###   ---- \\   \\    #####.###     #####.###";
 constexpr std::size_t kTitleCharacters = 16;
 
-void PrintAt(platform::Display& display, int row, int column, std::string_view text) {
-  display.Locate(row, column);
-  display.Print(text);
-}
+using console::PrintAt;
 
 /// "Y" after three beeps and the warning; anything else keeps the data base.
 bool ConfirmOverwrite(platform::Console& console, std::string_view name) {

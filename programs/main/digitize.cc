@@ -100,9 +100,7 @@ std::optional<digitizer::Digitizer> ConnectDigitizer(platform::Console& console,
 
 /// The registration points: the data base corners, or four points typed.
 database::Corners RegistrationPoints(platform::Console& console, const CurrentDataBase& current) {
-  const std::string answer = text::UpperCased(
-      text::Ask<std::string>(console, {.prompt = digitizer::kRegistrationPointsQuestion.prompt}));
-  if (answer.empty() || answer == "Y")
+  if (console::AskYesNo(console, digitizer::kRegistrationPointsQuestion))
     return current.corners;
   return *console::SpecifyDatabaseCorners(console, current.units, console::kMainCornerMenu);
 }

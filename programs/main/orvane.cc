@@ -25,10 +25,7 @@ namespace {
 
 constexpr int kExitChoice = 10;
 
-void PrintAt(platform::Display& display, int row, int column, std::string_view text) {
-  display.Locate(row, column);
-  display.Print(text);
-}
+using console::PrintAt;
 
 /// Reads the screen type and the plotter configuration; a file that cannot be used ends the
 /// program with its message on the screen.

@@ -235,13 +235,13 @@ void PostToDisk(Program& program, RunState& run) {
     }
     display.NewLine();
     display.PrintLine("A FILE WITH THE NAME OF " + name + " ALREADY EXISTS");
-    if (AskYesNo(console, "DO YOU WANT TO APPEND TO IT?(y/N): ", false)) {
+    if (console::AskYesNo(console, kAppendQuestion)) {
       mode = platform::TextWriter::Mode::kAppend;
       if (!SheetKnown(run.sheet))
         run.sheet = AskSheet(console);
       break;
     }
-    if (AskYesNo(console, "DO YOU WANT TO OVERWRITE THE FILE(y/N): ", false)) {
+    if (console::AskYesNo(console, kOverwriteQuestion)) {
       run.sheet = AskSheet(console);
       break;
     }

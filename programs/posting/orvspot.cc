@@ -356,7 +356,7 @@ bool CheckMapSize(Program& program, RunState& run) {
     throw platform::ProgramExit(1);
   }
   display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", width, height));
-  return text::UpperCased(AskText(console, "DO YOU WANT TO CONTINUE?(Y/n): ")) != "N";
+  return console::AskYesNo(console, kMapSizeQuestion);
 }
 
 // --- the exclusion file and the font ----------------------------------------------------------
@@ -367,7 +367,7 @@ bool ReadExclusionFile(Program& program, RunState& run) {
   Display& display = console.display;
   run.exclusion.clear();
   run.exclusionName.clear();
-  if (!AskYesNo(console, "DO YOU WANT TO USE AN AREAL EXCLUSION FILE?(y/N): ", false))
+  if (!console::AskYesNo(console, kExclusionFileQuestion))
     return true;
   std::unique_ptr<platform::TextReader> file;
   for (;;) {
@@ -460,7 +460,7 @@ void ConfirmExit(Program& program, RunState& run) {
 
 bool AskProcessAnotherFile(Program& program) {
   TextMode(program);
-  return AskYesNo(program.console, "DO YOU WANT TO PROCESS ANOTHER FILE(y/N): ", false);
+  return console::AskYesNo(program.console, kAnotherFileQuestion);
 }
 
 // --- the menu and the data --------------------------------------------------------------------

@@ -304,16 +304,15 @@ bool FinishSheet(drawing::Device& device, PostingContext& context) {
                              .height = look.charHeightUnits,
                              .colour = colour});
   }
-  const bool braces = AskYesNoOnRow(console, context.messageRow,
-                                    "DO YOU WANT TO DRAW CORNER BRACES?(y/N): ", false);
+  const bool braces =
+      console::AskYesNoOnRow(console, {.row = context.messageRow}, kCornerBracesQuestion);
   if (braces)
     DrawCornerBraces(device, context);
-  if (AskYesNoOnRow(console, context.messageRow, "DO YOU WANT INTERNAL TICK MARKS?(y/N) ", false)) {
+  if (console::AskYesNoOnRow(console, {.row = context.messageRow}, kTickMarksQuestion)) {
     DrawTickMarks(device, context, braces);
   }
   if (!context.exclusion.empty() &&
-      AskYesNoOnRow(console, context.messageRow,
-                    "DO YOU WANT TO OUTLINE THE EXCLUDED AREAS?(Y/n): ", true)) {
+      console::AskYesNoOnRow(console, {.row = context.messageRow}, kOutlineExclusionsQuestion)) {
     OutlineExcludedAreas(device, context);
   }
   device.SelectPen(0);
