@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "map/console/yes_no.h"
 #include "text/keyboard_answer.h"
 #include "text/using_template.h"
 

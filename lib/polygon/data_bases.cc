@@ -6,6 +6,7 @@
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
+#include "map/console/yes_no.h"
 #include "map/database/units_question.h"
 #include "platform/files.h"
 #include "text/keyboard_answer.h"
@@ -26,10 +27,10 @@ bool Opens(const std::string& name) {
 
 /// `ConfirmOverwrite`: true when the operator answers Y.
 bool ConfirmOverwrite(const platform::Console& console, std::string_view name,
-                      const OverwriteQuestion& question) {
+                      const console::YesNoQuestion& question) {
   console::WarnThatDataBaseExists(console, name);
   console.display.NewLine();
-  return text::UpperCased(text::Ask<std::string>(console, {.prompt = question.prompt})) == "Y";
+  return console::AskYesNo(console, question);
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& c
 
 std::optional<database::MapDataBase> AskOutputDataBase(const platform::Console& console,
                                                        database::MapDataBase& input,
-                                                       const OverwriteQuestion& question) {
+                                                       const console::YesNoQuestion& question) {
   platform::Console io = console;
   const std::string inputs[] = {input.name()};
   for (;;) {

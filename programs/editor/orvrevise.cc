@@ -14,6 +14,7 @@
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/yes_no.h"
 #include "map/database/units_question.h"
 #include "map/formats/config_files.h"
 #include "map/formats/load_dialogues.h"
@@ -251,9 +252,7 @@ void ConfirmMapSize(Session& session, Point size) {
   }
   display.Print(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", size.x, size.y));
   display.NewLine();
-  const std::string answer =
-      text::Ask<std::string>(session.console, {.prompt = "DO YOU WANT TO CONTINUE?(Y/n): "});
-  if (answer == "N" || answer == "n")
+  if (!console::AskYesNo(session.console, console::kMapSizeQuestion))
     throw platform::ProgramExit(0);
 }
 
@@ -296,10 +295,10 @@ bool EditAnother(Session& session) {
   display.SetMode(platform::ScreenMode::kText);
   session.dataBase.reset();
   display.Clear();
-  const std::string answer = text::Ask<std::string>(
-      session.console,
-      {.prompt = "EDIT ANOTHER DATA DATA BASE?(y/N): ", .mark = text::kQuestionMark});
-  return !(answer.empty() || answer == "N" || answer == "n");
+  constexpr console::YesNoQuestion kAnotherQuestion{.prompt = "EDIT ANOTHER DATA DATA BASE?(y/N): ",
+                                                    .mark = text::kQuestionMark,
+                                                    .yes = console::YesMeans::kNotN};
+  return console::AskYesNo(session.console, kAnotherQuestion);
 }
 
 void EndEditor(platform::Display& display) {

@@ -7,6 +7,7 @@
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
+#include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "map/database/units_question.h"
 #include "platform/errors.h"
@@ -34,9 +35,8 @@ using console::PrintAt;
 bool ConfirmOverwrite(platform::Console& console, std::string_view name) {
   console::WarnThatDataBaseExists(console, name, 20);
   console.display.Locate(23, 1);
-  const auto answer = text::Ask<std::string>(
-      console, {.prompt = "DO YOU WANT TO CONTINUE(y/N)? ", .after = text::AfterAnswer::kSameRow});
-  return answer == "Y" || answer == "y";
+  return console::AskYesNo(
+      console, {.prompt = console::kContinueQuestion.prompt, .after = text::AfterAnswer::kSameRow});
 }
 
 std::string PaddedTitle(std::string typed) {

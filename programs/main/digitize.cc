@@ -16,6 +16,7 @@
 #include "map/console/message_row.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
+#include "map/console/yes_no.h"
 #include "map/formats/coded_text.h"
 #include "map/formats/load_dialogues.h"
 #include "platform/errors.h"

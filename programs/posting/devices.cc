@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "map/console/error_handlers.h"
+#include "map/console/yes_no.h"
 #include "map/drawing/device.h"
 #include "map/drawing/device_range.h"
 #include "map/drawing/posting_plotter.h"

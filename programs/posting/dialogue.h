@@ -21,21 +21,12 @@ std::string AskText(const platform::Console& console, std::string_view prompt);
 std::string AskOnRow(const platform::Console& console, int row, std::string_view prompt);
 
 // The program's yes-or-no questions.
-inline constexpr console::YesNoQuestion kCornerBracesQuestion{
-    .prompt = "DO YOU WANT TO DRAW CORNER BRACES?(y/N): "};
-inline constexpr console::YesNoQuestion kTickMarksQuestion{
-    .prompt = "DO YOU WANT INTERNAL TICK MARKS?(y/N) "};
 inline constexpr console::YesNoQuestion kOutlineExclusionsQuestion{
     .prompt = "DO YOU WANT TO OUTLINE THE EXCLUDED AREAS?(Y/n): ", .emptyAnswer = 'Y'};
 inline constexpr console::YesNoQuestion kAppendQuestion{.prompt =
                                                             "DO YOU WANT TO APPEND TO IT?(y/N): "};
 inline constexpr console::YesNoQuestion kOverwriteQuestion{
     .prompt = "DO YOU WANT TO OVERWRITE THE FILE(y/N): "};
-/// After the map size: anything but "N" goes on.
-inline constexpr console::YesNoQuestion kMapSizeQuestion{
-    .prompt = "DO YOU WANT TO CONTINUE?(Y/n): ",
-    .emptyAnswer = 'Y',
-    .yes = console::YesMeans::kNotN};
 inline constexpr console::YesNoQuestion kExclusionFileQuestion{
     .prompt = "DO YOU WANT TO USE AN AREAL EXCLUSION FILE?(y/N): "};
 inline constexpr console::YesNoQuestion kAnotherFileQuestion{

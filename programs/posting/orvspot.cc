@@ -12,6 +12,7 @@
 #include "map/console/quadrangle.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/yes_no.h"
 #include "map/drawing/posting_plotter.h"
 #include "map/formats/posting_data.h"
 #include "platform/errors.h"
@@ -356,7 +357,7 @@ bool CheckMapSize(Program& program, RunState& run) {
     throw platform::ProgramExit(1);
   }
   display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", width, height));
-  return console::AskYesNo(console, kMapSizeQuestion);
+  return console::AskYesNo(console, console::kMapSizeQuestion);
 }
 
 // --- the exclusion file and the font ----------------------------------------------------------

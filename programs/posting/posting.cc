@@ -6,6 +6,7 @@
 
 #include "map/console/message_row.h"
 #include "map/console/pause_key.h"
+#include "map/console/yes_no.h"
 #include "map/drawing/posting_plotter.h"
 #include "map/geometry/clip.h"
 #include "posting/dialogue.h"
@@ -305,10 +306,10 @@ bool FinishSheet(drawing::Device& device, PostingContext& context) {
                              .colour = colour});
   }
   const bool braces =
-      console::AskYesNoOnRow(console, {.row = context.messageRow}, kCornerBracesQuestion);
+      console::AskYesNoOnRow(console, {.row = context.messageRow}, console::kCornerBracesQuestion);
   if (braces)
     DrawCornerBraces(device, context);
-  if (console::AskYesNoOnRow(console, {.row = context.messageRow}, kTickMarksQuestion)) {
+  if (console::AskYesNoOnRow(console, {.row = context.messageRow}, console::kTickMarksQuestion)) {
     DrawTickMarks(device, context, braces);
   }
   if (!context.exclusion.empty() &&

@@ -16,6 +16,7 @@
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/yes_no.h"
 #include "map/database/units_question.h"
 #include "map/drawing/device.h"
 #include "map/drawing/device_range.h"
@@ -44,10 +45,6 @@ constexpr int kStatusColumn = 55;
 
 std::string AskText(const Console& console, std::string_view prompt) {
   return text::Ask<std::string>(console, {.prompt = prompt});
-}
-
-bool AskYes(const Console& console, std::string_view prompt) {
-  return text::UpperCased(AskText(console, prompt)) == "Y";
 }
 
 /// What the run knows of its console.
@@ -250,7 +247,7 @@ OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
           text::Ask<float, float, float, float>(console, {.prompt = kSheetPrompt});
       settings.sheet = {{p1x, p1y}, {p2x, p2y}};
     }
-    settings.rotate = AskYes(console, kRotatePrompt);
+    settings.rotate = console::AskYesNo(console, kRotatePrompt);
     try {
       if (letter == 'P') {
         const std::string deviceString = formats::ReadPlotterDevice(
@@ -331,7 +328,7 @@ std::string AskOutputDataBase(Session& s) {
       return name;
     console::WarnThatDataBaseExists(console, name);
     display.PrintLine("");
-    if (AskYes(console, kContinueQuestion)) {
+    if (console::AskYesNo(console, console::kContinueQuestion)) {
       platform::DeleteFile(name + ".NDX");
       if (platform::FileExists(name + ".LSF"))
         platform::DeleteFile(name + ".LSF");
@@ -344,7 +341,7 @@ void AskCreateRoseDataBase(Session& s, const DiagramRequest& request,
                            const std::vector<double>& scaled) {
   Console& console = s.console;
   console.display.Clear();
-  if (!AskYes(console, kDataBaseQuestion))
+  if (!console::AskYesNo(console, kDataBaseQuestion))
     return;
   const std::string name = AskOutputDataBase(s);
   if (name.empty())
@@ -415,7 +412,7 @@ bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
   TextMode(s);
   display.SetMode(platform::ScreenMode::kText, s.screen.geometry.textRows);
   console::ShowLeftOutEntries(console, outcome.leftOut);
-  if (AskYes(console, kTableQuestion)) {
+  if (console::AskYesNo(console, kTableQuestion)) {
     PrintTable(s, RoseTableLines(s.dataBaseName, request->code, request->weighting, bins, maximum));
   }
   AskCreateRoseDataBase(s, *request, scaled);

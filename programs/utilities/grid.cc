@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
@@ -218,7 +219,10 @@ bool AcceptRemainders(platform::Console& console, const GeodeticGrid& grid) {
     console.display.PrintLine("WARNING - DELTA OF LONGITUDE IS NOT MULTIPLE OF RANGE");
     warned = true;
   }
-  return !warned || AskLetter(console, "DO YOU WANT TO CONTINUE(y/N)? ", "N") != "N";
+  // Only "N" stops the grid after a warning.
+  constexpr console::YesNoQuestion kGoOnQuestion{.prompt = console::kContinueQuestion.prompt,
+                                                 .yes = console::YesMeans::kNotN};
+  return !warned || console::AskYesNo(console, kGoOnQuestion);
 }
 
 /// Refuses a grid that no data base can hold, before anything of it is written. The count is

@@ -9,6 +9,7 @@
 
 #include "map/console/corners.h"
 #include "map/console/prompts.h"
+#include "map/console/yes_no.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
 #include "utilities/data_bases.h"
@@ -59,12 +60,11 @@ std::optional<MapDataBase> AskDataBaseOfUnits(platform::Console& console, std::s
 database::Corners AskOutputCorners(platform::Console& console, Units units,
                                    const std::string& output) {
   for (;;) {
-    const std::string answer =
-        AskLetter(console, "GET CORNERS FROM AN EXISTING DATA BASE?(y/N): ", "N");
-    if (answer == "N")
+    constexpr console::YesNoQuestion kCornersQuestion{
+        .prompt = "GET CORNERS FROM AN EXISTING DATA BASE?(y/N): ",
+        .yes = console::YesMeans::kYOrN};
+    if (!console::AskYesNo(console, kCornersQuestion))
       return *console::SpecifyDatabaseCorners(console, units, console::kUtilitiesCornerMenu);
-    if (answer != "Y")
-      continue;
     // An empty name names no data base: it is refused as any name that does not open.
     for (;;) {
       if (std::optional<MapDataBase> source =

@@ -8,6 +8,7 @@
 
 #include "map/console/message_row.h"
 #include "map/console/prompts.h"
+#include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
 #include "projection/dms.h"
@@ -365,7 +366,8 @@ void TrimOnAsciiBorder(platform::Console& console) {
   if (console.display.cursorColumn() != 1)
     console.display.NewLine();
   console.display.PrintLine("DO YOU WANT THE MIN AND MAX OF THE POLYGON AS ");
-  const bool boxCorners = AskLetter(console, "THE OUTPUT DATA BASE CORNERS?(y/N): ", "N") == "Y";
+  const bool boxCorners =
+      console::AskYesNo(console, {.prompt = "THE OUTPUT DATA BASE CORNERS?(y/N): "});
   const database::DataBaseHeader& header = input->header();
   const std::string inputs[] = {input->name()};
   std::optional<OutputDataBase> output = OpenOutputDataBase(
