@@ -6,8 +6,8 @@
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
+#include "map/console/units_question.h"
 #include "map/console/yes_no.h"
-#include "map/database/units_question.h"
 #include "platform/files.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
@@ -49,7 +49,7 @@ std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& c
     }
     try {
       database::MapDataBase dataBase = database::MapDataBase::OpenDataBaseFiles(
-          name, database::UnitsQuestionOn(console), database::MapDataBase::Access::kReadOnly);
+          name, console::UnitsQuestionOn(console), database::MapDataBase::Access::kReadOnly);
       dataBase.ReadDataBaseHeader();
       return dataBase;
     } catch (const database::DataBaseError& error) {

@@ -14,8 +14,8 @@
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/units_question.h"
 #include "map/console/yes_no.h"
-#include "map/database/units_question.h"
 #include "map/formats/config_files.h"
 #include "map/formats/load_dialogues.h"
 #include "map/geometry/clip.h"
@@ -150,7 +150,7 @@ std::optional<database::MapDataBase> OpenNamed(Session& session, const std::stri
   }
   try {
     database::MapDataBase files =
-        database::MapDataBase::OpenDataBaseFiles(name, database::UnitsQuestionOn(session.console));
+        database::MapDataBase::OpenDataBaseFiles(name, console::UnitsQuestionOn(session.console));
     const database::DataBaseHeader header = files.ReadDataBaseHeader();
     ShowDataBaseInfo(session, files, header);
     return files;
@@ -347,7 +347,7 @@ void ReopenDataBase(Session& session) {
   OpenDataBase& db = session.db();
   // The old pair closes before the new one opens, as the files are only ever open once.
   db.files =
-      database::MapDataBase::OpenDataBaseFiles(db.name, database::UnitsQuestionOn(session.console));
+      database::MapDataBase::OpenDataBaseFiles(db.name, console::UnitsQuestionOn(session.console));
 }
 
 void MainLoop(Session& session) {

@@ -16,8 +16,8 @@
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/units_question.h"
 #include "map/console/yes_no.h"
-#include "map/database/units_question.h"
 #include "map/drawing/device.h"
 #include "map/drawing/device_range.h"
 #include "map/drawing/plotter_setup.h"
@@ -114,7 +114,7 @@ std::optional<database::MapDataBase> OpenInputDataBase(Session& s) {
       if (!platform::FileExists(name + ".NDX"))
         throw platform::DeviceError(platform::ErrorNumber::kFileNotFound, name + ".NDX");
       database::MapDataBase dataBase = database::MapDataBase::OpenDataBaseFiles(
-          name, database::UnitsQuestionOn(console), database::MapDataBase::Access::kReadOnly);
+          name, console::UnitsQuestionOn(console), database::MapDataBase::Access::kReadOnly);
       dataBase.ReadDataBaseHeader();
       s.dataBaseName = name;
       return dataBase;

@@ -20,6 +20,7 @@
 #include "map/console/quadrangle.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/units_question.h"
 #include "map/console/yes_no.h"
 #include "map/drawing/viewport.h"
 #include "map/formats/screen_type.h"
@@ -119,15 +120,8 @@ void WriteLine(SampleRun& run, const std::string& line) {
 
 Units AskUnits(Console& console) {
   console.display.Clear();
-  for (;;) {
-    const std::string answer =
-        text::UpperCased(text::Ask<std::string>(console, {.prompt = kKindQuestion}));
-    if (answer == "G")
-      return Units::kGeodetic;
-    if (answer == "C")
-      return Units::kCartesian;
-    console.display.PrintLine("INVALID RESPONSE USE G OR C - TRY AGAIN");
-  }
+  return console::AskUnits(
+      console, {.prompt = kKindQuestion, .refusal = "INVALID RESPONSE USE G OR C - TRY AGAIN"});
 }
 
 SampleFormat AskFormat(Console& console) {

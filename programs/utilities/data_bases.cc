@@ -9,8 +9,8 @@
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
+#include "map/console/units_question.h"
 #include "map/console/yes_no.h"
-#include "map/database/units_question.h"
 #include "platform/errors.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
@@ -81,7 +81,7 @@ void ShowProgress(platform::Display& display, int column, std::string_view text)
 std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std::string_view name) {
   std::string failure(kInputOpenFailure);
   try {
-    MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(name, database::UnitsQuestionOn(console),
+    MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(name, console::UnitsQuestionOn(console),
                                                           MapDataBase::Access::kReadOnly);
     dataBase.ReadDataBaseHeader();
     return dataBase;

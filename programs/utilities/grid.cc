@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "map/console/units_question.h"
 #include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "platform/line_input.h"
@@ -130,13 +131,8 @@ void MakeGrid(const GeodeticGrid& grid, const GridEntrySink& entry) {
 namespace {
 
 Units AskGridUnits(platform::Console& console) {
-  for (;;) {
-    const std::string answer =
-        AskLetter(console, "ENTER TYPE OF UNITS(GEODETIC OR CARTESIAN(G/C):");
-    if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
-      return *units;
-    console.display.PrintLine("INVALID RESPONSE-USE G OR C");
-  }
+  return console::AskUnits(console, {.prompt = "ENTER TYPE OF UNITS(GEODETIC OR CARTESIAN(G/C):",
+                                     .refusal = "INVALID RESPONSE-USE G OR C"});
 }
 
 void Refuse(platform::Console& console, std::string_view message) {

@@ -9,6 +9,7 @@
 
 #include "map/console/corners.h"
 #include "map/console/prompts.h"
+#include "map/console/units_question.h"
 #include "map/console/yes_no.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
@@ -25,13 +26,10 @@ using database::Units;
 constexpr double kRadiansPerDegree = 0.01745329;
 
 Units AskOutputUnits(platform::Console& console) {
-  for (;;) {
-    const std::string answer = AskLetter(
-        console, "WILL THE OUTPUT DATA BASE HAVE GEODETIC OR CARTESIAN COORDINATES? (G/C): ");
-    if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
-      return *units;
-    console.display.PrintLine("INVALID RESPONSE - USE G OR C");
-  }
+  return console::AskUnits(
+      console,
+      {.prompt = "WILL THE OUTPUT DATA BASE HAVE GEODETIC OR CARTESIAN COORDINATES? (G/C): ",
+       .refusal = "INVALID RESPONSE - USE G OR C"});
 }
 
 /// Asks `prompt` for an existing data base of `units` until one opens. The output itself is

@@ -8,6 +8,7 @@
 
 #include "map/console/message_row.h"
 #include "map/console/prompts.h"
+#include "map/console/units_question.h"
 #include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
@@ -255,15 +256,9 @@ std::optional<BorderFile> AskBorderFile(platform::Console& console) {
     if (name.empty())
       return std::nullopt;
     BorderFile border;
-    for (;;) {
-      const std::string answer =
-          AskLetter(console, "ARE THE COORDINATES GEODETIC OR CARTESIAN?(G/C): ");
-      if (const std::optional<Units> units = database::UnitsFromAnswer(answer)) {
-        border.units = *units;
-        break;
-      }
-      console.display.PrintLine("INVALID RESPONSE-USE G OR C");
-    }
+    border.units =
+        console::AskUnits(console, {.prompt = "ARE THE COORDINATES GEODETIC OR CARTESIAN?(G/C): ",
+                                    .refusal = "INVALID RESPONSE-USE G OR C"});
     if (border.units == Units::kGeodetic) {
       border.decimalDegrees =
           AskLetter(console, "DECIMAL DEGREES OR DEGREES,MINUTES,SECONDS,C(dd/DMS): ", "DMS") ==
