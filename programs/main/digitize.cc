@@ -218,9 +218,7 @@ std::optional<float> TypeText(DigitizingRun& run, const std::string& fileName) {
     if (line.empty())
       return std::nullopt;
     if (const std::optional<std::string_view> refusal = formats::TextLineRefusal(line)) {
-      run.console.speaker.Beeps(2);
-      console::ShowOnRow(display, row, 1, *refusal);
-      run.console.clock.PauseForUser(std::chrono::seconds{2});
+      console::ShowRefusal(run.console, {*refusal, 2, std::chrono::seconds{2}}, {.row = row});
       continue;
     }
     std::int64_t number = 0;

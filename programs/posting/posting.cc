@@ -211,10 +211,8 @@ double AskTickDelta(PostingContext& context) {
     }
     if (delta > 0 && std::isfinite(delta))
       return delta;
-    console.speaker.Beeps(2);
-    console::ShowOnRow(console.display, context.messageRow, 1,
-                       "THE DELTA MUST BE GREATER THAN 0 - TRY AGAIN");
-    console.clock.PauseForUser(std::chrono::seconds{1});
+    console::ShowRefusal(console, {"THE DELTA MUST BE GREATER THAN 0 - TRY AGAIN", 2},
+                         {.row = context.messageRow});
   }
 }
 

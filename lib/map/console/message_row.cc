@@ -41,6 +41,13 @@ std::vector<text::Item> AskItemsOnRow(const platform::Console& console, RowPromp
   }
 }
 
+void ShowRefusal(const platform::Console& console, const Refusal& refusal, RowPrompt place) {
+  console.speaker.Beeps(refusal.beeps);
+  ShowOnRow(console.display, place.row == 0 ? LastTextRow(console.display) : place.row,
+            place.column, refusal.message);
+  console.clock.PauseForUser(refusal.pause);
+}
+
 std::string ReadLineOnRow(const platform::Console& console) {
   return platform::ReadLine(console.display, console.keyboard, {.stayOnLine = true});
 }
