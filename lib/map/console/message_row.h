@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "map/console/text_screen.h"
 #include "map/formats/load_dialogues.h"
 #include "platform/display.h"
 #include "platform/host.h"
@@ -64,6 +65,12 @@ struct Refusal {
 
 /// Sounds the beeps, shows the message on the row from `place.column` (ShowOnRow) and pauses.
 void ShowRefusal(const platform::Console& console, const Refusal& refusal, RowPrompt place = {});
+
+/// Shows `text` from column 1 of `row` and waits for a key (`wait`, or the keyboard); a text
+/// longer than the row is shown a row at a time (MessageRows), a key after each. The row is
+/// blank afterwards.
+void ShowUntilKey(platform::Console& console, int row, std::string_view text,
+                  const KeyWait& wait = {});
 
 /// Reads one whole line at the cursor (blanks, commas and quotes kept) and leaves the cursor
 /// on its row.
