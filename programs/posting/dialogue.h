@@ -27,6 +27,10 @@ inline constexpr console::YesNoQuestion kAppendQuestion{.prompt =
                                                             "DO YOU WANT TO APPEND TO IT?(y/N): "};
 inline constexpr console::YesNoQuestion kOverwriteQuestion{
     .prompt = "DO YOU WANT TO OVERWRITE THE FILE(y/N): "};
+/// Anything but "N" (or an empty answer) specifies the plot area on the screen.
+inline constexpr console::YesNoQuestion kInteractiveAreaQuestion{
+    .prompt = "DO YOU WANT TO SPECIFY PLOT AREA INTERACTIVELY(y/N): ",
+    .yes = console::YesMeans::kNotN};
 inline constexpr console::YesNoQuestion kExclusionFileQuestion{
     .prompt = "DO YOU WANT TO USE AN AREAL EXCLUSION FILE?(y/N): "};
 inline constexpr console::YesNoQuestion kAnotherFileQuestion{

@@ -634,9 +634,7 @@ void PostingRun(Program& program) {
     return;
   const Console& console = program.console;
   Display& display = console.display;
-  const std::string area =
-      text::UpperCased(AskText(console, "DO YOU WANT TO SPECIFY PLOT AREA INTERACTIVELY(y/N): "));
-  const bool interactive = !area.empty() && area != "N";
+  const bool interactive = console::AskYesNo(console, kInteractiveAreaQuestion);
   if (!OpenControlFile(program, run))
     return;
   MapArea& map = run.map;
