@@ -27,6 +27,7 @@
 #include "pointing/mouse.h"
 #include "projection/geodetic_text.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/plain_write.h"
 #include "text/using_template.h"
 
@@ -172,13 +173,9 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(Session& session,
     ListMatchingFiles(display, "*.PLT");
     const std::string fallback = name + ".PLT";
     display.Locate(25, 1);
-    std::string answer = Trimmed(text::Ask<std::string>(
+    std::string answer = text::UpperCased(Trimmed(text::Ask<std::string>(
         session.console, {.prompt = "ENTER PLOT CONTROL FILENAME (" + fallback + "): ",
-                          .mark = text::kQuestionMark}));
-    for (char& ch : answer) {
-      if (ch >= 'a' && ch <= 'z')
-        ch = static_cast<char>(ch - 'a' + 'A');
-    }
+                          .mark = text::kQuestionMark})));
     if (answer == "QUIT")
       return std::nullopt;
     if (answer.empty())

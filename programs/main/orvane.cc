@@ -19,6 +19,7 @@
 #include "map/formats/screen_type.h"
 #include "platform/errors.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 
 namespace orv::orvane {
 namespace {
@@ -102,12 +103,7 @@ std::string CommandLineName(const std::vector<std::string>& arguments) {
   const std::size_t first = tail.find_first_not_of(' ');
   if (first == std::string::npos)
     return {};
-  tail = tail.substr(first, tail.find_last_not_of(' ') - first + 1);
-  for (char& c : tail) {
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  }
-  return tail;
+  return text::UpperCased(tail.substr(first, tail.find_last_not_of(' ') - first + 1));
 }
 
 MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {
