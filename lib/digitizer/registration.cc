@@ -1,8 +1,8 @@
 #include "digitizer/registration.h"
 
-#include <cctype>
 #include <string>
 
+#include "map/console/yes_no.h"
 #include "text/keyboard_answer.h"
 #include "text/using_template.h"
 
@@ -20,15 +20,6 @@ void RefuseCorners(Digitizer& digitizer, std::string_view message) {
 }
 
 }  // namespace
-
-bool AnswerIsNotNo(platform::Console& console, const YesNoQuestion& question) {
-  std::string answer = text::Ask<std::string>(console, {.prompt = question.prompt});
-  for (char& c : answer)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (answer.empty())
-    answer = std::string(1, question.emptyAnswer);
-  return answer != "N";
-}
 
 double AskEditDistance(platform::Console& console, std::string_view prompt) {
   const double distance = text::Ask<double>(console, {.prompt = prompt});
@@ -131,7 +122,7 @@ std::optional<MapRegistration> RegisterMap(Digitizer& digitizer, const PlaneCorn
   display.NewLine();
   PrintLine(digitizer, text::FormatUsing(dialogue.scaleTemplate, scales.x, scales.y));
   display.NewLine();
-  if (!AnswerIsNotNo(digitizer.console(), dialogue.continueQuestion))
+  if (!console::AskYesNo(digitizer.console(), dialogue.continueQuestion))
     return std::nullopt;
   return MapRegistration{RegistrationOf(*transform, corners), scales};
 }

@@ -15,6 +15,7 @@
 
 #include "digitizer/digitizer.h"
 #include "digitizer/transform.h"
+#include "map/console/yes_no.h"
 #include "map/database/records.h"
 #include "platform/host.h"
 
@@ -33,19 +34,15 @@ inline constexpr CornerPrompts kOrvpolydCornerPrompts{
     "ENTER NORTHWEST CORNER ON DIGITIZER", "ENTER SOUTHWEST CORNER ON DIGITIZER",
     "ENTER SOUTHEAST CORNER OF DIGITIZER", "ENTER NORTHEAST CORNER ON DIGITIZER"};
 
-/// A question answered Y or N; the answer is upper-cased and an empty one is `emptyAnswer`.
-struct YesNoQuestion {
-  std::string_view prompt;
-  char emptyAnswer = 'N';
-};
+/// ORVANE's first step of a registration: "Y" or an empty answer takes the data base corners,
+/// anything else lets the operator type four points.
+inline constexpr console::YesNoQuestion kRegistrationPointsQuestion{
+    .prompt = "ARE THE DATA BASE CORNERS THE REGISTRATION POINTS?(Y/n): ", .emptyAnswer = 'Y'};
 
-/// Asks `question`; true unless the answer (upper-cased, empty taken as the default) is "N".
-bool AnswerIsNotNo(platform::Console& console, const YesNoQuestion& question);
-
-/// ORVANE's first step of a registration: "Y" takes the data base corners, anything else lets
-/// the operator type four points.
-inline constexpr YesNoQuestion kRegistrationPointsQuestion{
-    "ARE THE DATA BASE CORNERS THE REGISTRATION POINTS?(Y/n): ", 'Y'};
+/// The question after the scales: the registration is kept unless the answer is "N".
+constexpr console::YesNoQuestion ContinueQuestion(std::string_view prompt, char emptyAnswer) {
+  return {.prompt = prompt, .emptyAnswer = emptyAnswer, .yes = console::YesMeans::kNotN};
+}
 
 /// How a program keeps the digitized corners and the origin of its transform: as singles
 /// (the readings rounded), or as doubles, the readings as they came.
@@ -61,7 +58,7 @@ struct RegistrationDialogue {
   std::string_view duplicateCorners = "DUPLICATE REGISTRATION POINT- REDO REGISTRATION";
   Signal scaleWarning = FeedbackEvent::kError;
   std::string_view scaleTemplate = "X SCALE= #######,.###  Y SCALE= #######,.### ";
-  YesNoQuestion continueQuestion{"CONTINUE? (y/N) ", 'N'};
+  console::YesNoQuestion continueQuestion = ContinueQuestion("CONTINUE? (y/N) ", 'N');
   CornerPrecision corners = CornerPrecision::kSingle;
 };
 
@@ -73,10 +70,10 @@ inline constexpr RegistrationDialogue kOrvpolydRegistration{
     .cornerRestart = FeedbackEvent::kAccepted,
     .duplicateCorners = {},
     .scaleTemplate = "X SCALE= ######.#####,.   Y SCALE= ######.#####,.",
-    .continueQuestion = {"CONTINUE? (Y/n) ", 'Y'}};
+    .continueQuestion = ContinueQuestion("CONTINUE? (Y/n) ", 'Y')};
 inline constexpr RegistrationDialogue kOrvsampleRegistration{
     .scaleWarning = Beeps{2},
-    .continueQuestion = {"CONTINUE? (Y/n) ", 'Y'},
+    .continueQuestion = ContinueQuestion("CONTINUE? (Y/n) ", 'Y'),
     .corners = CornerPrecision::kDouble};
 
 inline constexpr std::string_view kEditDistancePrompt = "ENTER EDIT DISTANCE [0.1]: ";

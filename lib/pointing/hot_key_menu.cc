@@ -33,10 +33,7 @@ void SelectColour(platform::Display& display, int colour) {
     display.SetColours(colour, display.background());
 }
 
-void PrintAt(platform::Display& display, int row, int column, std::string_view text) {
-  display.Locate(row, column);
-  display.Print(text);
-}
+using console::PrintAt;
 
 void ShowMenu(platform::Display& display, std::span<const std::string_view> items,
               const HotKeyMenuForm& form) {

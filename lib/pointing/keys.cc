@@ -30,11 +30,4 @@ void BlankMessageRow(platform::Display& display, int first, int last) {
   console::ClearScreenArea(display, row, first, row, last);
 }
 
-void ShowRefusal(platform::Console& console, const Refusal& refusal) {
-  BlankMessageRow(console.display);
-  console.speaker.Beeps(refusal.beeps);
-  ShowMessage(console.display, refusal.message);
-  console.clock.PauseForUser(refusal.pause);
-}
-
 }  // namespace orv::pointing

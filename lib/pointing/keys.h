@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "map/console/message_row.h"
 #include "platform/host.h"
 #include "platform/input.h"
 
@@ -43,14 +44,8 @@ void ShowMessage(platform::Display& display, std::string_view text);
 /// Blanks columns `first` to `last` of the message row and leaves the cursor at `first`.
 void BlankMessageRow(platform::Display& display, int first = 1, int last = 79);
 
-/// How a form turns down a request: beeps, a message alone on the message row, a pause.
-struct Refusal {
-  std::string_view message;
-  int beeps = 0;
-  std::chrono::milliseconds pause{1000};
-};
-
-/// Blanks the message row, sounds the beeps, writes the message at column 1 and pauses.
-void ShowRefusal(platform::Console& console, const Refusal& refusal);
+/// A form turns down a request on the message row, as every dialogue does.
+using console::Refusal;
+using console::ShowRefusal;
 
 }  // namespace orv::pointing

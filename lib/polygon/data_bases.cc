@@ -6,7 +6,8 @@
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
-#include "map/database/units_question.h"
+#include "map/console/units_question.h"
+#include "map/console/yes_no.h"
 #include "platform/files.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
@@ -26,10 +27,10 @@ bool Opens(const std::string& name) {
 
 /// `ConfirmOverwrite`: true when the operator answers Y.
 bool ConfirmOverwrite(const platform::Console& console, std::string_view name,
-                      const OverwriteQuestion& question) {
+                      const console::YesNoQuestion& question) {
   console::WarnThatDataBaseExists(console, name);
   console.display.NewLine();
-  return text::UpperCased(text::Ask<std::string>(console, {.prompt = question.prompt})) == "Y";
+  return console::AskYesNo(console, question);
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& c
     }
     try {
       database::MapDataBase dataBase = database::MapDataBase::OpenDataBaseFiles(
-          name, database::UnitsQuestionOn(console), database::MapDataBase::Access::kReadOnly);
+          name, console::UnitsQuestionOn(console), database::MapDataBase::Access::kReadOnly);
       dataBase.ReadDataBaseHeader();
       return dataBase;
     } catch (const database::DataBaseError& error) {
@@ -63,7 +64,7 @@ std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& c
 
 std::optional<database::MapDataBase> AskOutputDataBase(const platform::Console& console,
                                                        database::MapDataBase& input,
-                                                       const OverwriteQuestion& question) {
+                                                       const console::YesNoQuestion& question) {
   platform::Console io = console;
   const std::string inputs[] = {input.name()};
   for (;;) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "platform/host.h"
 
@@ -18,11 +19,8 @@ namespace orv::polygon {
 std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& console);
 
 /// The question before an existing output data base is replaced.
-struct OverwriteQuestion {
-  std::string_view prompt;
-};
-inline constexpr OverwriteQuestion kPolysOverwrite{"DO YOU WANT TO CONTINUE(Y/N)? "};
-inline constexpr OverwriteQuestion kPolydOverwrite{"DO YOU WANT TO CONTINUE(y/N)? "};
+inline constexpr console::YesNoQuestion kPolysOverwrite = console::kContinueCapitalsQuestion;
+inline constexpr console::YesNoQuestion kPolydOverwrite = console::kContinueQuestion;
 
 /// Asks for the output data base ("ENTER OUTPUT DATA BASE NAME: ") and creates it with the
 /// units, title and corners of `input`, no entries and last point record 5. A name that names
@@ -31,6 +29,6 @@ inline constexpr OverwriteQuestion kPolydOverwrite{"DO YOU WANT TO CONTINUE(y/N)
 /// other answer asks for the name again. std::nullopt when the name is empty.
 std::optional<database::MapDataBase> AskOutputDataBase(const platform::Console& console,
                                                        database::MapDataBase& input,
-                                                       const OverwriteQuestion& question);
+                                                       const console::YesNoQuestion& question);
 
 }  // namespace orv::polygon

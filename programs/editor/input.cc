@@ -16,6 +16,7 @@
 #include "platform/line_input.h"
 #include "pointing/keys.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/numbers.h"
 
 namespace orv::orvrevise {
@@ -39,13 +40,9 @@ Typed InputValue(platform::Console& console) {
   display.Print(text::kQuestionMark);
   std::string answer = platform::ReadLine(display, console.keyboard, {.stayOnLine = true});
   const std::size_t first = answer.find_first_not_of(' ');
-  answer = first == std::string::npos
-               ? std::string()
-               : answer.substr(first, answer.find_last_not_of(' ') - first + 1);
-  for (char& c : answer) {
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  }
+  answer = text::UpperCased(first == std::string::npos
+                                ? std::string()
+                                : answer.substr(first, answer.find_last_not_of(' ') - first + 1));
   Typed typed;
   if (answer == "D") {
     typed.previous = true;

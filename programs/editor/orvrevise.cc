@@ -14,8 +14,9 @@
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/units_question.h"
+#include "map/console/yes_no.h"
 #include "map/database/code_rules.h"
-#include "map/database/units_question.h"
 #include "map/formats/config_files.h"
 #include "map/formats/load_dialogues.h"
 #include "map/geometry/clip.h"
@@ -27,6 +28,7 @@
 #include "pointing/mouse.h"
 #include "projection/geodetic_text.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/plain_write.h"
 #include "text/using_template.h"
 
@@ -151,7 +153,7 @@ std::optional<database::MapDataBase> OpenNamed(platform::Console& console,
   }
   try {
     database::MapDataBase files =
-        database::MapDataBase::OpenDataBaseFiles(name, database::UnitsQuestionOn(console));
+        database::MapDataBase::OpenDataBaseFiles(name, console::UnitsQuestionOn(console));
     const database::DataBaseHeader header = files.ReadDataBaseHeader();
     ShowDataBaseInfo(console, files, header);
     return files;
@@ -173,13 +175,9 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& co
     ListMatchingFiles(display, "*.PLT");
     const std::string fallback = name + ".PLT";
     display.Locate(25, 1);
-    std::string answer = Trimmed(text::Ask<std::string>(
+    std::string answer = text::UpperCased(Trimmed(text::Ask<std::string>(
         console, {.prompt = "ENTER PLOT CONTROL FILENAME (" + fallback + "): ",
-                  .mark = text::kQuestionMark}));
-    for (char& ch : answer) {
-      if (ch >= 'a' && ch <= 'z')
-        ch = static_cast<char>(ch - 'a' + 'A');
-    }
+                  .mark = text::kQuestionMark})));
     if (answer == "QUIT")
       return std::nullopt;
     if (answer.empty())
@@ -253,9 +251,7 @@ void ConfirmMapSize(platform::Console& console, Point size) {
   }
   display.Print(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", size.x, size.y));
   display.NewLine();
-  const std::string answer =
-      text::Ask<std::string>(console, {.prompt = "DO YOU WANT TO CONTINUE?(Y/n): "});
-  if (answer == "N" || answer == "n")
+  if (!console::AskYesNo(console, console::kMapSizeQuestion))
     throw platform::ProgramExit(0);
 }
 
@@ -298,9 +294,10 @@ bool EditAnother(platform::Console& console) {
   platform::Display& display = console.display;
   display.SetMode(platform::ScreenMode::kText);
   display.Clear();
-  const std::string answer = text::Ask<std::string>(
-      console, {.prompt = "EDIT ANOTHER DATA DATA BASE?(y/N): ", .mark = text::kQuestionMark});
-  return !(answer.empty() || answer == "N" || answer == "n");
+  constexpr console::YesNoQuestion kAnotherQuestion{.prompt = "EDIT ANOTHER DATA DATA BASE?(y/N): ",
+                                                    .mark = text::kQuestionMark,
+                                                    .yes = console::YesMeans::kNotN};
+  return console::AskYesNo(console, kAnotherQuestion);
 }
 
 void EndEditor(platform::Display& display) {
@@ -341,7 +338,7 @@ std::string CommandLineName(const std::vector<std::string>& arguments) {
 
 void ReopenDataBase(platform::Console& console, OpenDataBase& db) {
   // The old pair closes before the new one opens, as the files are only ever open once.
-  db.files = database::MapDataBase::OpenDataBaseFiles(db.name, database::UnitsQuestionOn(console));
+  db.files = database::MapDataBase::OpenDataBaseFiles(db.name, console::UnitsQuestionOn(console));
 }
 
 namespace {

@@ -85,11 +85,6 @@ float DrawOnScreen(Session& session, const drawing::EntryToDraw& entry, drawing:
   return drawing::DrawEntry(drawing, entry);
 }
 
-void PrintAt(platform::Display& display, int row, int column, std::string_view text) {
-  display.Locate(row, column);
-  display.Print(text);
-}
-
 void ShowFailure(platform::Console& console, int messageRow, std::string_view text) {
   platform::Display& display = console.display;
   pointing::BlankMessageRow(display);

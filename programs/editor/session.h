@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "map/console/text_screen.h"
 #include "map/database/map_data_base.h"
 #include "map/drawing/console_services.h"
 #include "map/drawing/entry.h"
@@ -117,8 +118,7 @@ void ShowEntryStatus(platform::Display& display, std::int32_t n,
                      const database::EntryValues& values, std::size_t count);
 void ClearEntryStatus(platform::Display& display);
 
-/// Prints `text` at (row, column).
-void PrintAt(platform::Display& display, int row, int column, std::string_view text);
+using console::PrintAt;
 
 /// A number in the plain form of printed numbers: a sign place before it, a blank after.
 std::string PlainNumber(float value);

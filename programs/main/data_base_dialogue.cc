@@ -7,8 +7,9 @@
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
+#include "map/console/units_question.h"
+#include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
-#include "map/database/units_question.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "projection/geodetic_text.h"
@@ -28,18 +29,14 @@ constexpr std::string_view kCartesianCornerPattern =
     "\\   \\    #####.###     #####.###   ---- \\   \\    #####.###     #####.###";
 constexpr std::size_t kTitleCharacters = 16;
 
-void PrintAt(platform::Display& display, int row, int column, std::string_view text) {
-  display.Locate(row, column);
-  display.Print(text);
-}
+using console::PrintAt;
 
 /// "Y" after three beeps and the warning; anything else keeps the data base.
 bool ConfirmOverwrite(platform::Console& console, std::string_view name) {
   console::WarnThatDataBaseExists(console, name, 20);
   console.display.Locate(23, 1);
-  const auto answer = text::Ask<std::string>(
-      console, {.prompt = "DO YOU WANT TO CONTINUE(y/N)? ", .after = text::AfterAnswer::kSameRow});
-  return answer == "Y" || answer == "y";
+  return console::AskYesNo(
+      console, {.prompt = console::kContinueQuestion.prompt, .after = text::AfterAnswer::kSameRow});
 }
 
 std::string PaddedTitle(std::string typed) {
@@ -136,7 +133,7 @@ std::optional<CurrentDataBase> CreateDatabase(platform::Console& console,
     console.display.Clear();
     CurrentDataBase made;
     made.name = name;
-    made.units = database::AskDataBaseUnits(console);
+    made.units = console::AskDataBaseUnits(console);
     made.title = PaddedTitle(text::Ask<std::string>(console, {.prompt = "ENTER TITLE: "}));
     const std::optional<Corners> corners = console::SpecifyDatabaseCorners(
         console, made.units, console::kMainCornerMenu, digitizeCorners);
@@ -170,7 +167,7 @@ std::optional<database::MapDataBase> ReopenDatabase(platform::Console& console,
     platform::RecordFile probe(dataBase.name + ".NDX", database::kIndexRecordLength,
                                platform::RecordFile::Mode::kReadOnly);
     auto opened = database::MapDataBase::OpenDataBaseFiles(
-        dataBase.name, database::UnitsQuestionOn(console), access);
+        dataBase.name, console::UnitsQuestionOn(console), access);
     opened.ReadDataBaseHeader();
     return opened;
   } catch (const platform::InputEnded&) {
@@ -199,7 +196,7 @@ std::optional<CurrentDataBase> OpenDatabase(platform::Console& console,
     }
     try {
       auto dataBase =
-          database::MapDataBase::OpenDataBaseFiles(name, database::UnitsQuestionOn(console));
+          database::MapDataBase::OpenDataBaseFiles(name, console::UnitsQuestionOn(console));
       const database::DataBaseHeader header = dataBase.ReadDataBaseHeader();
       CurrentDataBase opened{.name = name,
                              .units = dataBase.units(),

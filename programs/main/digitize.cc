@@ -16,6 +16,7 @@
 #include "map/console/message_row.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
+#include "map/console/yes_no.h"
 #include "map/formats/coded_text.h"
 #include "map/formats/load_dialogues.h"
 #include "map/geometry/units.h"
@@ -102,9 +103,7 @@ std::optional<digitizer::Digitizer> ConnectDigitizer(platform::Console& console,
 
 /// The registration points: the data base corners, or four points typed.
 database::Corners RegistrationPoints(platform::Console& console, const CurrentDataBase& current) {
-  const std::string answer = text::UpperCased(
-      text::Ask<std::string>(console, {.prompt = digitizer::kRegistrationPointsQuestion.prompt}));
-  if (answer.empty() || answer == "Y")
+  if (console::AskYesNo(console, digitizer::kRegistrationPointsQuestion))
     return current.corners;
   return *console::SpecifyDatabaseCorners(console, current.units, console::kMainCornerMenu);
 }
@@ -222,9 +221,7 @@ std::optional<float> TypeText(DigitizingRun& run, const std::string& fileName) {
     if (line.empty())
       return std::nullopt;
     if (const std::optional<std::string_view> refusal = formats::TextLineRefusal(line)) {
-      run.console.speaker.Beeps(2);
-      console::ShowOnRow(display, row, 1, *refusal);
-      run.console.clock.PauseForUser(std::chrono::seconds{2});
+      console::ShowRefusal(run.console, {*refusal, 2, std::chrono::seconds{2}}, {.row = row});
       continue;
     }
     std::int64_t number = 0;

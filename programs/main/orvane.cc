@@ -20,16 +20,14 @@
 #include "map/formats/screen_type.h"
 #include "platform/errors.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 
 namespace orv::orvane {
 namespace {
 
 constexpr int kExitChoice = 10;
 
-void PrintAt(platform::Display& display, int row, int column, std::string_view text) {
-  display.Locate(row, column);
-  display.Print(text);
-}
+using console::PrintAt;
 
 /// Reads the screen type and the plotter configuration; a file that cannot be used ends the
 /// program with its message on the screen.
@@ -107,12 +105,7 @@ std::string CommandLineName(const std::vector<std::string>& arguments) {
   const std::size_t first = tail.find_first_not_of(' ');
   if (first == std::string::npos)
     return {};
-  tail = tail.substr(first, tail.find_last_not_of(' ') - first + 1);
-  for (char& c : tail) {
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  }
-  return tail;
+  return text::UpperCased(tail.substr(first, tail.find_last_not_of(' ') - first + 1));
 }
 
 MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {

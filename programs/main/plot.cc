@@ -21,6 +21,7 @@
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
 #include "map/console/text_screen.h"
+#include "map/console/yes_no.h"
 #include "map/database/code_rules.h"
 #include "map/database/map_data_base.h"
 #include "map/drawing/console_services.h"
@@ -59,16 +60,6 @@ constexpr int kTickSymbol = 9;
 constexpr float kMarkSize = 100;
 constexpr double kQuarterTurn = 1.5707963268;
 
-std::string Answer(const platform::Console& console, std::string_view prompt) {
-  return text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt}));
-}
-
-/// An answer on the message row, upper-cased.
-std::string AnswerOnRow(const platform::Console& console, int row, std::string_view prompt) {
-  return text::UpperCased(
-      console::AskOnRow<std::string>(console, {.row = row}, {.prompt = prompt}));
-}
-
 /// A failure that ends the plot: the screen goes back to text, where the message can be read
 /// whole, and a key returns to the menu.
 void ReportPlotFailure(const platform::Console& console, int textRows,
@@ -103,7 +94,7 @@ std::string AskPlotFileName(const platform::Console& console, std::span<const st
 
 DeviceChoice AskDevice(const platform::Console& console, std::span<const std::string> kept) {
   for (;;) {
-    const std::string answer = Answer(console, "SCREEN,PLOTTER,DISK? (S,p,d,pr): ");
+    const std::string answer = console::AskLetter(console, "SCREEN,PLOTTER,DISK? (S,p,d,pr): ");
     if (answer.empty() || answer == "S")
       return {};
     if (answer == "P")
@@ -166,7 +157,7 @@ bool ConfirmMapSize(const platform::Console& console, float sizeX, float sizeY) 
     return false;
   }
   display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", sizeX, sizeY));
-  return Answer(console, "DO YOU WANT TO CONTINUE?(Y/n): ") != "N";
+  return console::AskYesNo(console, console::kMapSizeQuestion);
 }
 
 /// Where the plot goes. The device writes to the port (plotter) or the file (plot file and the
@@ -527,11 +518,11 @@ void Plot::Draw(std::optional<database::MapDataBase>& dataBase) {
     console::ClearScreenArea(display_, row, 1, row, 79);
 
     const bool braces =
-        AnswerOnRow(console_, row, "DO YOU WANT TO DRAW CORNER BRACES?(y/N): ") == "Y";
+        console::AskYesNoOnRow(console_, {.row = row}, console::kCornerBracesQuestion);
     if (braces)
       DrawCornerBraces();
     console::ClearScreenArea(display_, row, 1, row, 79);
-    const bool ticks = AnswerOnRow(console_, row, "DO YOU WANT INTERNAL TICK MARKS?(y/N) ") == "Y";
+    const bool ticks = console::AskYesNoOnRow(console_, {.row = row}, console::kTickMarksQuestion);
     console::PauseKeyHandler pause(console_.keyboard);
     if (ticks)
       DrawTickMarks(braces, pause);

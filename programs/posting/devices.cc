@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "map/console/error_handlers.h"
+#include "map/console/yes_no.h"
 #include "map/drawing/device.h"
 #include "map/drawing/device_range.h"
 #include "map/drawing/posting_plotter.h"
@@ -238,13 +239,13 @@ void PostToDisk(Program& program, RunState& run) {
     }
     display.NewLine();
     display.PrintLine("A FILE WITH THE NAME OF " + name + " ALREADY EXISTS");
-    if (AskYesNo(console, "DO YOU WANT TO APPEND TO IT?(y/N): ", false)) {
+    if (console::AskYesNo(console, kAppendQuestion)) {
       mode = platform::TextWriter::Mode::kAppend;
       if (!SheetKnown(run.sheet))
         run.sheet = AskSheet(console);
       break;
     }
-    if (AskYesNo(console, "DO YOU WANT TO OVERWRITE THE FILE(y/N): ", false)) {
+    if (console::AskYesNo(console, kOverwriteQuestion)) {
       run.sheet = AskSheet(console);
       break;
     }

@@ -1,11 +1,8 @@
 #include "posting/dialogue.h"
 
-#include <cctype>
-
 #include "map/console/message_row.h"
 #include "map/console/text_screen.h"
 #include "text/keyboard_answer.h"
-#include "text/letters.h"
 
 namespace orv::orvspot {
 
@@ -27,21 +24,6 @@ std::string AskText(const platform::Console& console, std::string_view prompt) {
 
 std::string AskOnRow(const platform::Console& console, int row, std::string_view prompt) {
   return console::AskOnRow<std::string>(console, {.row = row}, {.prompt = prompt});
-}
-
-namespace {
-bool Yes(const std::string& answer, bool empty) {
-  const std::string upper = text::UpperCased(answer);
-  return upper.empty() ? empty : upper == "Y";
-}
-}  // namespace
-
-bool AskYesNo(const platform::Console& console, std::string_view prompt, bool empty) {
-  return Yes(AskText(console, prompt), empty);
-}
-
-bool AskYesNoOnRow(const platform::Console& console, int row, std::string_view prompt, bool empty) {
-  return Yes(AskOnRow(console, row, prompt), empty);
 }
 
 }  // namespace orv::orvspot

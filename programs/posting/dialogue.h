@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "map/console/yes_no.h"
 #include "platform/host.h"
 
 namespace orv::orvspot {
@@ -19,8 +20,20 @@ std::string AskText(const platform::Console& console, std::string_view prompt);
 /// The same on `row` (blanked first), the cursor staying on it.
 std::string AskOnRow(const platform::Console& console, int row, std::string_view prompt);
 
-/// A yes-or-no question: the answer upper-cased, the empty answer meaning `empty`.
-bool AskYesNo(const platform::Console& console, std::string_view prompt, bool empty);
-bool AskYesNoOnRow(const platform::Console& console, int row, std::string_view prompt, bool empty);
+// The program's yes-or-no questions.
+inline constexpr console::YesNoQuestion kOutlineExclusionsQuestion{
+    .prompt = "DO YOU WANT TO OUTLINE THE EXCLUDED AREAS?(Y/n): ", .emptyAnswer = 'Y'};
+inline constexpr console::YesNoQuestion kAppendQuestion{.prompt =
+                                                            "DO YOU WANT TO APPEND TO IT?(y/N): "};
+inline constexpr console::YesNoQuestion kOverwriteQuestion{
+    .prompt = "DO YOU WANT TO OVERWRITE THE FILE(y/N): "};
+/// Anything but "N" (or an empty answer) specifies the plot area on the screen.
+inline constexpr console::YesNoQuestion kInteractiveAreaQuestion{
+    .prompt = "DO YOU WANT TO SPECIFY PLOT AREA INTERACTIVELY(y/N): ",
+    .yes = console::YesMeans::kNotN};
+inline constexpr console::YesNoQuestion kExclusionFileQuestion{
+    .prompt = "DO YOU WANT TO USE AN AREAL EXCLUSION FILE?(y/N): "};
+inline constexpr console::YesNoQuestion kAnotherFileQuestion{
+    .prompt = "DO YOU WANT TO PROCESS ANOTHER FILE(y/N): "};
 
 }  // namespace orv::orvspot

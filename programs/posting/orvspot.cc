@@ -12,6 +12,7 @@
 #include "map/console/quadrangle.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/yes_no.h"
 #include "map/drawing/posting_plotter.h"
 #include "map/formats/posting_data.h"
 #include "platform/errors.h"
@@ -358,7 +359,7 @@ bool CheckMapSize(const Console& console, MapArea& map, const PlotLook& look) {
     throw platform::ProgramExit(1);
   }
   display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", width, height));
-  return text::UpperCased(AskText(console, "DO YOU WANT TO CONTINUE?(Y/n): ")) != "N";
+  return console::AskYesNo(console, console::kMapSizeQuestion);
 }
 
 // --- the exclusion file and the font ----------------------------------------------------------
@@ -369,7 +370,7 @@ bool ReadExclusionFile(Program& program, RunState& run) {
   Display& display = console.display;
   run.exclusion.clear();
   run.exclusionName.clear();
-  if (!AskYesNo(console, "DO YOU WANT TO USE AN AREAL EXCLUSION FILE?(y/N): ", false))
+  if (!console::AskYesNo(console, kExclusionFileQuestion))
     return true;
   std::unique_ptr<platform::TextReader> file;
   for (;;) {
@@ -462,7 +463,7 @@ void ConfirmExit(Program& program, RunState& run) {
 
 bool AskProcessAnotherFile(Program& program) {
   TextMode(program);
-  return AskYesNo(program.console, "DO YOU WANT TO PROCESS ANOTHER FILE(y/N): ", false);
+  return console::AskYesNo(program.console, kAnotherFileQuestion);
 }
 
 // --- the menu and the data --------------------------------------------------------------------
@@ -653,9 +654,7 @@ void PostingRun(Program& program) {
     return;
   const Console& console = program.console;
   Display& display = console.display;
-  const std::string area =
-      text::UpperCased(AskText(console, "DO YOU WANT TO SPECIFY PLOT AREA INTERACTIVELY(y/N): "));
-  const bool interactive = !area.empty() && area != "N";
+  const bool interactive = console::AskYesNo(console, kInteractiveAreaQuestion);
   if (!OpenControlFile(program, run))
     return;
   MapArea& map = run.map;

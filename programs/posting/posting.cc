@@ -6,6 +6,7 @@
 
 #include "map/console/message_row.h"
 #include "map/console/pause_key.h"
+#include "map/console/yes_no.h"
 #include "map/drawing/posting_plotter.h"
 #include "map/geometry/clip.h"
 #include "map/geometry/units.h"
@@ -211,10 +212,8 @@ double AskTickDelta(PostingContext& context) {
     }
     if (delta > 0 && std::isfinite(delta))
       return delta;
-    console.speaker.Beeps(2);
-    console::ShowOnRow(console.display, context.messageRow, 1,
-                       "THE DELTA MUST BE GREATER THAN 0 - TRY AGAIN");
-    console.clock.PauseForUser(std::chrono::seconds{1});
+    console::ShowRefusal(console, {"THE DELTA MUST BE GREATER THAN 0 - TRY AGAIN", 2},
+                         {.row = context.messageRow});
   }
 }
 
@@ -305,16 +304,15 @@ bool FinishSheet(drawing::Device& device, PostingContext& context) {
                              .height = look.charHeightUnits,
                              .colour = colour});
   }
-  const bool braces = AskYesNoOnRow(console, context.messageRow,
-                                    "DO YOU WANT TO DRAW CORNER BRACES?(y/N): ", false);
+  const bool braces =
+      console::AskYesNoOnRow(console, {.row = context.messageRow}, console::kCornerBracesQuestion);
   if (braces)
     DrawCornerBraces(device, context);
-  if (AskYesNoOnRow(console, context.messageRow, "DO YOU WANT INTERNAL TICK MARKS?(y/N) ", false)) {
+  if (console::AskYesNoOnRow(console, {.row = context.messageRow}, console::kTickMarksQuestion)) {
     DrawTickMarks(device, context, braces);
   }
   if (!context.exclusion.empty() &&
-      AskYesNoOnRow(console, context.messageRow,
-                    "DO YOU WANT TO OUTLINE THE EXCLUDED AREAS?(Y/n): ", true)) {
+      console::AskYesNoOnRow(console, {.row = context.messageRow}, kOutlineExclusionsQuestion)) {
     OutlineExcludedAreas(device, context);
   }
   device.SelectPen(0);

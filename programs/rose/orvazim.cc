@@ -16,7 +16,8 @@
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
-#include "map/database/units_question.h"
+#include "map/console/units_question.h"
+#include "map/console/yes_no.h"
 #include "map/drawing/device.h"
 #include "map/drawing/device_range.h"
 #include "map/drawing/plotter_setup.h"
@@ -44,10 +45,6 @@ constexpr int kStatusColumn = 55;
 
 std::string AskText(const Console& console, std::string_view prompt) {
   return text::Ask<std::string>(console, {.prompt = prompt});
-}
-
-bool AskYes(const Console& console, std::string_view prompt) {
-  return text::UpperCased(AskText(console, prompt)) == "Y";
 }
 
 /// What the run knows of its console.
@@ -121,7 +118,7 @@ std::optional<NamedDataBase> OpenInputDataBase(Console& console) {
       if (!platform::FileExists(name + ".NDX"))
         throw platform::DeviceError(platform::ErrorNumber::kFileNotFound, name + ".NDX");
       database::MapDataBase dataBase = database::MapDataBase::OpenDataBaseFiles(
-          name, database::UnitsQuestionOn(console), database::MapDataBase::Access::kReadOnly);
+          name, console::UnitsQuestionOn(console), database::MapDataBase::Access::kReadOnly);
       dataBase.ReadDataBaseHeader();
       return NamedDataBase{name, std::move(dataBase)};
     } catch (const platform::DeviceError&) {
@@ -252,7 +249,7 @@ OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
           text::Ask<float, float, float, float>(console, {.prompt = kSheetPrompt});
       settings.sheet = {{p1x, p1y}, {p2x, p2y}};
     }
-    settings.rotate = AskYes(console, kRotatePrompt);
+    settings.rotate = console::AskYesNo(console, kRotatePrompt);
     try {
       if (letter == 'P') {
         const std::string deviceString = formats::ReadPlotterDevice(
@@ -333,7 +330,7 @@ std::string AskOutputDataBase(Console& console, const std::string& inputName) {
       return name;
     console::WarnThatDataBaseExists(console, name);
     display.PrintLine("");
-    if (AskYes(console, kContinueQuestion)) {
+    if (console::AskYesNo(console, console::kContinueQuestion)) {
       platform::DeleteFile(name + ".NDX");
       if (platform::FileExists(name + ".LSF"))
         platform::DeleteFile(name + ".LSF");
@@ -345,7 +342,7 @@ std::string AskOutputDataBase(Console& console, const std::string& inputName) {
 void AskCreateRoseDataBase(Console& console, const std::string& inputName,
                            const DiagramRequest& request, const std::vector<double>& scaled) {
   console.display.Clear();
-  if (!AskYes(console, kDataBaseQuestion))
+  if (!console::AskYesNo(console, kDataBaseQuestion))
     return;
   const std::string name = AskOutputDataBase(console, inputName);
   if (name.empty())
@@ -414,7 +411,7 @@ bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
   TextMode(console.display, s.screen);
   display.SetMode(platform::ScreenMode::kText, s.screen.geometry.textRows);
   console::ShowLeftOutEntries(console, outcome.leftOut);
-  if (AskYes(console, kTableQuestion)) {
+  if (console::AskYesNo(console, kTableQuestion)) {
     PrintTable(console, s.platform.printer,
                RoseTableLines(s.dataBaseName, request->code, request->weighting, bins, maximum));
   }

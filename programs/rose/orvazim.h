@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "map/console/yes_no.h"
 #include "platform/host.h"
 
 namespace orv::orvazim {
@@ -31,16 +32,16 @@ inline constexpr std::string_view kAreaCountRefusal =
 inline constexpr std::string_view kDevicePrompt = "PLOT TO SCREEN,PLOTTER,DISK? (S,p,d): ";
 inline constexpr std::string_view kDiskFilePrompt = "ENTER DISK FILENAME: ";
 inline constexpr std::string_view kSheetPrompt = "P1X,P1Y,P2X,P2Y: ";
-inline constexpr std::string_view kRotatePrompt = "ROTATE?(y/N): ";
+inline constexpr console::YesNoQuestion kRotatePrompt{.prompt = "ROTATE?(y/N): "};
 inline constexpr std::string_view kPlotterReady =
     "PLOTTER SHOULD BE TURNED ON AND PAPER LOADED!!!!!";
 inline constexpr std::string_view kHitAnyKeyWhenReady = "HIT ANY KEY WHEN READY";
 inline constexpr std::string_view kNoData =
     "NO DATA AVAILABLE FOR THIS CODE - HIT ANY KEY TO CONTINUE";
-inline constexpr std::string_view kTableQuestion = "DO YOU WANT TO PRINT A TABLE OF VALUES?(y/N)";
-inline constexpr std::string_view kDataBaseQuestion =
-    "DO YOU WANT TO CREATE A ORVANE (Cartesian) DATA BASE(y/N)? ";
-inline constexpr std::string_view kContinueQuestion = "DO YOU WANT TO CONTINUE(y/N)? ";
+inline constexpr console::YesNoQuestion kTableQuestion{
+    .prompt = "DO YOU WANT TO PRINT A TABLE OF VALUES?(y/N)"};
+inline constexpr console::YesNoQuestion kDataBaseQuestion{
+    .prompt = "DO YOU WANT TO CREATE A ORVANE (Cartesian) DATA BASE(y/N)? "};
 inline constexpr std::string_view kTitlePrompt = "ENTER TITLE:";
 
 /// The whole program: start-up checks, title screen and font 0, the input data base and its

@@ -20,6 +20,8 @@
 #include "map/console/quadrangle.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/units_question.h"
+#include "map/console/yes_no.h"
 #include "map/drawing/viewport.h"
 #include "map/formats/screen_type.h"
 #include "platform/errors.h"
@@ -118,15 +120,8 @@ void WriteLine(SampleRun& run, const std::string& line) {
 
 Units AskUnits(Console& console) {
   console.display.Clear();
-  for (;;) {
-    const std::string answer =
-        text::UpperCased(text::Ask<std::string>(console, {.prompt = kKindQuestion}));
-    if (answer == "G")
-      return Units::kGeodetic;
-    if (answer == "C")
-      return Units::kCartesian;
-    console.display.PrintLine("INVALID RESPONSE USE G OR C - TRY AGAIN");
-  }
+  return console::AskUnits(
+      console, {.prompt = kKindQuestion, .refusal = "INVALID RESPONSE USE G OR C - TRY AGAIN"});
 }
 
 SampleFormat AskFormat(Console& console) {
@@ -155,9 +150,7 @@ void OpenOutput(SampleRun& run) {
     auto mode = platform::TextWriter::Mode::kCreate;
     if (platform::FileExists(run.outputName)) {
       display.PrintLine("A FILE OF THE SAME NAME ALREADY EXISTS");
-      const std::string answer = text::UpperCased(
-          text::Ask<std::string>(console, {.prompt = "DO YOU WANT TO APPEND TO IT?(Y/n): "}));
-      if (answer != "N")
+      if (console::AskYesNo(console, kAppendQuestion))
         mode = platform::TextWriter::Mode::kAppend;
     }
     try {
@@ -378,9 +371,7 @@ bool WorkOneMap(SampleRun& run) {
   std::string name = text::Ask<std::string>(console, {.prompt = {}, .mark = text::kQuestionMark});
   if (text::UpperCased(name) == "QUIT")
     return false;
-  const std::string change =
-      text::UpperCased(text::Ask<std::string>(console, {.prompt = kChangeMaskQuestion}));
-  if (change == "Y") {
+  if (console::AskYesNo(console, kChangeMaskQuestion)) {
     display.PrintLine(kMaskHeading);
     run.mask = AskSampleIdMask(console, run.units, run.format, 25);
   }

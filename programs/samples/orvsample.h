@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "map/console/yes_no.h"
 #include "map/database/records.h"
 #include "platform/host.h"
 #include "samples/sample_file.h"
@@ -22,8 +23,13 @@ inline constexpr std::string_view kFormatPrompt = "ENTER DESIRED FORMAT(1,2,3): 
 inline constexpr std::string_view kOutputPrompt = "ENTER OUTPUT FILE NAME: ";
 inline constexpr std::string_view kMaskHeading = "FOLLOWING QUESTIONS APPLY TO SAMPLE ID MASK:";
 inline constexpr std::string_view kMapNamePrompt = "ENTER MAP NAME(QUIT TO EXIT):";
-inline constexpr std::string_view kChangeMaskQuestion =
-    "DO YOU WANT TO CHANGE SAMPLE ID MASK(y/N): ";
+inline constexpr console::YesNoQuestion kChangeMaskQuestion{
+    .prompt = "DO YOU WANT TO CHANGE SAMPLE ID MASK(y/N): "};
+/// Before output is written to an existing file: anything but "N" appends.
+inline constexpr console::YesNoQuestion kAppendQuestion{
+    .prompt = "DO YOU WANT TO APPEND TO IT?(Y/n): ",
+    .emptyAnswer = 'Y',
+    .yes = console::YesMeans::kNotN};
 inline constexpr std::string_view kNumberPrompt = "ENTER SAMPLE NUMBER ON DIGITIZER";
 inline constexpr std::string_view kLocationPrompt = "ENTER LOCATION ON DIGITIZER";
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "map/console/replace_warning.h"
+#include "map/console/yes_no.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "sections/dialogue.h"
@@ -39,7 +40,7 @@ std::string AskDataBaseName(platform::Console& console) {
     if (!platform::FileExists(name + ".NDX") && !platform::FileExists(name + ".LSF"))
       return name;
     console::WarnThatDataBaseExists(console, name);
-    if (AskLetter(console, "DO YOU WANT TO CONTINUE(y/N)? ", "N") == "Y") {
+    if (console::AskYesNo(console, console::kContinueQuestion)) {
       for (const char* extension : {".NDX", ".LSF"}) {
         if (platform::FileExists(name + extension))
           platform::DeleteFile(name + extension);

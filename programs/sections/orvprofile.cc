@@ -9,6 +9,7 @@
 #include "map/console/config_directory.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/yes_no.h"
 #include "map/formats/config_files.h"
 #include "platform/errors.h"
 #include "sections/dialogue.h"
@@ -100,7 +101,7 @@ void StartNewSection(Console& console, SectionState& state) {
     display.Print("LOSE ALL DATA STORED IN THE FILE.  SO BE CAREFUL!!!!");
     console.speaker.Beeps(2);
     display.NewLine();
-    if (AskLetter(console, "DO YOU WANT TO CONTINUE?(y/N): ", "N") == "Y")
+    if (console::AskYesNo(console, {.prompt = "DO YOU WANT TO CONTINUE?(y/N): "}))
       break;
   }
   float scale = 0;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "map/console/config_check.h"
+#include "map/console/yes_no.h"
 #include "map/drawing/device_range.h"
 #include "map/drawing/hpgl.h"
 #include "map/formats/config_files.h"
@@ -99,7 +100,7 @@ struct PlotRequest {
 PlotRequest AskPlotRequest(Console& console) {
   PlotRequest request;
   request.layout = AskSectionLayout(console);
-  request.rotate = AskLetter(console, "ROTATE?(y/N) ", "N") == "Y";
+  request.rotate = console::AskYesNo(console, {.prompt = "ROTATE?(y/N) "});
   std::tie(request.pen, request.speed, request.force) =
       text::Ask<std::int16_t, float, float>(console, {.prompt = "ENTER PEN,SPEED,FORCE: "});
   for (;;) {

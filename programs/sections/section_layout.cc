@@ -1,5 +1,6 @@
 #include "sections/section_layout.h"
 
+#include "map/console/yes_no.h"
 #include "sections/dialogue.h"
 #include "text/keyboard_answer.h"
 
@@ -30,7 +31,8 @@ SectionLayout AskSectionLayout(platform::Console& console) {
 }
 
 bool AskGradients(platform::Console& console) {
-  return AskLetter(console, "DO YOU WANT TO POST GRADIENTS ALONG PROFILE?(y/N): ", "N") == "Y";
+  return console::AskYesNo(console,
+                           {.prompt = "DO YOU WANT TO POST GRADIENTS ALONG PROFILE?(y/N): "});
 }
 
 }  // namespace orv::sections

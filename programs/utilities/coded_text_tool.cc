@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "map/console/yes_no.h"
 #include "map/formats/coded_text.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
@@ -61,7 +62,7 @@ void WriteCodedTextFile(platform::Console& console) {
   platform::Display& display = console.display;
   display.Clear();
   const bool append =
-      AskLetter(console, "DO YOU WANT TO APPEND DATA TO EXISTING FILE?(y/N): ", "N") == "Y";
+      console::AskYesNo(console, {.prompt = "DO YOU WANT TO APPEND DATA TO EXISTING FILE?(y/N): "});
   std::int64_t counter = 0;
   std::unique_ptr<platform::TextWriter> file;
   while (!file) {

@@ -10,7 +10,8 @@
 #include "map/console/prompts.h"
 #include "map/console/replace_warning.h"
 #include "map/console/text_screen.h"
-#include "map/database/units_question.h"
+#include "map/console/units_question.h"
+#include "map/console/yes_no.h"
 #include "platform/errors.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
@@ -48,7 +49,7 @@ std::optional<bool> ProbeOutputName(platform::Console& console, std::string_view
 bool ConfirmReplace(platform::Console& console, std::string_view name) {
   console::WarnThatDataBaseExists(console, name);
   console.display.NewLine();
-  return AskLetter(console, "DO YOU WANT TO CONTINUE(Y/N)? ") == "Y";
+  return console::AskYesNo(console, console::kContinueCapitalsQuestion);
 }
 
 void DeleteIfPresent(const std::string& name) {
@@ -57,11 +58,6 @@ void DeleteIfPresent(const std::string& name) {
 }
 
 }  // namespace
-
-std::string AskLetter(platform::Console& console, std::string_view prompt, std::string_view empty) {
-  std::string answer = text::UpperCased(text::Ask<std::string>(console, {.prompt = prompt}));
-  return answer.empty() ? std::string(empty) : answer;
-}
 
 double AskPositiveNumber(platform::Console& console, std::string_view prompt,
                          std::string_view refusal) {
@@ -86,7 +82,7 @@ void ShowProgress(platform::Display& display, int column, std::string_view text)
 std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std::string_view name) {
   std::string failure(kInputOpenFailure);
   try {
-    MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(name, database::UnitsQuestionOn(console),
+    MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(name, console::UnitsQuestionOn(console),
                                                           MapDataBase::Access::kReadOnly);
     dataBase.ReadDataBaseHeader();
     return dataBase;

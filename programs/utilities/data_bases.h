@@ -41,6 +41,7 @@
 #include <string_view>
 #include <vector>
 
+#include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "map/database/records.h"
 #include "platform/files.h"
@@ -209,8 +210,6 @@ double AskPositiveNumber(platform::Console& console, std::string_view prompt,
 /// Shows `text` at row 25, `column`, over what stood there: an operation's progress.
 void ShowProgress(platform::Display& display, int column, std::string_view text);
 
-/// Asks a (y/N) or (Y/n) question: the answer upper-cased, the empty answer `empty`.
-std::string AskLetter(platform::Console& console, std::string_view prompt,
-                      std::string_view empty = {});
+using console::AskLetter;
 
 }  // namespace orv::orvtools

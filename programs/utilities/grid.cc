@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "map/console/units_question.h"
+#include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
@@ -129,13 +131,8 @@ void MakeGrid(const GeodeticGrid& grid, const GridEntrySink& entry) {
 namespace {
 
 Units AskGridUnits(platform::Console& console) {
-  for (;;) {
-    const std::string answer =
-        AskLetter(console, "ENTER TYPE OF UNITS(GEODETIC OR CARTESIAN(G/C):");
-    if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
-      return *units;
-    console.display.PrintLine("INVALID RESPONSE-USE G OR C");
-  }
+  return console::AskUnits(console, {.prompt = "ENTER TYPE OF UNITS(GEODETIC OR CARTESIAN(G/C):",
+                                     .refusal = "INVALID RESPONSE-USE G OR C"});
 }
 
 void Refuse(platform::Console& console, std::string_view message) {
@@ -218,7 +215,10 @@ bool AcceptRemainders(platform::Console& console, const GeodeticGrid& grid) {
     console.display.PrintLine("WARNING - DELTA OF LONGITUDE IS NOT MULTIPLE OF RANGE");
     warned = true;
   }
-  return !warned || AskLetter(console, "DO YOU WANT TO CONTINUE(y/N)? ", "N") != "N";
+  // Only "N" stops the grid after a warning.
+  constexpr console::YesNoQuestion kGoOnQuestion{.prompt = console::kContinueQuestion.prompt,
+                                                 .yes = console::YesMeans::kNotN};
+  return !warned || console::AskYesNo(console, kGoOnQuestion);
 }
 
 /// Refuses a grid that no data base can hold, before anything of it is written. The count is

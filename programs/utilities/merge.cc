@@ -9,6 +9,8 @@
 
 #include "map/console/corners.h"
 #include "map/console/prompts.h"
+#include "map/console/units_question.h"
+#include "map/console/yes_no.h"
 #include "map/geometry/units.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
@@ -21,16 +23,11 @@ namespace {
 using database::MapDataBase;
 using database::Units;
 
-/// The degrees-to-radians factor of the turn, as the merge has always used it.
-
 Units AskOutputUnits(platform::Console& console) {
-  for (;;) {
-    const std::string answer = AskLetter(
-        console, "WILL THE OUTPUT DATA BASE HAVE GEODETIC OR CARTESIAN COORDINATES? (G/C): ");
-    if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
-      return *units;
-    console.display.PrintLine("INVALID RESPONSE - USE G OR C");
-  }
+  return console::AskUnits(
+      console,
+      {.prompt = "WILL THE OUTPUT DATA BASE HAVE GEODETIC OR CARTESIAN COORDINATES? (G/C): ",
+       .refusal = "INVALID RESPONSE - USE G OR C"});
 }
 
 /// Asks `prompt` for an existing data base of `units` until one opens. The output itself is
@@ -59,12 +56,11 @@ std::optional<MapDataBase> AskDataBaseOfUnits(platform::Console& console, std::s
 database::Corners AskOutputCorners(platform::Console& console, Units units,
                                    const std::string& output) {
   for (;;) {
-    const std::string answer =
-        AskLetter(console, "GET CORNERS FROM AN EXISTING DATA BASE?(y/N): ", "N");
-    if (answer == "N")
+    constexpr console::YesNoQuestion kCornersQuestion{
+        .prompt = "GET CORNERS FROM AN EXISTING DATA BASE?(y/N): ",
+        .yes = console::YesMeans::kYOrN};
+    if (!console::AskYesNo(console, kCornersQuestion))
       return *console::SpecifyDatabaseCorners(console, units, console::kUtilitiesCornerMenu);
-    if (answer != "Y")
-      continue;
     // An empty name names no data base: it is refused as any name that does not open.
     for (;;) {
       if (std::optional<MapDataBase> source =

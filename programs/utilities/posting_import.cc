@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "map/console/corners.h"
+#include "map/console/units_question.h"
 #include "map/formats/data_matrix.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
@@ -21,13 +22,10 @@ using database::Units;
 using formats::PostingLayout;
 
 Units AskPostingUnits(platform::Console& console) {
-  for (;;) {
-    const std::string answer =
-        AskLetter(console, "DOES THIS FILE CONTAIN GEODETIC OF CARTESIAN COORDINATES(G/C): ", "G");
-    if (const std::optional<Units> units = database::UnitsFromAnswer(answer))
-      return *units;
-    console.display.PrintLine("INVALID RESPONSE! USE G OR C");
-  }
+  return console::AskUnits(
+      console, {.prompt = "DOES THIS FILE CONTAIN GEODETIC OF CARTESIAN COORDINATES(G/C): ",
+                .refusal = "INVALID RESPONSE! USE G OR C",
+                .emptyAnswer = "G"});
 }
 
 bool IsCount(double value) {

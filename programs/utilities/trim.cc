@@ -8,6 +8,8 @@
 
 #include "map/console/message_row.h"
 #include "map/console/prompts.h"
+#include "map/console/units_question.h"
+#include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
 #include "projection/dms.h"
@@ -244,15 +246,9 @@ std::optional<BorderFile> AskBorderFile(platform::Console& console) {
     if (name.empty())
       return std::nullopt;
     BorderFile border;
-    for (;;) {
-      const std::string answer =
-          AskLetter(console, "ARE THE COORDINATES GEODETIC OR CARTESIAN?(G/C): ");
-      if (const std::optional<Units> units = database::UnitsFromAnswer(answer)) {
-        border.units = *units;
-        break;
-      }
-      console.display.PrintLine("INVALID RESPONSE-USE G OR C");
-    }
+    border.units =
+        console::AskUnits(console, {.prompt = "ARE THE COORDINATES GEODETIC OR CARTESIAN?(G/C): ",
+                                    .refusal = "INVALID RESPONSE-USE G OR C"});
     if (border.units == Units::kGeodetic) {
       border.decimalDegrees =
           AskLetter(console, "DECIMAL DEGREES OR DEGREES,MINUTES,SECONDS,C(dd/DMS): ", "DMS") ==
@@ -357,7 +353,8 @@ void TrimOnAsciiBorder(platform::Console& console) {
   if (console.display.cursorColumn() != 1)
     console.display.NewLine();
   console.display.PrintLine("DO YOU WANT THE MIN AND MAX OF THE POLYGON AS ");
-  const bool boxCorners = AskLetter(console, "THE OUTPUT DATA BASE CORNERS?(y/N): ", "N") == "Y";
+  const bool boxCorners =
+      console::AskYesNo(console, {.prompt = "THE OUTPUT DATA BASE CORNERS?(y/N): "});
   const database::DataBaseHeader& header = input->header();
   const std::string inputs[] = {input->name()};
   std::optional<OutputDataBase> output = OpenOutputDataBase(

@@ -24,17 +24,8 @@ void ShowLeftOutOnMessageRow(platform::Console& console, int row, database::Dama
   const std::vector<std::string> sentences = damage.TakeNewSummaries();
   if (sentences.empty())
     return;
-  // The message row of a graphics screen is printed only up to column 79, so that it never
-  // scrolls the picture.
-  constexpr int kRowWidth = 79;
-  for (const std::string& sentence : sentences) {
-    for (const std::string& part : MessageRows(sentence + " - HIT ANY KEY", kRowWidth)) {
-      ClearScreenArea(console.display, row, 1, row, kRowWidth);
-      console.display.Print(part);
-      ReadOneKey(console.keyboard, wait);
-    }
-  }
-  ClearScreenArea(console.display, row, 1, row, kRowWidth);
+  for (const std::string& sentence : sentences)
+    ShowUntilKey(console, row, sentence + " - HIT ANY KEY", wait);
 }
 
 }  // namespace orv::console

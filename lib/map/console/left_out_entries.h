@@ -3,6 +3,7 @@
 // How a dialogue names the damaged entries that an operation left out: once, when the
 // operation is done, so that the operation itself goes on with the sound entries.
 
+#include "map/console/message_row.h"
 #include "map/console/text_screen.h"
 #include "map/database/map_data_base.h"
 #include "platform/host.h"

@@ -41,6 +41,21 @@ std::vector<text::Item> AskItemsOnRow(const platform::Console& console, RowPromp
   }
 }
 
+void ShowRefusal(const platform::Console& console, const Refusal& refusal, RowPrompt place) {
+  console.speaker.Beeps(refusal.beeps);
+  ShowOnRow(console.display, place.row == 0 ? LastTextRow(console.display) : place.row,
+            place.column, refusal.message);
+  console.clock.PauseForUser(refusal.pause);
+}
+
+void ShowUntilKey(platform::Console& console, int row, std::string_view text, const KeyWait& wait) {
+  for (const std::string& part : MessageRows(text, kLastMessageColumn)) {
+    ShowOnRow(console.display, row, 1, part);
+    ReadOneKey(console.keyboard, wait);
+  }
+  ClearScreenArea(console.display, row, 1, row, kLastMessageColumn);
+}
+
 std::string ReadLineOnRow(const platform::Console& console) {
   return platform::ReadLine(console.display, console.keyboard, {.stayOnLine = true});
 }

@@ -6,11 +6,13 @@
 // graphics included, while the program still converts pointer positions through the viewport
 // of its last redraw. Every prompt, refusal and message on such a row goes through here.
 
+#include <chrono>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "map/console/text_screen.h"
 #include "map/formats/load_dialogues.h"
 #include "platform/display.h"
 #include "platform/host.h"
@@ -52,6 +54,23 @@ auto AskOnRow(const platform::Console& console, RowPrompt place, const text::Que
   constexpr text::ItemKind kinds[] = {text::KindOf<Ts>()...};
   return text::ItemsAs<Ts...>(AskItemsOnRow(console, place, question, kinds));
 }
+
+/// How a dialogue turns down a request on a message row: beeps, the message alone on the row,
+/// and a pause while it is read.
+struct Refusal {
+  std::string_view message;
+  int beeps = 0;
+  std::chrono::milliseconds pause{1000};
+};
+
+/// Sounds the beeps, shows the message on the row from `place.column` (ShowOnRow) and pauses.
+void ShowRefusal(const platform::Console& console, const Refusal& refusal, RowPrompt place = {});
+
+/// Shows `text` from column 1 of `row` and waits for a key (`wait`, or the keyboard); a text
+/// longer than the row is shown a row at a time (MessageRows), a key after each. The row is
+/// blank afterwards.
+void ShowUntilKey(platform::Console& console, int row, std::string_view text,
+                  const KeyWait& wait = {});
 
 /// Reads one whole line at the cursor (blanks, commas and quotes kept) and leaves the cursor
 /// on its row.

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "map/database/mbf.h"
+#include "text/letters.h"
 
 namespace orv::database {
 
@@ -75,9 +76,7 @@ std::optional<Units> UnitsFromAnswer(std::string_view answer) {
   if (answer.size() != 1) {
     return std::nullopt;
   }
-  const char letter = answer.front();
-  return UnitsFromLetter(letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A')
-                                                        : letter);
+  return UnitsFromLetter(text::UpperCased(answer).front());
 }
 
 MapDataBase::MapDataBase(std::string name, Units units, RecordFile index, RecordFile points,

@@ -16,9 +16,8 @@ void ConsoleDrawingServices::LoadFont(std::int16_t requested) {
 }
 
 void ConsoleDrawingServices::Show(std::string_view message) {
-  console_.speaker.Beeps(2);
-  console::ShowOnRow(console_.display, style_.row, 41, message);
-  console_.clock.PauseForUser(std::chrono::seconds{2});
+  console::ShowRefusal(console_, {message, 2, std::chrono::seconds{2}},
+                       {.row = style_.row, .column = 41});
 }
 
 void ConsoleDrawingServices::ReportMissingSymbol(int number) {

@@ -67,5 +67,22 @@ TEST(AskOnRow, RedoFromStartStandsAtTheEndOfTheRowWhileTheQuestionIsAskedAgain) 
             std::string(40, ' ') + "DELTA? " + std::string(17, ' ') + "Redo from start");
 }
 
+TEST(ShowRefusal, BeepsShowsTheMessageAloneOnItsRowAndPauses) {
+  orv::testing::FakeConsole fx;
+  fx.display.Locate(25, 1);
+  fx.display.Print("ENTER DESIRED FUNCTION AND A LONGER OLD MESSAGE");
+  ShowRefusal(fx.console(), {"INVALID CODE", 2, std::chrono::seconds{2}});
+  EXPECT_EQ(fx.display.RowText(25), "INVALID CODE");
+  EXPECT_EQ(fx.speaker.tones.size(), 2U);
+  EXPECT_EQ(fx.clock.pauses, std::vector<double>{2.0});
+
+  fx.display.Locate(20, 1);
+  fx.display.Print("LEFT OF COLUMN 41 STAYS                 OLD");
+  ShowRefusal(fx.console(), {"NOT FOUND"}, {.row = 20, .column = 41});
+  EXPECT_EQ(fx.display.RowText(20), "LEFT OF COLUMN 41 STAYS                 NOT FOUND");
+  EXPECT_EQ(fx.speaker.tones.size(), 2U);
+  EXPECT_EQ(fx.clock.pauses, (std::vector<double>{2.0, 1.0}));
+}
+
 }  // namespace
 }  // namespace orv::console

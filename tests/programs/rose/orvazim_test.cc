@@ -202,7 +202,7 @@ TEST_F(OrvazimTest, TheExecutableInStreamMode) {
   const int status = ::pclose(pipe);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   EXPECT_THAT(output, HasSubstr("O  R  V  A  Z  I  M"));
-  EXPECT_THAT(output, HasSubstr(std::string(kTableQuestion)));
+  EXPECT_THAT(output, HasSubstr(std::string(kTableQuestion.prompt)));
   const std::string plot = ReadFile("ROSE.HPG");
   EXPECT_THAT(plot, HasSubstr("RO 90;\r\n"));
   EXPECT_TRUE(plot.ends_with("SP 0;\r\n"));

@@ -1,12 +1,13 @@
-#include "map/database/units_question.h"
+#include "map/console/units_question.h"
 
 #include <gtest/gtest.h>
 
 #include "support/console_fakes.h"
 
-namespace orv::database {
+namespace orv::console {
 namespace {
 
+using database::Units;
 using testing::FakeConsole;
 using testing::ScreenString;
 
@@ -32,5 +33,14 @@ TEST(UnitsQuestion, OtherAnswersAreRefusedUntilGOrC) {
             "IS THIS A GEODETIC OR CARTESIAN DATA BASE?(G/C): g");
 }
 
+TEST(UnitsQuestion, AProgramsWordingAndDefault) {
+  FakeConsole fake;
+  fake.keys.Type("x\r\r");
+  EXPECT_EQ(AskUnits(fake.console(),
+                     {.prompt = "UNITS(G/C): ", .refusal = "USE G OR C", .emptyAnswer = "G"}),
+            Units::kGeodetic);
+  EXPECT_EQ(ScreenString(fake.display), "UNITS(G/C): x\nUSE G OR C\nUNITS(G/C):");
+}
+
 }  // namespace
-}  // namespace orv::database
+}  // namespace orv::console
