@@ -393,7 +393,8 @@ void EntryPainter::SymbolSet() {
   const float size = Scaled(e_.p2);
   const formats::SymbolSetRowView row = formats::SymbolSetView(*row_);
   const bool random = row.randomTurn;
-  const auto turn = static_cast<float>(static_cast<double>(Round(row.turn)) * geometry::kRadiansPerDegree);
+  const auto turn =
+      static_cast<float>(static_cast<double>(Round(row.turn)) * geometry::kRadiansPerDegree);
   for (const Point p : points_) {
     if (Inside(p)) {
       const float angle = random ? d_.services.Random() * 6.2831853F : turn;
