@@ -42,24 +42,6 @@ platform::Key WaitKey(platform::Console& console) {
   return pointing::WaitKey(console.keyboard);
 }
 
-/// Reads the screen type and the plotter configuration; a file that cannot be used ends the
-/// program with its message on the screen.
-std::pair<formats::ScreenType, formats::PlotterConfig> ReadConfiguration(
-    platform::Display& display, const std::string& directory) {
-  formats::ScreenType screen = console::ReadScreenTypeOrEnd(
-      display, directory, console::kOrvreviseConfigFiles, formats::kReviseScreenTypes);
-  try {
-    formats::PlotterConfig plotter = formats::ReadPlotterConfig(
-        directory + std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
-    return {std::move(screen), std::move(plotter)};
-  } catch (const formats::ConfigFileError& failure) {
-    console::EndWithMessages(display, failure.lines());
-  } catch (const platform::DeviceError& failure) {
-    const std::string lines[] = {failure.what()};
-    console::EndWithMessages(display, lines);
-  }
-}
-
 void SetMenuColours(platform::Display& display, const formats::ScreenType& screen) {
   const formats::TextColours colours = formats::TextColoursFor(screen.word);
   display.SetColours(colours.foreground, colours.background);
@@ -445,7 +427,8 @@ int Run(platform::Platform& platform) {
   platform::Display& display = console.display;
   const std::string directory = console::FindConfigDirectory(platform.environment);
   display.SetMode(platform::ScreenMode::kText);
-  auto [screen, plotter] = ReadConfiguration(display, directory);
+  auto [screen, plotter] = console::ReadDrawingConfigurationOrEnd(
+      display, directory, console::kOrvreviseConfigFiles, formats::kReviseScreenTypes);
   console::ShowTitleScreen(console, console::kOrvreviseTitle, screen.word);
   std::optional<formats::SymbolSet> symbols = formats::LoadSymbolTable(console, directory);
   if (!symbols)

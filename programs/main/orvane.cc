@@ -29,24 +29,6 @@ constexpr int kExitChoice = 10;
 
 using console::PrintAt;
 
-/// Reads the screen type and the plotter configuration; a file that cannot be used ends the
-/// program with its message on the screen.
-std::pair<formats::ScreenType, formats::PlotterConfig> ReadConfiguration(
-    platform::Display& display, const std::string& directory) {
-  formats::ScreenType screen = console::ReadScreenTypeOrEnd(
-      display, directory, console::kOrvaneConfigFiles, formats::kAllScreenTypes);
-  try {
-    formats::PlotterConfig plotter = formats::ReadPlotterConfig(
-        directory + std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
-    return {std::move(screen), std::move(plotter)};
-  } catch (const formats::ConfigFileError& failure) {
-    console::EndWithMessages(display, failure.lines());
-  } catch (const platform::DeviceError& failure) {
-    const std::string lines[] = {failure.what()};
-    console::EndWithMessages(display, lines);
-  }
-}
-
 /// A created or opened data base replaces the current one; none when the dialogue ended
 /// without one. The file prompts then offer the new data base's names. The registration is
 /// the caller's: a create whose corners were digitized on the tablet leaves the sheet
@@ -172,7 +154,10 @@ int RunWithMenu(platform::Platform& platform, const MenuItems& menu) {
   Session session;
   session.configDirectory = console::FindConfigDirectory(platform.environment);
   display.SetMode(platform::ScreenMode::kText);
-  std::tie(session.screen, session.plotter) = ReadConfiguration(display, session.configDirectory);
+  auto [screen, plotter] = console::ReadDrawingConfigurationOrEnd(
+      display, session.configDirectory, console::kOrvaneConfigFiles, formats::kAllScreenTypes);
+  session.screen = std::move(screen);
+  session.plotter = std::move(plotter);
   console::ShowTitleScreen(console, console::kOrvaneTitle, session.screen.word);
   std::optional<formats::SymbolSet> symbols =
       formats::LoadSymbolTable(console, session.configDirectory);

@@ -1,5 +1,7 @@
 #include "map/console/config_check.h"
 
+#include <utility>
+
 #include "platform/errors.h"
 
 namespace orv::console {
@@ -62,6 +64,24 @@ formats::ScreenType ReadScreenTypeOrEnd(platform::Display& display,
       CheckConfigFiles(display, configDirectory, list);
   try {
     return formats::ReadScreenType(*file, rule);
+  } catch (const formats::ConfigFileError& failure) {
+    EndWithMessages(display, failure.lines());
+  } catch (const platform::DeviceError& failure) {
+    const std::string lines[] = {failure.what()};
+    EndWithMessages(display, lines);
+  }
+}
+
+DrawingConfiguration ReadDrawingConfigurationOrEnd(platform::Display& display,
+                                                   std::string_view configDirectory,
+                                                   const ConfigFileList& list,
+                                                   const formats::ScreenTypeRule& rule) {
+  formats::ScreenType screen = ReadScreenTypeOrEnd(display, configDirectory, list, rule);
+  try {
+    formats::PlotterConfig plotter = formats::ReadPlotterConfig(
+        std::string(configDirectory) +
+        std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
+    return {std::move(screen), std::move(plotter)};
   } catch (const formats::ConfigFileError& failure) {
     EndWithMessages(display, failure.lines());
   } catch (const platform::DeviceError& failure) {

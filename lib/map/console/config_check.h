@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "map/formats/config_files.h"
+#include "map/formats/plotter_config.h"
 #include "map/formats/screen_type.h"
 #include "platform/display.h"
 #include "platform/files.h"
@@ -84,6 +85,19 @@ formats::ScreenType ReadScreenTypeOrEnd(platform::Display& display,
                                         std::string_view configDirectory,
                                         const ConfigFileList& list,
                                         const formats::ScreenTypeRule& rule);
+
+/// What the programs that draw and plot read at start-up.
+struct DrawingConfiguration {
+  formats::ScreenType screen;
+  formats::PlotterConfig plotter;
+};
+
+/// ReadScreenTypeOrEnd, then CONFIG8.PLT; a plotter configuration that cannot be read ends the
+/// program the same way, with its message.
+DrawingConfiguration ReadDrawingConfigurationOrEnd(platform::Display& display,
+                                                   std::string_view configDirectory,
+                                                   const ConfigFileList& list,
+                                                   const formats::ScreenTypeRule& rule);
 
 /// Prints `lines` from the cursor on, one a line, and ends the program (platform::ProgramExit,
 /// status 1) leaving them on the screen: for a configuration that cannot be used.
