@@ -95,4 +95,18 @@ class FakePorts final : public platform::Ports {
   std::vector<std::string> requested_;
 };
 
+/// Ports whose plotter stands on another sheet from its second opening on: a sheet moved
+/// between a registered plot and its replay. There is no tablet.
+class MovedSheetPorts final : public platform::Ports {
+ public:
+  std::unique_ptr<platform::Device> OpenTablet(std::string_view) override { return nullptr; }
+  std::unique_ptr<platform::Device> OpenPlotter(std::string_view) override {
+    return std::make_unique<FakePlotter>(opened++ == 0 ? first : moved);
+  }
+  std::shared_ptr<FakePlotterState> first = std::make_shared<FakePlotterState>();
+  std::shared_ptr<FakePlotterState> moved =
+      std::make_shared<FakePlotterState>(platform::PlotterSheet{{250, 596}, {10250, 7800}});
+  int opened = 0;  ///< openings of the plotter so far
+};
+
 }  // namespace orv::testing

@@ -347,20 +347,6 @@ TEST_F(PlotTest, SmoothedLinesOfMoreThanFivePointsAreSmoothed) {
   }
 }
 
-/// Ports whose plotter reports one sheet at the first opening and another afterwards: the
-/// sheet was changed between the recording and the replay.
-class ChangedSheetPorts final : public platform::Ports {
- public:
-  std::unique_ptr<platform::Device> OpenTablet(std::string_view) override { return nullptr; }
-  std::unique_ptr<platform::Device> OpenPlotter(std::string_view) override {
-    return std::make_unique<testing::FakePlotter>(opened++ == 0 ? first : second);
-  }
-  std::shared_ptr<testing::FakePlotterState> first = std::make_shared<testing::FakePlotterState>();
-  std::shared_ptr<testing::FakePlotterState> second = std::make_shared<testing::FakePlotterState>(
-      platform::PlotterSheet{{250, 596}, {10250, 7800}});
-  int opened = 0;
-};
-
 class RegisteredPlotTest : public PlotTest {
  protected:
   void SetUp() override {
@@ -409,7 +395,7 @@ TEST_F(RegisteredPlotTest, ReplayOnAMovedAndTurnedSheetCorrectsEveryPosition) {
 }
 
 TEST_F(RegisteredPlotTest, AChangedSheetStopsTheReplayAndKeepsBothFiles) {
-  ChangedSheetPorts changed;
+  testing::MovedSheetPorts changed;
   platform::Platform platform = MakePlatform();
   platform::Platform withChangedSheet{.console = platform.console,
                                       .ports = changed,
@@ -428,7 +414,7 @@ TEST_F(RegisteredPlotTest, AChangedSheetStopsTheReplayAndKeepsBothFiles) {
   EXPECT_EQ(Contents("REGIST.HPG"),
             Lines({"SP 1;", "LT;", "PU;", "PA 1016,1016;", "PD;", "PA 3048,1778;", "PD;",
                    "PA 5080,2540;", "PU;", "SP 0;"}));
-  EXPECT_EQ(changed.second->written,
+  EXPECT_EQ(changed.moved->written,
             Lines({"IN;\x1b.L", "IN;\x1b.L", "RO;", "IP;\x1b.L", "IW;\x1b.L", "OP;"}));
 }
 

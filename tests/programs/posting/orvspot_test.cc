@@ -328,24 +328,11 @@ TEST_F(OrvspotTest, ARefusedLaterSectionAsksAboutUnsavedChangesBeforeTheProgramE
                                   "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): Y"));
 }
 
-/// A plotter whose sheet was moved between the registered plot and its replay.
-class MovedSheetPorts final : public platform::Ports {
- public:
-  std::unique_ptr<platform::Device> OpenTablet(std::string_view) override { return nullptr; }
-  std::unique_ptr<platform::Device> OpenPlotter(std::string_view) override {
-    return std::make_unique<testing::FakePlotter>(opened++ == 0 ? first : moved);
-  }
-  std::shared_ptr<testing::FakePlotterState> first = std::make_shared<testing::FakePlotterState>();
-  std::shared_ptr<testing::FakePlotterState> moved = std::make_shared<testing::FakePlotterState>(
-      platform::PlotterSheet{{250, 596}, {10250, 7800}});
-  int opened = 0;
-};
-
 TEST_F(OrvspotTest, AMovedSheetAsksAboutUnsavedChangesBeforeTheProgramEnds) {
   fake.mouse.SetPresent(false);
   const std::string changed = OpenCartesian("CTL.CTL") + "S\nF50\nA\rAA45\nXXX" + "PR\n \n\n";
   const auto run = [&](const std::string& keys) {
-    MovedSheetPorts movedPorts;
+    testing::MovedSheetPorts movedPorts;
     fake.display.Clear();
     fake.keys.Type(keys);
     const std::optional<int> status = testing::RunOnFakes(
