@@ -16,7 +16,7 @@
 #include "map/formats/screen_type.h"
 #include "platform/host.h"
 #include "pointing/frame.h"
-#include "pointing/screen_point.h"
+#include "pointing/pointer.h"
 #include "polygon/assembly.h"
 #include "polygon/map_window.h"
 #include "polygon/selection.h"

@@ -14,6 +14,7 @@
 #include "polygon/picking.h"
 #include "polygon/polyline.h"
 #include "polygons-screen/orvpolys.h"
+#include "polygons-screen/screen_point.h"
 #include "text/using_template.h"
 
 namespace orv::orvpolys {
@@ -197,8 +198,8 @@ std::optional<database::Entry> SelectLineByCursor(Session& session,
   platform::Display& display = console.display;
   pointing::BlankMessageRow(display);
   pointing::ShowMessage(display, "IDENTIFY LINE");
-  const Point pointed = pointing::polys::GetScreenPoint(
-      session.pointer, session.frame, pointing::polys::StartMode::kAtPoint, session.cursorStart);
+  const Point pointed = GetScreenPoint(session.pointer, session.frame,
+                                       pointing::CrossStart::kAtPoint, session.cursorStart);
   session.cursorStart = pointed;
   const PointD at{pointed.x, pointed.y};
 
