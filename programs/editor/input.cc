@@ -38,11 +38,8 @@ struct Typed {
 Typed InputValue(platform::Console& console) {
   platform::Display& display = console.display;
   display.Print(text::kQuestionMark);
-  std::string answer = platform::ReadLine(display, console.keyboard, {.stayOnLine = true});
-  const std::size_t first = answer.find_first_not_of(' ');
-  answer = text::UpperCased(first == std::string::npos
-                                ? std::string()
-                                : answer.substr(first, answer.find_last_not_of(' ') - first + 1));
+  const std::string answer = text::UpperCased(
+      text::Trimmed(platform::ReadLine(display, console.keyboard, {.stayOnLine = true})));
   Typed typed;
   if (answer == "D") {
     typed.previous = true;

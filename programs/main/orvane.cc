@@ -10,6 +10,7 @@
 #include "main/entry_edits.h"
 #include "main/listing.h"
 #include "main/plot.h"
+#include "map/console/command_line.h"
 #include "map/console/config_check.h"
 #include "map/console/config_directory.h"
 #include "map/console/text_screen.h"
@@ -78,16 +79,7 @@ void RefuseWithoutDataBase(platform::Console& console) {
 }  // namespace
 
 std::string CommandLineName(const std::vector<std::string>& arguments) {
-  std::string tail;
-  for (const std::string& argument : arguments) {
-    if (!tail.empty())
-      tail += ' ';
-    tail += argument;
-  }
-  const std::size_t first = tail.find_first_not_of(' ');
-  if (first == std::string::npos)
-    return {};
-  return text::UpperCased(tail.substr(first, tail.find_last_not_of(' ') - first + 1));
+  return text::UpperCased(console::CommandTail(arguments));
 }
 
 MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {
