@@ -467,9 +467,8 @@ namespace {
 
 /// Draws a line entry as runs cut against the frame in stored coordinates, so that the parts of
 /// a long line far outside the map are neither projected nor drawn.
-void DrawLineRuns(Session& session, const database::IndexEntry& entry, std::int32_t n,
-                  std::span<const database::Point> stored) {
-  OpenDataBase& db = session.db();
+void DrawLineRuns(const ScreenDrawing& screen, OpenDataBase& db, const database::IndexEntry& entry,
+                  std::int32_t n, std::span<const database::Point> stored) {
   const BoxD limits = geometry::WidenedByBorderTolerance(
       db.frame.frameClipLimits, pointing::FullFrameSize(db.frame.extent()));
   const auto code = [&](const database::Point& p) {
@@ -486,7 +485,7 @@ void DrawLineRuns(Session& session, const database::IndexEntry& entry, std::int3
       return;
     drawing::EntryToDraw piece = base;
     piece.points = run;
-    DrawOnScreen(session, piece, drawing::DrawMode::kNormal);
+    DrawOnScreen(screen, piece, drawing::DrawMode::kNormal);
     run.clear();
   };
   bool lastKept = false;
@@ -508,17 +507,18 @@ void DrawLineRuns(Session& session, const database::IndexEntry& entry, std::int3
   flush();
 }
 
-void DrawStoredEntry(Session& session, const database::IndexEntry& entry, std::int32_t n,
+void DrawStoredEntry(const ScreenDrawing& screen, OpenDataBase& db,
+                     const database::IndexEntry& entry, std::int32_t n,
                      std::span<const database::Point> stored) {
   const database::CodeClass kind = database::ClassOfCode(entry.record.code);
   if (kind == database::CodeClass::kLine) {
-    DrawLineRuns(session, entry, n, stored);
+    DrawLineRuns(screen, db, entry, n, stored);
     return;
   }
-  std::vector<Point> points = ToScreen(session.db(), stored);
+  std::vector<Point> points = ToScreen(db, stored);
   if (database::IsDrawnSmoothed(entry.record.code, points.size()))
     points = geometry::SmoothLine(points);
-  DrawOnScreen(session,
+  DrawOnScreen(screen,
                {.number = static_cast<float>(n),
                 .code = entry.record.code,
                 .p1 = entry.record.p1,
@@ -544,6 +544,7 @@ void DrawDataBase(Session& session) {
 
   console::PauseKeyHandler pause(session.console.keyboard,
                                  [&] { return pointing::WaitKey(session.console.keyboard); });
+  const ScreenDrawing screen = session.drawing();
   db.files.ReadDataBaseHeader();
   for (const database::IndexEntry& entry : db.files.Entries(db.damage)) {
     const std::int32_t n = entry.number;
@@ -552,7 +553,7 @@ void DrawDataBase(Session& session) {
     const std::vector<database::Point> stored =
         db.files.ReadPoints(entry.record.firstRecord, entry.count);
     try {
-      DrawStoredEntry(session, entry, n, stored);
+      DrawStoredEntry(screen, db, entry, n, stored);
     } catch (const projection::ProjectionError&) {
       // A point outside the projection's domain: the entry cannot be shown, the others can.
     }
