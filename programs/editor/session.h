@@ -85,7 +85,7 @@ struct EntryDialogue {
   pointing::Pointer& pointer;
   OpenDataBase& db;
   ScreenDrawing drawing;
-  int messageRow;
+  int messageRow;  ///< the row of its prompts and messages
 };
 
 struct Session {
