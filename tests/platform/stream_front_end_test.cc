@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "support/processes.h"
 
 namespace orv::platform {
 namespace {
@@ -155,13 +156,9 @@ TEST(StreamFrontEnd, CtrlCWhileWaitingForAKeyEndsTheProgramWithStatus1) {
 TEST(StreamFrontEnd, AnUnknownDisplayIsRefused) {
   const std::string command =
       "ORV_DISPLAY=plasma '" ORV_STREAM_PROBE "' < /dev/null 2>&1 >/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char buffer[256] = {};
-  const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, pipe);
-  const int raw = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
-  EXPECT_EQ(std::string(buffer, n), "ORV_DISPLAY is \"plasma\"; use stream, window or terminal\n");
+  const orv::testing::ProgramRun run = orv::testing::RunCommand(command);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "ORV_DISPLAY is \"plasma\"; use stream, window or terminal\n");
 }
 
 }  // namespace

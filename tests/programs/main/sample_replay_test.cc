@@ -2,10 +2,8 @@
 // and shifted sheet must hold every entry where the map's description puts it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -13,6 +11,7 @@
 
 #include "map/database/map_data_base.h"
 #include "platform/scratch_directory.h"
+#include "support/processes.h"
 
 namespace orv::orvane {
 namespace {
@@ -26,16 +25,7 @@ struct TrueEntry {
 };
 
 std::string Output(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr)
-    return output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    output.append(buffer, n);
-  ::pclose(pipe);
-  return output;
+  return testing::RunCommand(command).out;
 }
 
 /// The description as the sample's generator lists it: a line "number code p1 p2 count #

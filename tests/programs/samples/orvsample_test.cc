@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,6 +18,7 @@
 #include "projection/projection.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
+#include "support/processes.h"
 
 namespace orv::orvsample {
 namespace {
@@ -197,16 +196,9 @@ TEST_F(OrvsampleTest, TheExecutableInStreamMode) {
   const std::string command = "ORV_DISPLAY=stream ORV_COM1=TABLET.REC ORVFILES='" +
                               (root() / "config").string() +
                               "' '" ORVSAMPLE_EXECUTABLE "' <keys.txt 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  EXPECT_THAT(output, HasSubstr("O  R  V  S  A  M  P  L  E"));
+  const testing::ProgramRun run = testing::RunCommand(command);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("O  R  V  S  A  M  P  L  E"));
   EXPECT_EQ(FileLines("OUT.TXT"), std::vector<std::string>{"R9,       2.500       1.000 0 0 0"});
 }
 

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -22,6 +20,7 @@
 #include "sections/section_layout.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
+#include "support/processes.h"
 
 namespace orv::sections {
 namespace {
@@ -37,16 +36,11 @@ std::string ReadFile(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+/// What `command` wrote; it must end with status 0.
 std::string RunCommand(const std::string& command) {
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  return output;
+  const testing::ProgramRun run = testing::RunCommand(command);
+  EXPECT_EQ(run.status, 0) << run.out;
+  return run.out;
 }
 
 Section FromText(const std::string& text) {
