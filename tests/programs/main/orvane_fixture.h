@@ -90,6 +90,15 @@ class OrvaneTest : public platform::ScratchDirectory {
         name, [] { return database::Units::kCartesian; }, database::MapDataBase::Access::kReadOnly);
     return dataBase.ReadIndexEntry(n).record;
   }
+  /// Every index record of a cartesian data base, entry 1 first.
+  static std::vector<database::IndexEntryRecord> IndexOf(const std::string& name) {
+    auto dataBase = database::MapDataBase::OpenDataBaseFiles(
+        name, [] { return database::Units::kCartesian; }, database::MapDataBase::Access::kReadOnly);
+    std::vector<database::IndexEntryRecord> records;
+    for (int n = 1; n <= dataBase.ReadDataBaseHeader().index.entryCount; ++n)
+      records.push_back(dataBase.ReadIndexEntry(n).record);
+    return records;
+  }
 
   testing::FakeConsole fake;
   testing::FakePorts ports;

@@ -81,6 +81,14 @@ class OrvpolydTest : public platform::ScratchDirectory {
     ReadMap(10, 0);
     ReadMap(10, 10);
   }
+  /// The keypad configured, LINES to be built into AREAS, the tablet synchronised and the
+  /// map's corners registered: where each keypad test begins.
+  void StartWithTheKeypad() {
+    UseKeypad();
+    fake.keys.Type("LINES\rAREAS\r\r\r");
+    Read(0, 0);  // synchronise
+    RegisterCorners();
+  }
   /// A cell of the menu, which lies at (20, 0) to (22, 2): column and row from 1, row 1 lowest.
   void ReadCell(int column, int row) { Read(20 + (column - 0.5) * 0.5, (row - 0.5) * 0.5); }
 
@@ -99,10 +107,7 @@ class OrvpolydTest : public platform::ScratchDirectory {
 };
 
 TEST_F(OrvpolydTest, KeypadPolygonWithAnIslandAfterBothRefusals) {
-  UseKeypad();
-  fake.keys.Type("LINES\rAREAS\r\r\r");
-  Read(0, 0);  // synchronise
-  RegisterCorners();
+  StartWithTheKeypad();
   // Code 410 ended with END LN: the closure refusal.
   Read(0, 0, 4), Read(0, 0, 1), Read(0, 0, 0);
   ReadMap(5, 0.02, 1);
@@ -137,10 +142,7 @@ TEST_F(OrvpolydTest, KeypadPolygonWithAnIslandAfterBothRefusals) {
 }
 
 TEST_F(OrvpolydTest, CodeZeroIsRefusedAndTheCodeAskedAgain) {
-  UseKeypad();
-  fake.keys.Type("LINES\rAREAS\r\r\r");
-  Read(0, 0);  // synchronise
-  RegisterCorners();
+  StartWithTheKeypad();
   Read(0, 0, 10);                               // A alone
   Read(0, 0, 0), Read(0, 0, 0), Read(0, 0, 0);  // three zeros
   EXPECT_EQ(Run(), std::nullopt);               // asking for the code when the tablet ends
@@ -179,10 +181,7 @@ TEST_F(OrvpolydTest, MenuMergedLineAndARejectedOne) {
 }
 
 TEST_F(OrvpolydTest, APointBeyondTheEndOfALineFindsItByItsLastVertex) {
-  UseKeypad();
-  fake.keys.Type("LINES\rAREAS\r\r\r");
-  Read(0, 0);  // synchronise
-  RegisterCorners();
+  StartWithTheKeypad();
   // Code 5 of one line: a point 0.07 beyond the end (3, 3) of the diagonal, farther from its
   // other end than the line is long, so that only the vertex test can find it.
   Read(0, 0, 5), Read(0, 0, 10);
@@ -214,10 +213,7 @@ struct RowAtEachSound final : platform::Speaker, platform::Clock {
 };
 
 TEST_F(OrvpolydTest, RefusalsStandWhereTheyCanBeRead) {
-  UseKeypad();
-  fake.keys.Type("LINES\rAREAS\r\r\r");
-  Read(0, 0);  // synchronise
-  RegisterCorners();
+  StartWithTheKeypad();
   // Code 5; a reading with key 5, which no line point takes; then a point near no line.
   Read(0, 0, 5), Read(0, 0, 10);
   ReadMap(5, 0.02, 5);
