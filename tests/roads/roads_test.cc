@@ -19,6 +19,7 @@
 #include "map/formats/posting_data.h"
 #include "platform/files.h"
 #include "platform/scratch_directory.h"
+#include "support/files.h"
 #include "support/processes.h"
 #include "text/item_reader.h"
 
@@ -53,18 +54,6 @@ std::map<std::string, Place> TrueSites() {
   while (lines >> id >> place.latitude >> place.longitude && std::getline(lines, rest))
     sites[id] = place;
   return sites;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 /// The latitude and longitude groups of a sample line, read after its identifier: degrees,
@@ -142,7 +131,7 @@ TEST_F(Roads, SamplesComeOutAtTheirTruePlacesInEveryLayoutAndArePostedWithTheirL
     SCOPED_TRACE("layout " + std::to_string(layout));
     const std::string file = "SAMPLES" + std::to_string(layout) + ".TXT";
     Play(ORV_ORVSAMPLE, "SAMPLES" + std::to_string(layout) + ".KEYS", "SAMPLES.REC");
-    std::vector<std::string> lines = Lines(Contents(file));
+    std::vector<std::string> lines = testing::TextLines(Contents(file));
     std::size_t idAt = 0;
     if (layout == 2) {
       ASSERT_GE(lines.size(), 3U);
@@ -228,7 +217,7 @@ struct SectionText {
 SectionText ReadSection(const std::string& text) {
   SectionText section;
   bool profileDone = false;
-  for (const std::string& line : Lines(text)) {
+  for (const std::string& line : testing::TextLines(text)) {
     if (line.starts_with("EOP,")) {
       profileDone = true;
       section.end = line;

@@ -16,18 +16,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/files.h"
+
 extern char** environ;
 
 namespace orv::testing {
-namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
-
 PseudoTerminal::PseudoTerminal() {
   std::array<char, 128> name{};
   if (::openpty(&master_, &slave_, name.data(), nullptr, nullptr) != 0)
@@ -171,8 +164,8 @@ RunningProgram::RunningProgram(const std::string& program, const std::filesystem
 
 ProgramRun RunningProgram::Result() const {
   return {.status = process_.status(),
-          .out = ReadFile(directory_ / "out"),
-          .err = ReadFile(directory_ / "err")};
+          .out = FileText(directory_ / "out"),
+          .err = FileText(directory_ / "err")};
 }
 
 }  // namespace orv::testing

@@ -7,27 +7,18 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "support/files.h"
 #include "support/processes.h"
 
 namespace orv::system {
 
 namespace fs = std::filesystem;
 
-inline std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::FileText;
+using testing::WriteFile;
 
 /// Copies the sample's files and the configuration set into `folder`.
 inline void LaySample(const fs::path& folder) {

@@ -18,6 +18,7 @@
 #include "projection/projection.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
+#include "support/files.h"
 #include "support/processes.h"
 
 namespace orv::orvsample {
@@ -30,15 +31,7 @@ using digitizer::testing::Record;
 using ::testing::HasSubstr;
 
 std::vector<std::string> FileLines(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  return testing::TextLines(testing::FileText(name));
 }
 
 struct GeoSample {

@@ -20,6 +20,7 @@
 #include "sections/section_layout.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
+#include "support/files.h"
 #include "support/processes.h"
 
 namespace orv::sections {
@@ -30,11 +31,6 @@ using Printer = testing::LinePrinter;
 
 using digitizer::testing::Record;
 using ::testing::HasSubstr;
-
-std::string ReadFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 /// What `command` wrote; it must end with status 0.
 std::string RunCommand(const std::string& command) {
@@ -122,7 +118,7 @@ TEST_F(ProfileTest, BackingUpOverAnInflectionPointKeepsTheContourLevel) {
                                          Record(1, 0, '0'), Record(1, 0, '0'), Record(1, 0, '0'),
                                          Record(1, 0, 'B'), Record(2, 0, '1'), Record(4, 0, '6')};
   EXPECT_EQ(RunProfile("1\nROAD\n24000\n3\n1234\n40\n1190\n7\n", records), 0);
-  EXPECT_EQ(ReadFile("ROAD.SEC"),
+  EXPECT_EQ(testing::FileText("ROAD.SEC"),
             "   24000\r\n"
             "PT,      0.000    1234\r\n"
             "PT,      2.000    1240\r\n"
@@ -173,7 +169,7 @@ TEST_F(ProfileTest, ListingPlotAndExportOfAnOpenedSection) {
   EXPECT_EQ(printer.lines[6], "GRADIENT UNDEFINED - DUPLICATE X COORDINATE");
   EXPECT_EQ(printer.lines[7], "PT,      2.000    1250     1000.00");
 
-  const std::string plot = ReadFile("HILL.HPG");
+  const std::string plot = testing::FileText("HILL.HPG");
   EXPECT_THAT(plot, HasSubstr("\r\nSP 12;\r\nSI   0.200,   0.300;\r\n"));
   // Base at y offset 1 inch; an elevation of 1500 at 3 inches; x offset 1, hs 0.5.
   EXPECT_THAT(plot, HasSubstr("PU;PA 1016 , 3048 ;\r\nPD;PA 1016 , 1016 ;\r\nPD;PA 6096 , 1016 ;"));
@@ -285,11 +281,11 @@ TEST_F(ExecutableTest, OrvjoinAsksAgainAndLeavesAnOutputIntactWhenWritingFails) 
       RunCommand("ORV_DISPLAY=stream ORV_FAIL_WRITE=1 '" ORVJOIN_EXECUTABLE "' <keys.txt 2>&1");
   EXPECT_THAT(output, HasSubstr("AN ERROR HAS OCCURRED OPENING SECTION FILE MISSING.SEC"));
   EXPECT_THAT(output, HasSubstr("AN ERROR HAS OCCURRED WRITING OUT.SEC"));
-  EXPECT_EQ(ReadFile("OUT.SEC"),
+  EXPECT_EQ(testing::FileText("OUT.SEC"),
             " 24000 \r\nPT,      0.000     100\r\nPT,      5.000     110\r\n"
             "EOP,     5.000     110\r\nEOC,     0.000       0\r\n");
   // A user's file of any name beside the output is left alone, and nothing else is left.
-  EXPECT_EQ(ReadFile("OUT.SEC.$$$"), "MINE\r\n");
+  EXPECT_EQ(testing::FileText("OUT.SEC.$$$"), "MINE\r\n");
   std::set<std::string> names;
   for (const auto& file : std::filesystem::directory_iterator("."))
     names.insert(file.path().filename().string());
@@ -312,7 +308,7 @@ TEST_F(ExecutableTest, OrvjoinWarnsOfTheDroppedMeetingPointAsItWritesTheOutput) 
   ASSERT_NE(warning, std::string::npos) << output;
   EXPECT_LT(prompt, warning) << output;
   EXPECT_EQ(output.find("WARNING!!", warning + 1), std::string::npos) << output;
-  EXPECT_EQ(ReadFile("OUT.SEC"),
+  EXPECT_EQ(testing::FileText("OUT.SEC"),
             " 24000 \r\nPT,      0.000     100\r\nPT,      5.000     110\r\n"
             "PT,     10.000     110\r\nEOP,    10.000     110\r\nEOC,     0.000       0\r\n");
 }
