@@ -163,15 +163,22 @@ TEST(MapFrame, AFrameOfNoWidthOrHeightHasNoSize) {
   EXPECT_FALSE(HasNoSize(geometry::Box{0, 0, 1E-30F, 3}));
 }
 
+/// Lambert conformal conic on the Clarke 1866 ellipsoid, standard parallels 33 and 45 N,
+/// central meridian 96 W.
+projection::ProjectionParameters LambertConic() {
+  projection::ProjectionParameters lambert;
+  lambert.code = 3;
+  lambert.values = {6378.2064, 6356.5838, 33, 45, -96, 0, 0, 0, 0};
+  lambert.centralMeridian = -96;
+  return lambert;
+}
+
 TEST(MapFrame, CentralMeridianWidensAConicFrame) {
   // Lambert conformal conic, standard parallels 33 and 45 N, central meridian 96 W: the
   // parallels bow towards the equator at the central meridian, so the central meridian point
   // on the southern edge lies below the two southern corners, and on the northern edge below
   // the northern ones (which then bound the frame).
-  projection::ProjectionParameters lambert;
-  lambert.code = 3;
-  lambert.values = {6378.2064, 6356.5838, 33, 45, -96, 0, 0, 0, 0};
-  lambert.centralMeridian = -96;
+  const projection::ProjectionParameters lambert = LambertConic();
   projection::Projector projector;
   const Corners sheet{Point{46, -97}, {45, -97}, {45, -95}, {46, -95}};
   const MapFrame frame =
@@ -189,10 +196,7 @@ TEST(MapFrame, CentralMeridianWidensAConicFrame) {
 }
 
 TEST(MapFrame, CentralMeridianOutsideTheSheetDoesNotWidenIt) {
-  projection::ProjectionParameters lambert;
-  lambert.code = 3;
-  lambert.values = {6378.2064, 6356.5838, 33, 45, -96, 0, 0, 0, 0};
-  lambert.centralMeridian = -96;
+  const projection::ProjectionParameters lambert = LambertConic();
   projection::Projector projector;
   const Corners east{Point{46, -90}, {45, -90}, {45, -88}, {46, -88}};
   const MapFrame frame =
