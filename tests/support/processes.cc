@@ -77,6 +77,11 @@ ProgramRun RunCommand(const std::string& command) {
   return run;
 }
 
+bool WindowToolsPresent() {
+  return RunCommand("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1")
+             .status == 0;
+}
+
 std::vector<std::string> WithTestEnvironment(std::vector<std::string> variables) {
   for (char** entry = environ; *entry != nullptr; ++entry)
     variables.emplace_back(*entry);

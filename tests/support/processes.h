@@ -61,6 +61,9 @@ struct ProgramRun {
 /// ends in "2>&1").
 ProgramRun RunCommand(const std::string& command);
 
+/// Whether the tools that drive a window on a private X display (Xvfb and xdotool) are there.
+bool WindowToolsPresent();
+
 /// `variables`, then this test's own environment, so that the variables named win.
 std::vector<std::string> WithTestEnvironment(std::vector<std::string> variables);
 

@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +12,7 @@
 #include "platform/scratch_directory.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
+#include "support/processes.h"
 
 namespace orv::orvspot {
 namespace {
@@ -510,10 +509,9 @@ TEST_F(OrvspotTest, SightReadingsThatGiveNoCorrectionAreRefused) {
 TEST_F(OrvspotTest, TheExecutablePostsFromTheStandardInput) {
   Put("KEYS.TXT", OpenCartesian("CTL.CTL") + ToNewPlotFile("OUT.HPG") + "Q\n\n");
   const std::string command = "ORV_DISPLAY=stream ORVFILES=" + (root() / "config").string() +
-                              " " ORVSPOT_EXECUTABLE " < KEYS.TXT > SCREEN.TXT 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << Contents("SCREEN.TXT");
+                              " " ORVSPOT_EXECUTABLE " < KEYS.TXT 2>&1";
+  const testing::ProgramRun run = testing::RunCommand(command);
+  EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(Contents("OUT.HPG"), kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"}));
 }
 
