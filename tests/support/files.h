@@ -1,10 +1,11 @@
 #pragma once
 
 // Whole files as a test reads and writes them: bytes exactly as they stand, and text split
-// into its lines.
+// into its lines or made of them.
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -23,6 +24,16 @@ inline std::string FileText(const std::filesystem::path& path) {
 inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// `lines`, each ended by CR LF, as the system writes its text files and plot streams.
+inline std::string CrLfLines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (const std::string_view line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
 }
 
 /// The lines of `text` without their line ends (LF or CR LF); a last line without one counts.
