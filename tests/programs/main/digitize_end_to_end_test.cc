@@ -17,8 +17,7 @@ class DigitizeEndToEndTest : public DigitizeTest {
   int RunExecutable(const std::string& keys, std::string& output) {
     Put("keys.txt", keys);
     const std::string command = "ORV_DISPLAY=stream ORV_COM1=tablet.rec ORVFILES='" +
-                                (root() / "config").string() +
-                                "' '" ORVANE_EXECUTABLE "' <keys.txt 2>&1";
+                                configDirectory() + "' '" ORVANE_EXECUTABLE "' <keys.txt 2>&1";
     const testing::ProgramRun run = testing::RunCommand(command);
     output += run.out;
     return run.status;

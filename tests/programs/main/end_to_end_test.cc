@@ -23,7 +23,7 @@ class EndToEndTest : public OrvaneTest {
       std::ofstream in("keys.txt", std::ios::binary);
       in << keys;
     }
-    const std::string command = "ORV_DISPLAY=stream ORVFILES='" + (root() / "config").string() +
+    const std::string command = "ORV_DISPLAY=stream ORVFILES='" + configDirectory() +
                                 "' '" ORVANE_EXECUTABLE "' " + arguments + " <keys.txt 2>&1";
     const testing::ProgramRun run = testing::RunCommand(command);
     return {.status = run.status, .output = run.out};

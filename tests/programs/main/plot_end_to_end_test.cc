@@ -68,7 +68,7 @@ TEST_F(PlotEndToEndTest, PlotterOnAPseudoTerminalGetsThePlotAndTheCorrectedRepla
   answers.QueueSighting({1000, 2000});
   answers.QueueSighting({5064, -1048});
   RunningOrvane orvane(root(), "2\nMAP\n 8\npr\n\n\nx\n\nabcde10\n",
-                       {"ORVFILES=" + (root() / "config").string(), "ORV_COM2=" + plotter.path()});
+                       {"ORVFILES=" + configDirectory(), "ORV_COM2=" + plotter.path()});
   ASSERT_TRUE(orvane.started());
 
   std::string received;
@@ -121,9 +121,8 @@ TEST_F(PlotEndToEndTest, APlotFileThatCannotBeWrittenWholeSaysSo) {
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
     std::filesystem::remove("PLOT.HPG");
-    RunningOrvane orvane(
-        root(), "2\nMAP\n 8\nd\nPLOT.HPG\n0,0,10000,7500\n\n\n\n\n10\n",
-        {"ORVFILES=" + (root() / "config").string(), "ORV_FAIL_WRITE=" + std::to_string(n)});
+    RunningOrvane orvane(root(), "2\nMAP\n 8\nd\nPLOT.HPG\n0,0,10000,7500\n\n\n\n\n10\n",
+                         {"ORVFILES=" + configDirectory(), "ORV_FAIL_WRITE=" + std::to_string(n)});
     ASSERT_TRUE(orvane.started());
     const auto deadline = SteadyClock::now() + std::chrono::seconds(30);
     while (!orvane.Ended() && SteadyClock::now() < deadline)

@@ -12,6 +12,7 @@
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
 #include "platform/scratch_directory.h"
+#include "support/config_set_directory.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
 #include "support/processes.h"
@@ -24,18 +25,12 @@ using Printer = testing::LinePrinter;
 
 using ::testing::HasSubstr;
 
-class OrvazimTest : public platform::ScratchDirectory {
+class OrvazimTest : public testing::ConfigSetDirectory {
  protected:
-  void SetUp() override {
-    ScratchDirectory::SetUp();
-    std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
-  }
-
   /// Runs the program on `keys`; std::nullopt when it was still asking when they ran out.
   std::optional<int> Run(std::string_view keys) {
     fake.keys.Type(keys);
-    return testing::RunOnFakes(orvazim::Run, fake, {ports, printer, shell},
-                               (root() / "config").string());
+    return testing::RunOnFakes(orvazim::Run, fake, {ports, printer, shell}, configDirectory());
   }
 
   /// ROCKS: code 3 lines due north (lengths 3 and 1) and north-east (length sqrt 2).
@@ -184,7 +179,7 @@ TEST_F(OrvazimTest, TheExecutableInStreamMode) {
     std::ofstream in("keys.txt", std::ios::binary);
     in << "ROCKS\n3\n30\n1,1.5,0.5,0.5\n0\nD\nROSE.HPG\n0,0,10000,7200\ny\nN\nN\n0\n";
   }
-  const std::string command = "ORV_DISPLAY=stream ORVFILES='" + (root() / "config").string() +
+  const std::string command = "ORV_DISPLAY=stream ORVFILES='" + configDirectory() +
                               "' '" ORVAZIM_EXECUTABLE "' <keys.txt 2>&1";
   const testing::ProgramRun run = testing::RunCommand(command);
   EXPECT_EQ(run.status, 0) << run.out;

@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/scratch_directory.h"
 #include "projection/projection.h"
+#include "support/config_set_directory.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
 #include "support/files.h"
@@ -84,20 +85,14 @@ std::optional<GeoSample> ParseGeodetic(const std::string& line, std::size_t afte
   return GeoSample{degrees(1, 'S'), degrees(5, 'W')};
 }
 
-class OrvsampleTest : public platform::ScratchDirectory {
+class OrvsampleTest : public testing::ConfigSetDirectory {
  protected:
-  void SetUp() override {
-    ScratchDirectory::SetUp();
-    std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
-  }
-
   std::optional<int> Run(std::string_view keys, const std::vector<std::string>& records) {
     fake.keys.Type(keys);
     ports.tablet().input += orv::testing::TabletRecords(records);
     NoPrinter printer;
     NoShell shell;
-    return testing::RunOnFakes(orvsample::Run, fake, {ports, printer, shell},
-                               (root() / "config").string());
+    return testing::RunOnFakes(orvsample::Run, fake, {ports, printer, shell}, configDirectory());
   }
 
   /// Synchronisation and the four corners of the turned sheet.
@@ -187,8 +182,7 @@ TEST_F(OrvsampleTest, TheExecutableInStreamMode) {
     in << "C\n3\nOUT.TXT\nR\n1\n\nMAP\n\n3\n0,0\n10,5\n\nQUIT\n";
   }
   const std::string command = "ORV_DISPLAY=stream ORV_COM1=TABLET.REC ORVFILES='" +
-                              (root() / "config").string() +
-                              "' '" ORVSAMPLE_EXECUTABLE "' <keys.txt 2>&1";
+                              configDirectory() + "' '" ORVSAMPLE_EXECUTABLE "' <keys.txt 2>&1";
   const testing::ProgramRun run = testing::RunCommand(command);
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_THAT(run.out, HasSubstr("O  R  V  S  A  M  P  L  E"));

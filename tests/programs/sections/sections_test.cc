@@ -18,6 +18,7 @@
 #include "sections/plot.h"
 #include "sections/profile.h"
 #include "sections/section_layout.h"
+#include "support/config_set_directory.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
 #include "support/files.h"
@@ -93,17 +94,12 @@ TEST(SectionLayout, TicksAreRefusedOnlyWhenCloserThanAPlotterUnit) {
   EXPECT_EQ(ticks.back(), 1500);
 }
 
-class ProfileTest : public platform::ScratchDirectory {
+class ProfileTest : public testing::ConfigSetDirectory {
  protected:
-  void SetUp() override {
-    ScratchDirectory::SetUp();
-    std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
-  }
   std::optional<int> RunProfile(std::string_view keys, const std::vector<std::string>& records) {
     fake.keys.Type(keys);
     ports.tablet().input += orv::testing::TabletRecords(records);
-    return testing::RunOnFakes(sections::Run, fake, {ports, printer, shell},
-                               (root() / "config").string());
+    return testing::RunOnFakes(sections::Run, fake, {ports, printer, shell}, configDirectory());
   }
   orv::testing::FakeConsole fake;
   orv::testing::FakePorts ports;
@@ -265,10 +261,9 @@ TEST(Join, PiecesShiftedAndTheMeetingPointWrittenOnce) {
   EXPECT_EQ(joined.profile.size(), 5U);
 }
 
-class ExecutableTest : public platform::ScratchDirectory {};
+using ExecutableTest = testing::ConfigSetDirectory;
 
 TEST_F(ExecutableTest, OrvjoinAsksAgainAndLeavesAnOutputIntactWhenWritingFails) {
-  std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
   {
     std::ofstream("A.SEC", std::ios::binary)
         << "24000\r\nPT, 0 100\r\nPT, 5 110\r\nEOP, 5 110\r\nEOC, 0 0\r\n";
@@ -314,11 +309,9 @@ TEST_F(ExecutableTest, OrvjoinWarnsOfTheDroppedMeetingPointAsItWritesTheOutput) 
 }
 
 TEST_F(ExecutableTest, OrvprofileInStreamMode) {
-  std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
   std::ofstream("keys.txt", std::ios::binary) << "4\n\nx7\n";
-  const std::string output =
-      RunCommand("ORV_DISPLAY=stream ORVFILES='" + (root() / "config").string() +
-                 "' '" ORVPROFILE_EXECUTABLE "' <keys.txt 2>&1");
+  const std::string output = RunCommand("ORV_DISPLAY=stream ORVFILES='" + configDirectory() +
+                                        "' '" ORVPROFILE_EXECUTABLE "' <keys.txt 2>&1");
   EXPECT_THAT(output, HasSubstr("O  R  V  P  R  O  F  I  L  E"));
   EXPECT_THAT(output, HasSubstr("PROFILE DATA"));
 }
