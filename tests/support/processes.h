@@ -67,9 +67,10 @@ bool WindowToolsPresent();
 /// `variables`, then this test's own environment, so that the variables named win.
 std::vector<std::string> WithTestEnvironment(std::vector<std::string> variables);
 
-/// How a program is started: in `directory`, standard input from its file `keys`, standard
-/// output into its file `out` and standard error into `err` (the same file when the names are
-/// equal), with exactly `environment` and `arguments` after the program's path.
+/// How a program is started: in `directory` (the current one when empty), standard input from
+/// its file `keys`, standard output into its file `out` and standard error into `err` (the
+/// same file when the names are equal), with exactly `environment` and `arguments` after the
+/// program's path.
 struct Launch {
   std::filesystem::path program;
   std::filesystem::path directory;
