@@ -23,10 +23,7 @@ using formats::FillKind;
 using formats::kDoubleLineType;
 using formats::kNoLineType;
 using formats::PlotControlRow;
-
-int Round(float v) {
-  return geometry::ToDeviceUnit(static_cast<double>(v));
-}
+using geometry::ToDeviceUnit;
 
 bool IsLineLike(CodeClass c) {
   return c == CodeClass::kLine || c == CodeClass::kSmoothedLine || c == CodeClass::kArea ||
@@ -54,11 +51,12 @@ class EntryPainter {
     return d_.units == database::Units::kCartesian ? v / d_.xScale : v;
   }
   int ScaledRounded(int v) const {
-    return d_.units == database::Units::kCartesian ? Round(static_cast<float>(v) / d_.xScale) : v;
+    return d_.units == database::Units::kCartesian ? ToDeviceUnit(static_cast<float>(v) / d_.xScale)
+                                                   : v;
   }
   int PenColour(float pen) const {
     if (device_.letter() != DeviceLetter::kScreen) {
-      return Round(pen);
+      return ToDeviceUnit(pen);
     }
     switch (d_.mode) {
       case DrawMode::kErase:
@@ -68,7 +66,7 @@ class EntryPainter {
       case DrawMode::kNormal:
         break;
     }
-    return Round(pen);
+    return ToDeviceUnit(pen);
   }
   bool Inside(Point p) const { return geometry::WindowOutcode(p, d_.window) == 0; }
   DevicePoint ToDevice(Point p) const {
@@ -78,7 +76,9 @@ class EntryPainter {
     const formats::StrokeFont* font = d_.services.loadedFont();
     return font != nullptr ? *font : NoFont();
   }
-  void LoadFont(float number) { d_.services.LoadFont(static_cast<std::int16_t>(Round(number))); }
+  void LoadFont(float number) {
+    d_.services.LoadFont(static_cast<std::int16_t>(ToDeviceUnit(number)));
+  }
   std::uint16_t LineType(int type) { return SetLineType(device_, type, d_.lineTypes); }
   /// The line type a line or an area outline is drawn in: solid for the double line and the
   /// no-line types, which are no patterns.
@@ -140,9 +140,9 @@ float EntryPainter::Draw() {
     return p2_;
   }
   if (class_ == CodeClass::kLine || class_ == CodeClass::kSmoothedLine) {
-    lineType_ = Round(formats::LineView(*row_).lineType);
+    lineType_ = ToDeviceUnit(formats::LineView(*row_).lineType);
   } else if (class_ == CodeClass::kArea || class_ == CodeClass::kArea800) {
-    lineType_ = Round(formats::AreaView(*row_).outlineType);
+    lineType_ = ToDeviceUnit(formats::AreaView(*row_).outlineType);
   }
   colour_ = device_.SelectPen(PenColour(row_->pen()));
 
@@ -196,16 +196,16 @@ void EntryPainter::Symbol(Point at, float number, const SymbolLook& look) {
 void EntryPainter::SymbolAt(DevicePoint at, float number, const SymbolLook& look) {
   const std::optional<formats::Symbol> symbol = d_.symbols.Find(number);
   if (!symbol) {
-    d_.services.ReportMissingSymbol(Round(number));
+    d_.services.ReportMissingSymbol(ToDeviceUnit(number));
     return;
   }
   DrawSymbol(device_, at, *symbol, look, Font());
 }
 
 void EntryPainter::Draft() {
-  const int w = Round(d_.draftSizes.characterWidth * 1016);
-  const int h = Round(d_.draftSizes.characterHeight * 1016);
-  const auto r = static_cast<std::int16_t>(Round(d_.draftSizes.endCircleRadius * 1016));
+  const int w = ToDeviceUnit(d_.draftSizes.characterWidth * 1016);
+  const int h = ToDeviceUnit(d_.draftSizes.characterHeight * 1016);
+  const auto r = static_cast<std::int16_t>(ToDeviceUnit(d_.draftSizes.endCircleRadius * 1016));
   LineType(0);
   const bool circles = IsLineLike(class_);
   const Point last = points_.back();
@@ -238,7 +238,7 @@ void EntryPainter::Draft() {
 void EntryPainter::Lines() {
   const formats::LineRowView row = formats::LineView(*row_);
   if (row.symbol != 0 && lineType_ != kDoubleLineType) {
-    const float number = static_cast<float>(Round(row.symbol));
+    const float number = static_cast<float>(ToDeviceUnit(row.symbol));
     LineType(0);
     const int colour = device_.SelectPen(PenColour(row.symbolPen));
     const float spacing = Scaled(row.symbolSpacing);
@@ -299,8 +299,8 @@ void EntryPainter::SymbolEntry() {
   }
   const formats::SymbolRowView row = formats::SymbolView(*row_);
   // Rounded as the row holds it, then scaled; only the label's sizes are rounded again.
-  const float size = Scaled(static_cast<float>(Round(row.size)));
-  Symbol(points_.front(), static_cast<float>(Round(row.symbol)),
+  const float size = Scaled(static_cast<float>(ToDeviceUnit(row.size)));
+  Symbol(points_.front(), static_cast<float>(ToDeviceUnit(row.symbol)),
          {.size = size, .angle = 0, .colour = colour_, .labelValue = e_.p2});
   if (row.labelFile.empty()) {
     return;
@@ -320,13 +320,13 @@ void EntryPainter::SymbolEntry() {
 }
 
 std::optional<std::string> EntryPainter::LabelText(const formats::SymbolRowView& row) {
-  const int item = Round(row.item);
+  const int item = ToDeviceUnit(row.item);
   if (item == 0) {
     return text::NumberText(e_.p1);
   }
   const formats::DataMatrixFile* file = nullptr;
   try {
-    file = &d_.services.labelFiles().DataMatrix(row.labelFile, Round(row.itemsPerRecord));
+    file = &d_.services.labelFiles().DataMatrix(row.labelFile, ToDeviceUnit(row.itemsPerRecord));
   } catch (const platform::DeviceError&) {
     d_.services.ReportFileNotFound(row.labelFile);
     return std::nullopt;
@@ -348,15 +348,15 @@ std::optional<std::string> EntryPainter::LabelText(const formats::SymbolRowView&
 
 void EntryPainter::PlaceLabel(const formats::SymbolRowView& row, const std::string& label,
                               float size) {
-  const int lw = ScaledRounded(Round(row.labelWidth * 1016));
-  const int lh = ScaledRounded(Round(row.labelHeight * 1016));
+  const int lw = ScaledRounded(ToDeviceUnit(row.labelWidth * 1016));
+  const int lh = ScaledRounded(ToDeviceUnit(row.labelHeight * 1016));
   const float p2 = e_.p2;
   const auto direction = static_cast<float>(static_cast<double>(p2) * geometry::kRadiansPerDegree);
   const bool atSecond = points_.size() == 2;
   const DevicePoint anchor = ToDevice(atSecond ? points_[1] : points_[0]);
   const bool reads = (p2 >= 0 && p2 <= 90) || (p2 >= 270 && p2 <= 360);
   const auto lwf = static_cast<float>(lw);
-  int angle = Round(p2);
+  int angle = ToDeviceUnit(p2);
   float distance = 0;
   if (reads) {
     distance = atSecond ? 0 : 0.5F * size + 1.25F * lwf;
@@ -381,7 +381,7 @@ void EntryPainter::OrientedSymbol() {
   }
   d_.services.LoadFont(0);
   // The symbol is the code rounded, as it is named when missing.
-  Symbol(points_.front(), static_cast<float>(Round(e_.code)),
+  Symbol(points_.front(), static_cast<float>(ToDeviceUnit(e_.code)),
          {.size = 100,
           .angle = e_.p1 * geometry::kRadiansPerDegreeSingle,
           .colour = colour_,
@@ -389,12 +389,12 @@ void EntryPainter::OrientedSymbol() {
 }
 
 void EntryPainter::SymbolSet() {
-  const float number = static_cast<float>(Round(e_.p1));
+  const float number = static_cast<float>(ToDeviceUnit(e_.p1));
   const float size = Scaled(e_.p2);
   const formats::SymbolSetRowView row = formats::SymbolSetView(*row_);
   const bool random = row.randomTurn;
   const auto turn =
-      static_cast<float>(static_cast<double>(Round(row.turn)) * geometry::kRadiansPerDegree);
+      static_cast<float>(static_cast<double>(ToDeviceUnit(row.turn)) * geometry::kRadiansPerDegree);
   for (const Point p : points_) {
     if (Inside(p)) {
       const float angle = random ? d_.services.Random() * 6.2831853F : turn;
@@ -405,10 +405,10 @@ void EntryPainter::SymbolSet() {
 
 void EntryPainter::Area() {
   const formats::AreaRowView row = formats::AreaView(*row_);
-  const formats::AreaFill fill = formats::FillOf(Round(row.fillType));
+  const formats::AreaFill fill = formats::FillOf(ToDeviceUnit(row.fillType));
   if (fill.kind != FillKind::kNone) {
     const int fillColour = device_.SelectPen(PenColour(row.fillPen));
-    const std::uint16_t fillStyle = LineType(Round(row.fillLineType));
+    const std::uint16_t fillStyle = LineType(ToDeviceUnit(row.fillLineType));
     const Ink ink = InkOf(fillColour, fillStyle);
     switch (fill.kind) {
       case FillKind::kHatch:
@@ -427,13 +427,13 @@ void EntryPainter::Area() {
       }
       case FillKind::kSymbols: {
         LineType(0);
-        const float number = static_cast<float>(Round(row.fillSymbol));
+        const float number = static_cast<float>(ToDeviceUnit(row.fillSymbol));
         const std::optional<formats::Symbol> symbol = d_.symbols.Find(number);
         SymbolFill symbols{.step = row.spacing,
                            .rowSpacing = row.angle,
                            .offset = d_.offset,
                            .symbol = symbol ? &*symbol : nullptr,
-                           .size = static_cast<float>(Round(row.fillSymbolSize)),
+                           .size = static_cast<float>(ToDeviceUnit(row.fillSymbolSize)),
                            .colour = fillColour,
                            .turn = {}};
         if (row.randomTurn) {
@@ -500,7 +500,7 @@ void EntryPainter::Text() {
     return;
   }
   const formats::TextRowView row = formats::TextView(*row_);
-  const int slant = Round(row.slant);
+  const int slant = ToDeviceUnit(row.slant);
   LineType(0);
   const formats::TextBlock* block = FindBlock(row.codedTextFile);
   if (block == nullptr) {
@@ -512,9 +512,9 @@ void EntryPainter::Text() {
   if (p2_ == 0) {
     p2_ = 80;
   }
-  const int lh = Round(Scaled(p2_));
-  const int lw = Round(static_cast<float>(lh) * 0.7F);
-  const int angle = Round(row.angle);
+  const int lh = ToDeviceUnit(Scaled(p2_));
+  const int lw = ToDeviceUnit(static_cast<float>(lh) * 0.7F);
+  const int angle = ToDeviceUnit(row.angle);
   const auto b = static_cast<float>(static_cast<double>(90 - angle) * geometry::kRadiansPerDegree);
   DevicePoint at = ToDevice(points_.front());
   device_.MoveTo(at, 0);
@@ -532,13 +532,13 @@ void EntryPainter::Text() {
 
 void EntryPainter::SmoothedText() {
   const formats::TextRowView row = formats::TextView(*row_);
-  const int slant = Round(row.slant);
+  const int slant = ToDeviceUnit(row.slant);
   LineType(0);
   if (p2_ == 0) {
     p2_ = 80;
   }
-  const int lh = Round(Scaled(p2_));
-  const int lw = Round(static_cast<float>(lh) * 0.7F);
+  const int lh = ToDeviceUnit(Scaled(p2_));
+  const int lw = ToDeviceUnit(static_cast<float>(lh) * 0.7F);
   const formats::TextBlock* block = FindBlock(row.codedTextFile);
   if (block == nullptr) {
     if (d_.rules.drawsPlainly) {
@@ -549,10 +549,11 @@ void EntryPainter::SmoothedText() {
   const std::string line = block->lines.empty() ? std::string() : block->lines.front();
   if (points_.size() <= 2) {
     if (Inside(points_.front())) {
-      int angle = Round(row.angle);
+      int angle = ToDeviceUnit(row.angle);
       if (points_.size() == 2) {
-        angle = Round(SegmentLengthAzimuth(points_[1].x - points_[0].x, points_[1].y - points_[0].y)
-                          .direction);
+        angle = ToDeviceUnit(
+            SegmentLengthAzimuth(points_[1].x - points_[0].x, points_[1].y - points_[0].y)
+                .direction);
       }
       const DevicePoint at = ToDevice(points_.front());
       device_.MoveTo(at, 0);
@@ -588,7 +589,7 @@ void EntryPainter::SmoothedText() {
           ++k;
           if (Inside(at)) {
             DrawText(device_, ToDevice(at), character, Font(),
-                     {.angle = Round(seg.direction),
+                     {.angle = ToDeviceUnit(seg.direction),
                       .slant = slant,
                       .width = lh,
                       .height = lh,

@@ -8,17 +8,11 @@ namespace orv::drawing {
 namespace {
 
 using formats::StrokeOp;
-
-std::int16_t Round(float v) {
-  return geometry::ToDeviceUnit(static_cast<double>(v));
-}
-
-DevicePoint Plus(DevicePoint a, DevicePoint b) {
-  return {geometry::ToDeviceUnit(a.x + b.x), geometry::ToDeviceUnit(a.y + b.y)};
-}
+using geometry::Shifted;
+using geometry::ToDeviceUnit;
 
 DevicePoint RoundPoint(Point p) {
-  return {Round(p.x), Round(p.y)};
+  return {ToDeviceUnit(p.x), ToDeviceUnit(p.y)};
 }
 
 Point AsPoint(DevicePoint p) {
@@ -41,9 +35,10 @@ std::vector<PreparedStroke> PrepareStrokes(std::span<const formats::Stroke> stro
       dy = dy * size;
     }
     if (stroke.op == StrokeOp::kCircle || stroke.op == StrokeOp::kPolygonMode) {
-      prepared.push_back({stroke.op, {Round(dx), 0}});
+      prepared.push_back({stroke.op, {ToDeviceUnit(dx), 0}});
     } else {
-      prepared.push_back({stroke.op, {Round(dx * c + dy * s), Round(dy * c - dx * s)}});
+      prepared.push_back(
+          {stroke.op, {ToDeviceUnit(dx * c + dy * s), ToDeviceUnit(dy * c - dx * s)}});
     }
   }
   return prepared;
@@ -60,15 +55,15 @@ void DrawPreparedStrokes(Device& device, DevicePoint at, std::span<const Prepare
     if (!polygonMode) {
       switch (stroke.op) {
         case StrokeOp::kPenUp:
-          p = Plus(p, d);
+          p = Shifted(p, d);
           device.MoveTo(p, 0);
           break;
         case StrokeOp::kPenDown:
-          p = Plus(p, d);
+          p = Shifted(p, d);
           device.DrawTo(p, colour, 0);
           break;
         case StrokeOp::kCircle:
-          device.DrawCircle(p, Round(static_cast<float>(d.x) / 2), colour);
+          device.DrawCircle(p, ToDeviceUnit(static_cast<float>(d.x) / 2), colour);
           break;
         case StrokeOp::kPolygonMode:
           if (d.x == 0) {
@@ -82,7 +77,7 @@ void DrawPreparedStrokes(Device& device, DevicePoint at, std::span<const Prepare
     switch (stroke.op) {
       case StrokeOp::kPenUp:
       case StrokeOp::kPenDown:
-        p = Plus(p, d);
+        p = Shifted(p, d);
         vertices.push_back(AsPoint(p));
         break;
       case StrokeOp::kCircle: {

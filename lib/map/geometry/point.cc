@@ -22,6 +22,10 @@ std::int16_t ToDeviceUnit(double v) {
   return static_cast<std::int16_t>(rounded);
 }
 
+DevicePoint Shifted(DevicePoint at, DevicePoint by) {
+  return {ToDeviceUnit(at.x + by.x), ToDeviceUnit(at.y + by.y)};
+}
+
 bool NearCorner(Point p, std::span<const Point> corners, float tolerance) {
   for (const Point corner : corners) {
     if (std::abs(p.x - corner.x) < tolerance && std::abs(p.y - corner.y) < tolerance) {

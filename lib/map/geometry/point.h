@@ -51,6 +51,9 @@ using DeviceSegment = BasicSegment<DevicePoint>;
 /// than wrapped to the far side of the sheet. NaN gives 0.
 std::int16_t ToDeviceUnit(double v);
 
+/// `at` moved by `by`, each coordinate held within the device's range as ToDeviceUnit holds it.
+DevicePoint Shifted(DevicePoint at, DevicePoint by);
+
 /// Whether `p` lies closer than `tolerance` to one of `corners` in both x and y. The corners are
 /// where the map's corners are plotted: a projected quadrangle's corners lie inside its window,
 /// not on the window's corners, and a tick mark there would overprint the corner's brace.
