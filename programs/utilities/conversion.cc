@@ -9,6 +9,7 @@
 
 #include "map/console/prompts.h"
 #include "map/database/map_data_base.h"
+#include "map/geometry/azimuth.h"
 #include "map/geometry/units.h"
 #include "projection/core.h"
 #include "projection/dms_entry.h"
@@ -36,20 +37,13 @@ database::Corners InchFrame::Corners(const geometry::BoxD& frame) const {
           database::Point{width + xOffset, 0}, database::Point{width + xOffset, height + yOffset}};
 }
 
-double Azimuth(PointD v) {
-  using projection::kPi;
-  if (v.x == 0)
-    return v.y > 0 ? 0 : kPi;
-  if (v.y == 0)
-    return v.x > 0 ? kPi / 2 : 3 * kPi / 2;
-  return (v.x > 0 ? kPi / 2 : 3 * kPi / 2) - std::atan(v.y / v.x);
-}
-
 CornerFit::CornerFit(const std::array<PointD, 4>& c, const std::array<PointD, 4>& p)
     : cartesianOrigin_(c[1]), projectedOrigin_(p[1]) {
   constexpr std::size_t kNW = 0, kSW = 1, kSE = 2;
-  const double a = Azimuth({c[kNW].x - c[kSW].x, c[kNW].y - c[kSW].y});
-  const double b = Azimuth({p[kNW].x - p[kSW].x, p[kNW].y - p[kSW].y});
+  const double a =
+      geometry::Azimuth(c[kNW].x - c[kSW].x, c[kNW].y - c[kSW].y, geometry::kQuarterTurns);
+  const double b =
+      geometry::Azimuth(p[kNW].x - p[kSW].x, p[kNW].y - p[kSW].y, geometry::kQuarterTurns);
   rotation_ = b - a;
   sin_ = std::sin(rotation_);
   cos_ = std::cos(rotation_);

@@ -8,6 +8,7 @@
 #include "map/drawing/polyline.h"
 #include "map/drawing/stroke_text.h"
 #include "map/drawing/symbols.h"
+#include "map/geometry/azimuth.h"
 #include "map/geometry/clip.h"
 #include "map/geometry/rings.h"
 #include "map/geometry/units.h"
@@ -644,43 +645,24 @@ float DrawEntry(const EntryDrawing& drawing, const EntryToDraw& entry) {
 
 SegmentDirection SegmentLengthAzimuth(float dx, float dy) {
   constexpr float kPi = std::numbers::pi_v<float>;
-  SegmentDirection r;
-  r.length = std::sqrt(dx * dx + dy * dy);
-  float direction = 0;  // radians until the end
+  // The direction counter-clockwise from +x, in radians until the end: along an axis a
+  // multiple of a quarter turn, elsewhere u = atan(|dy| / |dx|) placed in the quadrant.
+  float direction = 0;
   if (dx == 0) {
-    if (dy > 0) {
-      r.azimuth = 0;
-      direction = kPi / 2;
-    } else {
-      r.azimuth = kPi;
-      direction = 3 * kPi / 2;
-    }
+    direction = dy > 0 ? kPi / 2 : 3 * kPi / 2;
   } else if (dy == 0) {
-    if (dx > 0) {
-      r.azimuth = kPi / 2;
-      direction = 0;
-    } else {
-      r.azimuth = 3 * kPi / 2;
-      direction = kPi;
-    }
+    direction = dx > 0 ? 0 : kPi;
   } else {
     const float u = std::atan(std::abs(dy) / std::abs(dx));
-    if (dx > 0 && dy > 0) {
-      r.azimuth = kPi / 2 - u;
-      direction = u;
-    } else if (dx > 0) {
-      r.azimuth = kPi / 2 + u;
-      direction = -u;
-    } else if (dy < 0) {
-      r.azimuth = 3 * kPi / 2 - u;
-      direction = u + kPi;
-    } else {
-      r.azimuth = 3 * kPi / 2 + u;
-      direction = kPi - u;
-    }
+    if (dx > 0)
+      direction = dy > 0 ? u : -u;
+    else
+      direction = dy < 0 ? u + kPi : kPi - u;
   }
-  r.direction = static_cast<float>(static_cast<double>(direction) / geometry::kRadiansPerDegree);
-  return r;
+  return {.length = std::sqrt(dx * dx + dy * dy),
+          .azimuth = geometry::Azimuth(dx, dy, geometry::kQuarterTurnsSingle),
+          .direction =
+              static_cast<float>(static_cast<double>(direction) / geometry::kRadiansPerDegree)};
 }
 
 std::vector<Point> OffsetPolyline(std::span<const Point> line, float distance, Side side) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "map/drawing/hpgl.h"
+#include "map/geometry/azimuth.h"
 #include "platform/files.h"
 #include "text/numbers.h"
 
@@ -152,12 +153,7 @@ RegistrationCorners MeasureRegistrationCorners(PlotterDevice& plotter,
 }
 
 double RegistrationAzimuth(double dx, double dy) {
-  if (dx == 0)
-    return dy > 0 ? 0.0 : 3.1415927;
-  const double quarter = dx > 0 ? 1.5707963 : 4.71238899230957;
-  if (dy == 0)
-    return quarter;
-  return quarter - std::atan(dy / dx);
+  return geometry::Azimuth(dx, dy, geometry::kRegistrationQuarterTurns);
 }
 
 PointD RegistrationCorrection::Apply(PointD saved) const {
