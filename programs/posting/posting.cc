@@ -23,7 +23,6 @@ constexpr std::string_view kPauseLegend = "F9 TO PAUSE THEN Q TO EXIT,RET TO CON
 constexpr float kBraceSymbol = 50;
 constexpr float kTickSymbol = 9;
 constexpr float kFrameSymbolSize = 100;
-constexpr double kQuarterTurn = -1.5707963268;
 /// More marks than this cannot be told apart on any sheet; a spacing that makes them is refused
 /// rather than drawn for minutes.
 constexpr double kMostTickMarks = 250000;
@@ -184,7 +183,7 @@ void DrawCornerBraces(drawing::Device& device, PostingContext& context) {
   if (brace == nullptr)
     return;
   for (std::size_t k = 0; k < 4; ++k) {
-    const auto angle = static_cast<float>(static_cast<double>(k) * kQuarterTurn);
+    const auto angle = static_cast<float>(static_cast<double>(k) * -geometry::kQuarterTurn);
     context.cache.symbol = drawing::RotateSymbol(context.symbols, *context.cache.symbol, angle);
     context.cache.angle = angle;
     const DevicePoint at =

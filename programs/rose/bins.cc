@@ -5,6 +5,7 @@
 
 #include "map/geometry/azimuth.h"
 #include "map/geometry/rings.h"
+#include "map/geometry/units.h"
 
 namespace orv::orvazim {
 namespace {
@@ -38,7 +39,7 @@ std::optional<float> FoldedAzimuth(float dx, float dy) {
   // stays in the class that ends at 90: pi/2 as a single is 89.9999957 degrees, whose nearest
   // single is 89.9999924, not 90.
   const float radians = static_cast<float>(folded);
-  return static_cast<float>(static_cast<double>(radians) / kDegreeFactor);
+  return static_cast<float>(static_cast<double>(radians) / geometry::kRadiansPerDegreeRose);
 }
 
 int ClassOf(float degrees, int width, int binCount) {

@@ -46,12 +46,14 @@ struct DeviceFrame {
   drawing::Point centre;
 
   std::int16_t X(float distance) const {
-    return Clamp(
-        RoundHalfEven((distance * layout.horizontalScale + layout.xOffset) * 1016.0F - centre.x));
+    return Clamp(RoundHalfEven((distance * layout.horizontalScale + layout.xOffset) *
+                                   geometry::kPlotterUnitsPerInch -
+                               centre.x));
   }
   std::int16_t Y(float elevation) const {
-    return Clamp(RoundHalfEven(
-        ((elevation - layout.base) / layout.verticalScale + layout.yOffset) * 1016.0F - centre.y));
+    return Clamp(RoundHalfEven(((elevation - layout.base) / layout.verticalScale + layout.yOffset) *
+                                   geometry::kPlotterUnitsPerInch -
+                               centre.y));
   }
 };
 
@@ -183,7 +185,7 @@ float RoundHalfEven(float v) {
 double TickSpacing(const SectionLayout& layout) {
   return std::fabs(static_cast<double>(layout.tickInterval) /
                    static_cast<double>(layout.verticalScale)) *
-         1016;
+         static_cast<double>(geometry::kPlotterUnitsPerInch);
 }
 
 std::vector<float> TickElevations(const SectionLayout& layout) {
@@ -275,7 +277,7 @@ drawing::Box SectionExtent(const Section& section, const SectionLayout& layout) 
   }
   // The ticks and the elevation labels stand out sideways, the contact marks and the gradients
   // upward.
-  constexpr float kReach = kTickLength / 1016.0F;
+  constexpr float kReach = kTickLength / geometry::kPlotterUnitsPerInch;
   return {extent.xMin - kReach, extent.yMin, extent.xMax + kReach, extent.yMax + kReach};
 }
 

@@ -204,9 +204,10 @@ void EntryPainter::SymbolAt(DevicePoint at, float number, const SymbolLook& look
 }
 
 void EntryPainter::Draft() {
-  const int w = ToDeviceUnit(d_.draftSizes.characterWidth * 1016);
-  const int h = ToDeviceUnit(d_.draftSizes.characterHeight * 1016);
-  const auto r = static_cast<std::int16_t>(ToDeviceUnit(d_.draftSizes.endCircleRadius * 1016));
+  const int w = ToDeviceUnit(d_.draftSizes.characterWidth * kPlotterUnitsPerInch);
+  const int h = ToDeviceUnit(d_.draftSizes.characterHeight * kPlotterUnitsPerInch);
+  const auto r =
+      static_cast<std::int16_t>(ToDeviceUnit(d_.draftSizes.endCircleRadius * kPlotterUnitsPerInch));
   LineType(0);
   const bool circles = IsLineLike(class_);
   const Point last = points_.back();
@@ -349,8 +350,8 @@ std::optional<std::string> EntryPainter::LabelText(const formats::SymbolRowView&
 
 void EntryPainter::PlaceLabel(const formats::SymbolRowView& row, const std::string& label,
                               float size) {
-  const int lw = ScaledRounded(ToDeviceUnit(row.labelWidth * 1016));
-  const int lh = ScaledRounded(ToDeviceUnit(row.labelHeight * 1016));
+  const int lw = ScaledRounded(ToDeviceUnit(row.labelWidth * kPlotterUnitsPerInch));
+  const int lh = ScaledRounded(ToDeviceUnit(row.labelHeight * kPlotterUnitsPerInch));
   const float p2 = e_.p2;
   const auto direction = static_cast<float>(static_cast<double>(p2) * geometry::kRadiansPerDegree);
   const bool atSecond = points_.size() == 2;
@@ -398,7 +399,7 @@ void EntryPainter::SymbolSet() {
       static_cast<float>(static_cast<double>(ToDeviceUnit(row.turn)) * geometry::kRadiansPerDegree);
   for (const Point p : points_) {
     if (Inside(p)) {
-      const float angle = random ? d_.services.Random() * 6.2831853F : turn;
+      const float angle = random ? d_.services.Random() * geometry::kWholeTurnSingle : turn;
       Symbol(p, number, {.size = size, .angle = angle, .colour = colour_, .labelValue = e_.p2});
     }
   }
@@ -438,7 +439,7 @@ void EntryPainter::Area() {
                            .colour = fillColour,
                            .turn = {}};
         if (row.randomTurn) {
-          symbols.turn = [this] { return d_.services.Random() * 6.2831853F; };
+          symbols.turn = [this] { return d_.services.Random() * geometry::kWholeTurnSingle; };
         }
         Fill(FillWithSymbols(device_, points_, d_.window, symbols, Font()));
         break;

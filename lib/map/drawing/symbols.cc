@@ -35,7 +35,7 @@ void DrawSymbol(Device& device, DevicePoint at, const formats::Symbol& symbol,
     const float oy = symbol.labelY * 100;
     const DevicePoint turned{ToDeviceUnit(ox * c + oy * s), ToDeviceUnit(oy * c - ox * s)};
     const std::int16_t w = ToDeviceUnit(symbol.labelSize * 711.2F);
-    const std::int16_t h = ToDeviceUnit(symbol.labelSize * 1016.0F);
+    const std::int16_t h = ToDeviceUnit(symbol.labelSize * kPlotterUnitsPerInch);
     const DevicePoint centring{ToDeviceUnit(-1.5F * static_cast<float>(w)),
                                ToDeviceUnit(-0.5F * static_cast<float>(h))};
     DrawText(device, Shifted(Shifted(at, turned), centring), SymbolLabel(look.labelValue), font,
