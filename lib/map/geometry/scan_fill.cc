@@ -166,8 +166,8 @@ FillResult<Point> SymbolFillPositions(std::span<const Point> polygon, float step
   return result;
 }
 
-FillResult<DeviceSegment> SymbolPolygonSpans(std::span<const Point> vertices) {
-  FillResult<DeviceSegment> result;
+FillResult<std::vector<DeviceSegment>> SymbolPolygonRows(std::span<const Point> vertices) {
+  FillResult<std::vector<DeviceSegment>> result;
   Range range;
   for (const Point p : vertices) {
     range.Include(p.y);
@@ -195,12 +195,21 @@ FillResult<DeviceSegment> SymbolPolygonSpans(std::span<const Point> vertices) {
       break;
     }
     const std::int16_t row = ToDeviceUnit(y);
+    std::vector<DeviceSegment>& spans = result.items.emplace_back();
     ForEachSpan(*crossings, leftToRight, [&](float x1, float x2) {
-      result.items.push_back({{ToDeviceUnit(x1), row}, {ToDeviceUnit(x2), row}});
+      spans.push_back({{ToDeviceUnit(x1), row}, {ToDeviceUnit(x2), row}});
     });
     leftToRight = !leftToRight;
     y = y + kRowStep;
   }
+  return result;
+}
+
+FillResult<DeviceSegment> SymbolPolygonSpans(std::span<const Point> vertices) {
+  FillResult<std::vector<DeviceSegment>> rows = SymbolPolygonRows(vertices);
+  FillResult<DeviceSegment> result{.items = {}, .tooManyCrossings = rows.tooManyCrossings};
+  for (const std::vector<DeviceSegment>& row : rows.items)
+    result.items.insert(result.items.end(), row.begin(), row.end());
   return result;
 }
 
