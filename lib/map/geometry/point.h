@@ -8,6 +8,7 @@
 // inch).
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace orv::geometry {
@@ -46,9 +47,13 @@ struct BasicSegment {
 using Segment = BasicSegment<Point>;
 using DeviceSegment = BasicSegment<DevicePoint>;
 
+/// The device coordinates a device can be sent: the 16-bit integers.
+inline constexpr double kLowestDeviceUnit = std::numeric_limits<std::int16_t>::min();
+inline constexpr double kHighestDeviceUnit = std::numeric_limits<std::int16_t>::max();
+
 /// `v` rounded to the nearest integer, halves to the even neighbour, and limited to
-/// -32768..32767: a position beyond the range of a device coordinate is held at its edge rather
-/// than wrapped to the far side of the sheet. NaN gives 0.
+/// kLowestDeviceUnit..kHighestDeviceUnit (-32768..32767): a position beyond the range of a device
+/// coordinate is held at its edge rather than wrapped to the far side of the sheet. NaN gives 0.
 std::int16_t ToDeviceUnit(double v);
 
 /// `at` moved by `by`, each coordinate held within the device's range as ToDeviceUnit holds it.

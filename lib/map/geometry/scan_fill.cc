@@ -11,9 +11,6 @@
 namespace orv::geometry {
 namespace {
 
-constexpr double kLowestDeviceUnit = -32768;
-constexpr double kHighestDeviceUnit = 32767;
-
 // True when adding `step` moves every position between `from` and `to` forward in single
 // precision; otherwise the scan would stand still on one line and never end.
 bool StepResolves(float from, float to, float step) {
