@@ -97,6 +97,13 @@ class EntryPainter {
     }
   }
   const formats::TextBlock* FindBlock(std::string_view codedTextFile);
+  /// The letters of a text entry in device units: P2 high (a P2 of 0 becomes 80, and the
+  /// entry keeps it), scaled and rounded, and seven tenths of that wide.
+  struct LetterSize {
+    int width = 0;
+    int height = 0;
+  };
+  LetterSize TextLetters();
 
   // --- the steps ----------------------------------------------------------------------------
   void Draft();
@@ -497,6 +504,14 @@ void EntryPainter::JoinPairs(int colour) {
   }
 }
 
+EntryPainter::LetterSize EntryPainter::TextLetters() {
+  if (p2_ == 0) {
+    p2_ = 80;
+  }
+  const int height = ToDeviceUnit(Scaled(p2_));
+  return {.width = ToDeviceUnit(static_cast<float>(height) * 0.7F), .height = height};
+}
+
 void EntryPainter::Text() {
   if (!Inside(points_.front())) {
     return;
@@ -511,11 +526,7 @@ void EntryPainter::Text() {
     }
     return;
   }
-  if (p2_ == 0) {
-    p2_ = 80;
-  }
-  const int lh = ToDeviceUnit(Scaled(p2_));
-  const int lw = ToDeviceUnit(static_cast<float>(lh) * 0.7F);
+  const auto [lw, lh] = TextLetters();
   const int angle = ToDeviceUnit(row.angle);
   const auto b = static_cast<float>(static_cast<double>(90 - angle) * geometry::kRadiansPerDegree);
   DevicePoint at = ToDevice(points_.front());
@@ -536,11 +547,7 @@ void EntryPainter::SmoothedText() {
   const formats::TextRowView row = formats::TextView(*row_);
   const int slant = ToDeviceUnit(row.slant);
   LineType(0);
-  if (p2_ == 0) {
-    p2_ = 80;
-  }
-  const int lh = ToDeviceUnit(Scaled(p2_));
-  const int lw = ToDeviceUnit(static_cast<float>(lh) * 0.7F);
+  const auto [lw, lh] = TextLetters();
   const formats::TextBlock* block = FindBlock(row.codedTextFile);
   if (block == nullptr) {
     if (d_.rules.drawsPlainly) {
