@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 
+#include "map/database/code_rules.h"
 #include "map/drawing/fills.h"
 #include "map/drawing/polyline.h"
 #include "map/drawing/stroke_text.h"
@@ -25,11 +26,6 @@ using formats::kDoubleLineType;
 using formats::kNoLineType;
 using formats::PlotControlRow;
 using geometry::ToDeviceUnit;
-
-bool IsLineLike(CodeClass c) {
-  return c == CodeClass::kLine || c == CodeClass::kSmoothedLine || c == CodeClass::kArea ||
-         c == CodeClass::kArea800;
-}
 
 // An empty font for drawings made before any font is loaded: its characters advance and draw
 // nothing.
@@ -149,7 +145,7 @@ float EntryPainter::Draw() {
   }
   if (class_ == CodeClass::kLine || class_ == CodeClass::kSmoothedLine) {
     lineType_ = ToDeviceUnit(formats::LineView(*row_).lineType);
-  } else if (class_ == CodeClass::kArea || class_ == CodeClass::kArea800) {
+  } else if (database::IsAreaClass(class_)) {
     lineType_ = ToDeviceUnit(formats::AreaView(*row_).outlineType);
   }
   colour_ = device_.SelectPen(PenColour(row_->pen()));
@@ -165,7 +161,7 @@ float EntryPainter::Draw() {
   if (d_.draft) {
     Draft();
   }
-  style_ = IsLineLike(class_) ? LineType(LineTypeOfRow()) : LineType(0);
+  style_ = database::IsLineClass(class_) ? LineType(LineTypeOfRow()) : LineType(0);
 
   switch (class_) {
     case CodeClass::kLine:
@@ -216,7 +212,7 @@ void EntryPainter::Draft() {
   const auto r =
       static_cast<std::int16_t>(ToDeviceUnit(d_.draftSizes.endCircleRadius * kPlotterUnitsPerInch));
   LineType(0);
-  const bool circles = IsLineLike(class_);
+  const bool circles = database::IsLineClass(class_);
   const Point last = points_.back();
   if (circles && Inside(last)) {
     const DevicePoint at = ToDevice(last);
