@@ -11,6 +11,7 @@
 #include "map/geometry/clip.h"
 #include "map/geometry/units.h"
 #include "posting/dialogue.h"
+#include "projection/dms.h"
 #include "projection/projection.h"
 #include "text/keyboard_answer.h"
 #include "text/numbers.h"
@@ -204,7 +205,7 @@ double AskTickDelta(PostingContext& context) {
     if (context.map.geodetic()) {
       const auto [d, m, s] = console::AskOnRow<double, double, double>(
           console, {.row = context.messageRow}, {.prompt = "ENTER DELTA(DD,MM,SS): "});
-      delta = std::nearbyint(d * 3600 + 60 * m + s);
+      delta = projection::WholeArcSeconds(d, m, s);
     } else {
       delta = console::AskOnRow<double>(console, {.row = context.messageRow},
                                         {.prompt = "ENTER DELTA(INCHES): "});
