@@ -48,7 +48,7 @@ PointD DigitizerTransform::Offset(PointD reading) const {
 }
 
 PointD DigitizerTransform::Turn(PointD offset) const {
-  return {offset.x * cosine + offset.y * sine, offset.y * cosine - offset.x * sine};
+  return geometry::TurnedClockwise(offset, sine, cosine);
 }
 
 PointD DigitizerTransform::ToTabletFrame(PointD reading) const {

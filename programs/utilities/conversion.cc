@@ -56,11 +56,9 @@ CornerFit::CornerFit(const std::array<PointD, 4>& c, const std::array<PointD, 4>
 }
 
 PointD CornerFit::ToProjected(PointD q) const {
-  const double u = q.x - cartesianOrigin_.x;
-  const double v = q.y - cartesianOrigin_.y;
-  const double turnedU = u * cos_ + v * sin_;
-  const double turnedV = v * cos_ - u * sin_;
-  return {turnedU * xScale_ + projectedOrigin_.x, turnedV * yScale_ + projectedOrigin_.y};
+  const PointD turned = geometry::TurnedClockwise(
+      PointD{q.x - cartesianOrigin_.x, q.y - cartesianOrigin_.y}, sin_, cos_);
+  return {turned.x * xScale_ + projectedOrigin_.x, turned.y * yScale_ + projectedOrigin_.y};
 }
 
 namespace {

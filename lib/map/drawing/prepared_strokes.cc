@@ -11,10 +11,6 @@ using formats::StrokeOp;
 using geometry::Shifted;
 using geometry::ToDeviceUnit;
 
-DevicePoint RoundPoint(Point p) {
-  return {ToDeviceUnit(p.x), ToDeviceUnit(p.y)};
-}
-
 Point AsPoint(DevicePoint p) {
   return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
@@ -38,7 +34,7 @@ std::vector<PreparedStroke> PrepareStrokes(std::span<const formats::Stroke> stro
       prepared.push_back({stroke.op, {ToDeviceUnit(dx), 0}});
     } else {
       prepared.push_back(
-          {stroke.op, {ToDeviceUnit(dx * c + dy * s), ToDeviceUnit(dy * c - dx * s)}});
+          {stroke.op, geometry::ToDevicePoint(geometry::TurnedClockwise(Point{dx, dy}, s, c))});
     }
   }
   return prepared;
@@ -99,9 +95,9 @@ void DrawPreparedStrokes(Device& device, DevicePoint at, std::span<const Prepare
             vertices.push_back(vertices.front());
           }
           fill(device, vertices, colour);
-          device.MoveTo(RoundPoint(vertices.front()), 0);
+          device.MoveTo(geometry::ToDevicePoint(vertices.front()), 0);
           for (std::size_t i = 1; i < vertices.size(); ++i) {
-            device.DrawTo(RoundPoint(vertices[i]), colour, 0);
+            device.DrawTo(geometry::ToDevicePoint(vertices[i]), colour, 0);
           }
         }
         break;

@@ -54,9 +54,7 @@ PointD DigitizePoint(PlotterDevice& plotter, const platform::Console& console, b
 
 /// The saved point turned about the saved SW corner, relative to it.
 PointD Turned(PointD p, PointD about, double sine, double cosine) {
-  const double dx = p.x - about.x;
-  const double dy = p.y - about.y;
-  return {dx * cosine + dy * sine, dy * cosine - dx * sine};
+  return geometry::TurnedClockwise(PointD{p.x - about.x, p.y - about.y}, sine, cosine);
 }
 
 }  // namespace

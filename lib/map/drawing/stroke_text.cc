@@ -66,8 +66,8 @@ void DrawText(Device& device, DevicePoint origin, std::string_view text,
       if (look.slant != 0) {
         gx = gx + lean * gy;
       }
-      const DevicePoint turned{ToDeviceUnit(gx * cosA - gy * sinA),
-                               ToDeviceUnit(gx * sinA + gy * cosA)};
+      const DevicePoint turned =
+          geometry::ToDevicePoint(geometry::TurnedAnticlockwise(Point{gx, gy}, sinA, cosA));
       const DevicePoint at = Shifted(o, turned);
       if (penUp) {
         device.MoveTo(at, 0);

@@ -33,7 +33,8 @@ void DrawSymbol(Device& device, DevicePoint at, const formats::Symbol& symbol,
   if (symbol.hasLabel()) {
     const float ox = symbol.labelX * 100;
     const float oy = symbol.labelY * 100;
-    const DevicePoint turned{ToDeviceUnit(ox * c + oy * s), ToDeviceUnit(oy * c - ox * s)};
+    const DevicePoint turned =
+        geometry::ToDevicePoint(geometry::TurnedClockwise(Point{ox, oy}, s, c));
     const std::int16_t w = ToDeviceUnit(symbol.labelSize * 711.2F);
     const std::int16_t h = ToDeviceUnit(symbol.labelSize * kPlotterUnitsPerInch);
     const DevicePoint centring{ToDeviceUnit(-1.5F * static_cast<float>(w)),

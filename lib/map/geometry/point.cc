@@ -20,6 +20,10 @@ std::int16_t ToDeviceUnit(double v) {
   return static_cast<std::int16_t>(rounded);
 }
 
+DevicePoint ToDevicePoint(Point p) {
+  return {ToDeviceUnit(p.x), ToDeviceUnit(p.y)};
+}
+
 DevicePoint Shifted(DevicePoint at, DevicePoint by) {
   return {ToDeviceUnit(at.x + by.x), ToDeviceUnit(at.y + by.y)};
 }

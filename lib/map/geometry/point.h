@@ -44,6 +44,20 @@ struct BasicSegment {
   friend bool operator==(const BasicSegment&, const BasicSegment&) = default;
 };
 
+/// `p` turned clockwise about the origin by the angle whose `sine` and `cosine` are given,
+/// (x cos + y sin, y cos - x sin), each step rounded to T: what a registration, a merge, a
+/// symbol or a hatch turns its points by.
+template <typename T>
+constexpr BasicPoint<T> TurnedClockwise(BasicPoint<T> p, T sine, T cosine) {
+  return {p.x * cosine + p.y * sine, p.y * cosine - p.x * sine};
+}
+
+/// `p` turned anticlockwise, (x cos - y sin, x sin + y cos): the way back of TurnedClockwise.
+template <typename T>
+constexpr BasicPoint<T> TurnedAnticlockwise(BasicPoint<T> p, T sine, T cosine) {
+  return {p.x * cosine - p.y * sine, p.x * sine + p.y * cosine};
+}
+
 using Segment = BasicSegment<Point>;
 using DeviceSegment = BasicSegment<DevicePoint>;
 
@@ -55,6 +69,9 @@ inline constexpr double kHighestDeviceUnit = std::numeric_limits<std::int16_t>::
 /// kLowestDeviceUnit..kHighestDeviceUnit (-32768..32767): a position beyond the range of a device
 /// coordinate is held at its edge rather than wrapped to the far side of the sheet. NaN gives 0.
 std::int16_t ToDeviceUnit(double v);
+
+/// `p` with each coordinate as ToDeviceUnit rounds it.
+DevicePoint ToDevicePoint(Point p);
 
 /// `at` moved by `by`, each coordinate held within the device's range as ToDeviceUnit holds it.
 DevicePoint Shifted(DevicePoint at, DevicePoint by);

@@ -90,14 +90,14 @@ FillResult<Segment> HatchLines(std::span<const Point> polygon, float angleDegree
   turned.reserve(polygon.size());
   Range polygonRange;
   for (const Point p : polygon) {
-    const Point r{p.x * c + p.y * s, p.y * c - p.x * s};
+    const Point r = TurnedClockwise(p, s, c);
     turned.push_back(r);
     polygonRange.Include(r.y);
   }
   Range windowRange;
   for (const Point corner : {Point{window.xMin, window.yMax}, Point{window.xMin, window.yMin},
                              Point{window.xMax, window.yMin}, Point{window.xMax, window.yMax}}) {
-    windowRange.Include(corner.y * c - corner.x * s);
+    windowRange.Include(TurnedClockwise(corner, s, c).y);
   }
   const float lower = std::max(polygonRange.low, windowRange.low);
   const float upper = std::min(polygonRange.high, windowRange.high);
@@ -114,7 +114,8 @@ FillResult<Segment> HatchLines(std::span<const Point> polygon, float angleDegree
       break;
     }
     ForEachSpan(*crossings, leftToRight, [&](float x1, float x2) {
-      result.items.push_back({{x1 * c - y * s, x1 * s + y * c}, {x2 * c - y * s, x2 * s + y * c}});
+      result.items.push_back(
+          {TurnedAnticlockwise(Point{x1, y}, s, c), TurnedAnticlockwise(Point{x2, y}, s, c)});
     });
     leftToRight = !leftToRight;
     y = y + spacing;
