@@ -2,10 +2,10 @@
 
 #include <cctype>
 #include <string>
-#include <type_traits>
 #include <utility>
+#include <vector>
 
-#include "platform/errors.h"
+#include "map/formats/config_items.h"
 #include "text/letters.h"
 
 namespace orv::digitizer {
@@ -15,17 +15,16 @@ namespace {
 class ConfigItems {
  public:
   ConfigItems(text::ItemReader& items, std::string_view shownName)
-      : items_(items), shownName_(shownName) {}
+      : items_(items, std::string(shownName),
+               [name = std::string(shownName)](int count) -> std::vector<std::string> {
+                 return {"DIGITIZER CONFIGURATION FILE " + name + " ENDS AFTER " +
+                         std::to_string(count) + " ITEMS"};
+               }),
+        shownName_(shownName) {}
 
-  std::string String() {
-    return Guarded([&] { return items_.ReadString(); });
-  }
-  int Integer() {
-    return Guarded([&] { return static_cast<int>(items_.ReadInt16()); });
-  }
-  float Single() {
-    return Guarded([&] { return items_.ReadSingle(); });
-  }
+  std::string String() { return items_.String(); }
+  int Integer() { return items_.Int16(); }
+  float Single() { return items_.Single(); }
 
   [[noreturn]] void Refuse(const std::string& why) const {
     throw DigitizerSpecificationError({InvalidSpecificationLine(shownName_), why});
@@ -48,27 +47,8 @@ class ConfigItems {
   }
 
  private:
-  template <typename Read>
-  std::invoke_result_t<Read> Guarded(Read read) {
-    try {
-      auto value = read();
-      ++count_;
-      return value;
-    } catch (const platform::DeviceError& error) {
-      if (error.number() == platform::ErrorNumber::kInputPastEnd) {
-        throw formats::ConfigFileError({"DIGITIZER CONFIGURATION FILE " + std::string(shownName_) +
-                                        " ENDS AFTER " + std::to_string(count_) + " ITEMS"});
-      }
-      throw formats::ConfigFileError({"ERROR " + std::to_string(error.code()) + " READING ITEM " +
-                                          std::to_string(count_ + 1) + " OF " +
-                                          std::string(shownName_),
-                                      error.what()});
-    }
-  }
-
-  text::ItemReader& items_;
+  formats::CountedItems items_;
   std::string_view shownName_;
-  int count_ = 0;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/geometry/azimuth.h"
 #include "map/geometry/units.h"
 
 namespace orv::digitizer {
@@ -10,11 +11,6 @@ namespace {
 
 using database::Corner;
 using geometry::PointD;
-
-// The values the system has always used for pi / 2, pi and 3 pi / 2.
-constexpr double kHalfPi = 1.5707963;
-constexpr double kPi = 3.1415927;
-constexpr double kThreeHalvesPi = 4.712389;
 
 PointD Widened(geometry::Point p) {
   return {static_cast<double>(p.x), static_cast<double>(p.y)};
@@ -44,11 +40,7 @@ ExactCorners Widened(const DigitizedCorners& corners) {
 }
 
 double EdgeAzimuth(double dx, double dy) {
-  if (dx == 0)
-    return dy > 0 ? 0.0 : kPi;
-  if (dy == 0)
-    return dx > 0 ? kHalfPi : kThreeHalvesPi;
-  return (dx > 0 ? kHalfPi : kThreeHalvesPi) - std::atan(dy / dx);
+  return geometry::Azimuth(dx, dy, geometry::kRoundedQuarterTurns);
 }
 
 PointD DigitizerTransform::Offset(PointD reading) const {
@@ -56,7 +48,7 @@ PointD DigitizerTransform::Offset(PointD reading) const {
 }
 
 PointD DigitizerTransform::Turn(PointD offset) const {
-  return {offset.x * cosine + offset.y * sine, offset.y * cosine - offset.x * sine};
+  return geometry::TurnedClockwise(offset, sine, cosine);
 }
 
 PointD DigitizerTransform::ToTabletFrame(PointD reading) const {

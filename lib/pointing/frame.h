@@ -14,6 +14,7 @@
 #include "map/drawing/viewport.h"
 #include "map/formats/screen_type.h"
 #include "map/geometry/point.h"
+#include "map/geometry/units.h"
 #include "platform/display.h"
 
 namespace orv::pointing {
@@ -33,7 +34,7 @@ inline constexpr int kPanelPixels = 120;
 
 /// How world coordinates relate to plot inches: world = inches x unitsPerInch - shift + margin.
 struct WorldScale {
-  float unitsPerInch = 1016.0F;
+  float unitsPerInch = geometry::kPlotterUnitsPerInch;
   Point shift;  ///< device units; the screen shift of the editor, the centre offset of ORVSPOT
   std::int16_t margin = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "map/database/code_rules.h"
+
 namespace orv::polygon {
 namespace {
 
@@ -27,8 +29,7 @@ std::optional<SelectionKey> SelectionKeyFromChar(char typed) {
 }
 
 bool IsPolygonCode(float code) {
-  const database::CodeClass codeClass = database::ClassOfCode(code);
-  return codeClass == database::CodeClass::kArea || codeClass == database::CodeClass::kArea800;
+  return database::IsAreaClass(database::ClassOfCode(code));
 }
 
 std::optional<Refusal> CheckSelectionRoom(const SelectionList& lines) {

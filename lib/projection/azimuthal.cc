@@ -6,16 +6,6 @@
 #include "projection/functions.h"
 
 namespace orv::projection {
-namespace {
-
-constexpr double kEpsilon = 1e-7;
-constexpr double kTolerance = 1e-10;
-
-double Sign(double v) {
-  return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
-}
-
-}  // namespace
 
 // --- Van der Grinten ---------------------------------------------------------------------------
 

@@ -10,9 +10,6 @@
 namespace orv::projection {
 namespace {
 
-constexpr double kEpsilon = 1e-7;
-constexpr double kTolerance = 1e-10;
-
 struct StandardParallels {
   double lat1;
   double lat2;
@@ -31,10 +28,6 @@ StandardParallels ReadParallels(const ProjectionParameters& parameters,
                           {" EQUAL LATITUDES FOR ST. PARALLELS ON OPPOSITE ", " SIDES OF EQUATOR"});
   }
   return parallels;
-}
-
-double Sign(double v) {
-  return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
 }
 
 PlanePoint ConeForward(double ns, double rh, double lon0, double rh1, double lon) {

@@ -10,6 +10,10 @@ double UnsignedDegrees(const DmsGroup& group) {
   return std::fabs(group.degrees) + std::fabs(group.minutes) / 60 + std::fabs(group.seconds) / 3600;
 }
 
+double WholeArcSeconds(double degrees, double minutes, double seconds) {
+  return std::nearbyint(degrees * 3600 + minutes * 60 + seconds);
+}
+
 double DmsToDegrees(DmsGroup& group) {
   group.letter = text::UpperCased(group.letter);
   const double value = UnsignedDegrees(group);

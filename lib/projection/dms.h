@@ -28,6 +28,10 @@ class InvalidHemisphereLetter : public std::runtime_error {
 /// more are not refused.
 double UnsignedDegrees(const DmsGroup& group);
 
+/// degrees x 3600 + minutes x 60 + seconds, each as typed, rounded to whole seconds of arc
+/// (halves to the even neighbour): the spacing of grid lines and tick marks typed as DD,MM,SS.
+double WholeArcSeconds(double degrees, double minutes, double seconds);
+
 /// The group in signed decimal degrees: "N" and "E" positive, "S" and "W" negative. The letter
 /// is upper-cased in place. Throws InvalidHemisphereLetter for any other letter unless the
 /// value is 0, which needs no sign. Nothing checks that a latitude has N or S.

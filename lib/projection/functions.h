@@ -6,6 +6,17 @@
 
 namespace orv::projection {
 
+/// The two thresholds of the projections' formulas: how near a value must come to a limit (a
+/// pole, an axis, a point at infinity) to be taken as on it. The Transverse Mercator's limit of
+/// the sphere formulas is its own.
+inline constexpr double kEpsilon = 1e-7;
+inline constexpr double kTolerance = 1e-10;
+
+/// +1, 0 or -1: the sign of v.
+constexpr double Sign(double v) {
+  return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
+}
+
 /// arcsin of x, with |x| > 1 taken as its sign (so rounding past 1 gives +-pi/2, never NaN).
 double ClampedArcSine(double x);
 /// arccos of x in [0, pi], with |x| > 1 taken as its sign.

@@ -9,14 +9,8 @@
 namespace orv::projection {
 namespace {
 
-constexpr double kEpsilon = 1e-7;
-constexpr double kTolerance = 1e-10;
 /// Below this eccentricity the Transverse Mercator takes its exact sphere formulas.
 constexpr double kTransverseMercatorSphere = 1e-5;
-
-double Sign(double v) {
-  return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
-}
 
 }  // namespace
 

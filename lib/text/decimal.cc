@@ -7,11 +7,25 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 
 namespace orv::text {
 namespace {
+
+// Adds one in the last place of `digits`, carrying through nines. True when every digit was a
+// nine: they are all zeros now, and the number takes a leading 1.
+bool AddOneInLastPlace(std::span<char> digits) {
+  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+    if (*digit != '9') {
+      ++*digit;
+      return false;
+    }
+    *digit = '0';
+  }
+  return true;
+}
 
 void Normalize(Decimal& value) {
   std::size_t first = value.digits.find_first_not_of('0');
@@ -102,18 +116,8 @@ Decimal RoundAtPlace(Decimal value, int place) {
   bool up = value.digits[static_cast<std::size_t>(kept)] >= '5';
   value.digits.resize(static_cast<std::size_t>(kept));
   value.exponent = place;
-  if (up) {
-    int position = kept - 1;
-    while (position >= 0 && value.digits[static_cast<std::size_t>(position)] == '9') {
-      value.digits[static_cast<std::size_t>(position)] = '0';
-      --position;
-    }
-    if (position < 0) {
-      value.digits.insert(value.digits.begin(), '1');
-    } else {
-      ++value.digits[static_cast<std::size_t>(position)];
-    }
-  }
+  if (up && AddOneInLastPlace(value.digits))
+    value.digits.insert(value.digits.begin(), '1');
   bool negative = value.negative;
   Normalize(value);
   value.negative = negative;
@@ -319,22 +323,13 @@ SmallDecimal RoundPlaces(SmallDecimal value, int places) {
   const bool up = value.digits[static_cast<std::size_t>(kept)] >= '5';
   value.count = kept;
   value.exponent = place;
-  if (up) {
-    int position = kept - 1;
-    while (position >= 0 && value.digits[static_cast<std::size_t>(position)] == '9') {
-      value.digits[static_cast<std::size_t>(position)] = '0';
-      --position;
-    }
-    if (position < 0) {
-      // Every digit kept was a 9 (or none was kept): the carry makes one digit more, which
-      // fits, since a rounding keeps fewer digits than it was given.
-      std::copy_backward(value.digits.begin(), value.digits.begin() + value.count,
-                         value.digits.begin() + value.count + 1);
-      value.digits[0] = '1';
-      ++value.count;
-    } else {
-      ++value.digits[static_cast<std::size_t>(position)];
-    }
+  if (up && AddOneInLastPlace({value.digits.data(), static_cast<std::size_t>(value.count)})) {
+    // Every digit kept was a 9 (or none was kept): the carry makes one digit more, which
+    // fits, since a rounding keeps fewer digits than it was given.
+    std::copy_backward(value.digits.begin(), value.digits.begin() + value.count,
+                       value.digits.begin() + value.count + 1);
+    value.digits[0] = '1';
+    ++value.count;
   }
   DropTrailingZeros(value);
   return value;

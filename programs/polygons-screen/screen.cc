@@ -5,6 +5,7 @@
 #include "map/console/left_out_entries.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
+#include "map/database/code_rules.h"
 #include "map/database/records.h"
 #include "map/drawing/device.h"
 #include "map/formats/load_dialogues.h"
@@ -110,15 +111,7 @@ Answer AskAboutCandidate(platform::Console& console, platform::ScreenMode mode) 
 }  // namespace
 
 bool IsBuilderCode(float code) {
-  switch (database::ClassOfCode(code)) {
-    case CodeClass::kLine:
-    case CodeClass::kArea:
-    case CodeClass::kSmoothedLine:
-    case CodeClass::kArea800:
-      return true;
-    default:
-      return false;
-  }
+  return database::IsLineClass(database::ClassOfCode(code));
 }
 
 std::vector<std::optional<PointD>> ToPlotInches(const MapDrawing& map,

@@ -15,6 +15,7 @@
 #include "map/console/yes_no.h"
 #include "map/drawing/posting_plotter.h"
 #include "map/formats/posting_data.h"
+#include "map/geometry/units.h"
 #include "platform/errors.h"
 #include "pointing/keys.h"
 #include "pointing/mouse.h"
@@ -135,8 +136,10 @@ void ReadPlotRows(RunState& run, Display& display) {
   Show(display, look.font, look.charWidth, look.charHeight);
   if (!(look.charWidth > 0) || !(look.charHeight > 0))
     throw ControlFileRefusal("SIZE OF POSTING CHARACTERS ERROR X OR Y SIZE <=0.0");
-  look.charWidthUnits = geometry::ToDeviceUnit(static_cast<double>(look.charWidth * 1016.0F));
-  look.charHeightUnits = geometry::ToDeviceUnit(static_cast<double>(look.charHeight * 1016.0F));
+  look.charWidthUnits =
+      geometry::ToDeviceUnit(static_cast<double>(look.charWidth * geometry::kPlotterUnitsPerInch));
+  look.charHeightUnits =
+      geometry::ToDeviceUnit(static_cast<double>(look.charHeight * geometry::kPlotterUnitsPerInch));
 }
 
 /// Rows 10 to 13: the title, the data file and its shape.

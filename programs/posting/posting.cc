@@ -11,6 +11,7 @@
 #include "map/geometry/clip.h"
 #include "map/geometry/units.h"
 #include "posting/dialogue.h"
+#include "projection/dms.h"
 #include "projection/projection.h"
 #include "text/keyboard_answer.h"
 #include "text/numbers.h"
@@ -23,7 +24,6 @@ constexpr std::string_view kPauseLegend = "F9 TO PAUSE THEN Q TO EXIT,RET TO CON
 constexpr float kBraceSymbol = 50;
 constexpr float kTickSymbol = 9;
 constexpr float kFrameSymbolSize = 100;
-constexpr double kQuarterTurn = -1.5707963268;
 /// More marks than this cannot be told apart on any sheet; a spacing that makes them is refused
 /// rather than drawn for minutes.
 constexpr double kMostTickMarks = 250000;
@@ -184,7 +184,7 @@ void DrawCornerBraces(drawing::Device& device, PostingContext& context) {
   if (brace == nullptr)
     return;
   for (std::size_t k = 0; k < 4; ++k) {
-    const auto angle = static_cast<float>(static_cast<double>(k) * kQuarterTurn);
+    const auto angle = static_cast<float>(static_cast<double>(k) * -geometry::kQuarterTurn);
     context.cache.symbol = drawing::RotateSymbol(context.symbols, *context.cache.symbol, angle);
     context.cache.angle = angle;
     const DevicePoint at =
@@ -205,7 +205,7 @@ double AskTickDelta(PostingContext& context) {
     if (context.map.geodetic()) {
       const auto [d, m, s] = console::AskOnRow<double, double, double>(
           console, {.row = context.messageRow}, {.prompt = "ENTER DELTA(DD,MM,SS): "});
-      delta = std::nearbyint(d * 3600 + 60 * m + s);
+      delta = projection::WholeArcSeconds(d, m, s);
     } else {
       delta = console::AskOnRow<double>(console, {.row = context.messageRow},
                                         {.prompt = "ENTER DELTA(INCHES): "});

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/geometry/azimuth.h"
 #include "map/geometry/rings.h"
+#include "map/geometry/units.h"
 
 namespace orv::orvazim {
 namespace {
 
-constexpr float kPi = 3.1415927F;
-constexpr float kHalfPi = 1.5707963F;
-constexpr float kThreeHalfPi = 4.712389F;
-constexpr double kFoldLimit = 3.1415927;
+// Half a turn as a double, above which a direction is folded back by it.
+constexpr double kFoldLimit = geometry::kRoundedQuarterTurns.half;
 
 void AddSegment(float dx, float dy, double weight, DirectionBins& bins) {
   if (const std::optional<float> degrees = FoldedAzimuth(dx, dy)) {
@@ -31,16 +31,7 @@ std::optional<float> FoldedAzimuth(float dx, float dy) {
   if (!(length > 0)) {
     return std::nullopt;
   }
-  float a = 0;
-  if (dx == 0) {
-    a = dy > 0 ? 0.0F : kPi;
-  } else if (dy == 0) {
-    a = dx > 0 ? kHalfPi : kThreeHalfPi;
-  } else {
-    const float t = std::atan(dy / dx);
-    a = dx > 0 ? kHalfPi - t : kThreeHalfPi - t;
-  }
-  double folded = a;
+  double folded = geometry::Azimuth(dx, dy, geometry::kRoundedQuarterTurnsSingle);
   if (folded > kFoldLimit) {
     folded = folded - kFoldLimit;
   }
@@ -48,7 +39,7 @@ std::optional<float> FoldedAzimuth(float dx, float dy) {
   // stays in the class that ends at 90: pi/2 as a single is 89.9999957 degrees, whose nearest
   // single is 89.9999924, not 90.
   const float radians = static_cast<float>(folded);
-  return static_cast<float>(static_cast<double>(radians) / kDegreeFactor);
+  return static_cast<float>(static_cast<double>(radians) / geometry::kRadiansPerDegreeRose);
 }
 
 int ClassOf(float degrees, int width, int binCount) {

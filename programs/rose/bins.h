@@ -17,9 +17,6 @@
 
 namespace orv::orvazim {
 
-/// Radians per degree, as the diagram and the binning use it.
-inline constexpr double kDegreeFactor = 0.017453292519444445;
-
 enum class Weighting : std::int16_t {
   kLength = 0,  ///< each segment adds its length to the class of its direction
   kCount = 1,   ///< each entry adds 1 to the class of the chord from its first to its last point

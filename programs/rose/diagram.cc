@@ -4,6 +4,7 @@
 
 #include "map/drawing/polyline.h"
 #include "map/drawing/posting_plotter.h"
+#include "map/geometry/units.h"
 #include "text/numbers.h"
 #include "text/using_template.h"
 
@@ -28,7 +29,7 @@ Point OnRadius(double f, double t, float radius) {
 
 /// The same for an azimuth in degrees clockwise from north.
 Point AtAzimuth(double f, double azimuth, float radius) {
-  return OnRadius(f, (90 - azimuth) * kDegreeFactor, radius);
+  return OnRadius(f, (90 - azimuth) * geometry::kRadiansPerDegreeRose, radius);
 }
 
 std::vector<Point> Petal(double v, double a1, double a2, float radius) {
@@ -57,14 +58,14 @@ void ForEachPetal(const std::vector<double>& scaled, int width, Visit visit) {
 template <typename Visit>
 void ForEachTick(int width, Visit visit) {
   for (int g = 0; g <= 360; g += width) {
-    visit(static_cast<double>(g) * kDegreeFactor);
+    visit(static_cast<double>(g) * geometry::kRadiansPerDegreeRose);
   }
 }
 
 template <typename Visit>
 void ForEachAxis(Visit visit) {
   for (int g = 0; g < 360; g += 90) {
-    visit(static_cast<double>(g) * kDegreeFactor);
+    visit(static_cast<double>(g) * geometry::kRadiansPerDegreeRose);
   }
 }
 
@@ -107,7 +108,8 @@ void DrawRoseDiagram(drawing::Device& device, const std::vector<double>& scaled,
   device.MoveTo(centre, 0);
   device.PenUpDown(true);
   device.PenUpDown(false);
-  const std::int16_t rd = geometry::ToDeviceUnit(static_cast<double>(r * 1016.0F));
+  const std::int16_t rd =
+      geometry::ToDeviceUnit(static_cast<double>(r * geometry::kPlotterUnitsPerInch));
   device.DrawCircle(centre, rd, colour);
   drawing::SetFoldedLineType(device, 1, lineTypes);
   device.DrawCircle(centre, static_cast<std::int16_t>(rd / 2), colour);
@@ -171,7 +173,7 @@ std::vector<database::Point> CirclePoints(double cx, double cy, double r) {
   std::vector<database::Point> points;
   points.reserve(73);
   for (int a = 0; a <= 360; a += 5) {
-    const double t = a * kDegreeFactor;
+    const double t = a * geometry::kRadiansPerDegreeRose;
     points.push_back({cx + r * std::cos(t), cy + r * std::sin(t)});
   }
   return points;

@@ -179,7 +179,7 @@ std::optional<DiagramRequest> AskDiagram(Console& console) {
       display.PrintLine(kWeightingRefusal);
       display.PrintLine(kHitAnyKeyToContinue);
     }
-    if (request.weighting == Weighting::kCount && request.code >= 400 && request.code <= 499) {
+    if (request.weighting == Weighting::kCount && kind == database::CodeClass::kArea) {
       display.PrintLine(kAreaCountRefusal);
       display.PrintLine(kHitAnyKeyToContinue);
       console.keyboard.ReadKey();

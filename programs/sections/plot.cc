@@ -32,26 +32,21 @@ constexpr int kContactMark = 100;
 /// Device errors 57 in a row before the operator is asked for a key.
 constexpr int kQuickOpenRetries = 5;
 
-std::int16_t Clamp(float v) {
-  return static_cast<std::int16_t>(std::clamp(v, -32768.0F, 32767.0F));
-}
-
-std::int16_t Clamp(int v) {
-  return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
-}
-
 /// Section geometry in device units.
 struct DeviceFrame {
   const SectionLayout& layout;
   drawing::Point centre;
 
   std::int16_t X(float distance) const {
-    return Clamp(
-        RoundHalfEven((distance * layout.horizontalScale + layout.xOffset) * 1016.0F - centre.x));
+    return geometry::ToDeviceUnit((distance * layout.horizontalScale + layout.xOffset) *
+                                      geometry::kPlotterUnitsPerInch -
+                                  centre.x);
   }
   std::int16_t Y(float elevation) const {
-    return Clamp(RoundHalfEven(
-        ((elevation - layout.base) / layout.verticalScale + layout.yOffset) * 1016.0F - centre.y));
+    return geometry::ToDeviceUnit(
+        ((elevation - layout.base) / layout.verticalScale + layout.yOffset) *
+            geometry::kPlotterUnitsPerInch -
+        centre.y);
   }
 };
 
@@ -183,7 +178,7 @@ float RoundHalfEven(float v) {
 double TickSpacing(const SectionLayout& layout) {
   return std::fabs(static_cast<double>(layout.tickInterval) /
                    static_cast<double>(layout.verticalScale)) *
-         1016;
+         static_cast<double>(geometry::kPlotterUnitsPerInch);
 }
 
 std::vector<float> TickElevations(const SectionLayout& layout) {
@@ -216,7 +211,7 @@ void DrawSection(SectionPlotter& plotter, const Section& section, const SectionL
   const std::int16_t yT = frame.Y(layout.top);
   const std::vector<float> ticks = TickElevations(layout);
   for (const float e : ticks) {
-    plotter.MoveTo(Clamp(x0 - kTickLength), frame.Y(e));
+    plotter.MoveTo(geometry::ToDeviceUnit(x0 - kTickLength), frame.Y(e));
     plotter.DrawTo(x0, frame.Y(e));
   }
   plotter.MoveTo(x0, yT);
@@ -225,12 +220,12 @@ void DrawSection(SectionPlotter& plotter, const Section& section, const SectionL
   plotter.DrawTo(xE, yT);
   for (const float e : ticks) {
     plotter.MoveTo(xE, frame.Y(e));
-    plotter.DrawTo(Clamp(xE + kTickLength), frame.Y(e));
+    plotter.DrawTo(geometry::ToDeviceUnit(xE + kTickLength), frame.Y(e));
   }
   plotter.SetLabelDirection(0);
-  plotter.MoveTo(Clamp(xE + kTickLength), yB);
+  plotter.MoveTo(geometry::ToDeviceUnit(xE + kTickLength), yB);
   plotter.WriteLabel(layout.base);
-  plotter.MoveTo(Clamp(xE + kTickLength), yT);
+  plotter.MoveTo(geometry::ToDeviceUnit(xE + kTickLength), yT);
   plotter.WriteLabel(layout.top);
   for (std::size_t i = 0; i < section.profile.size(); ++i) {
     const std::int16_t x = frame.X(section.profile[i].distance);
@@ -242,7 +237,7 @@ void DrawSection(SectionPlotter& plotter, const Section& section, const SectionL
     plotter.DrawTo(x, y);
     const Gradient gradient = PercentGradient(section, i);
     if (layout.gradients && gradient.defined) {
-      plotter.MoveTo(x, Clamp(y + kLabelLift));
+      plotter.MoveTo(x, geometry::ToDeviceUnit(y + kLabelLift));
       plotter.SetLabelDirection(90);
       plotter.SetCharacterSize(labelWidth, labelHeight);
       plotter.WriteLabel(RoundHalfEven(gradient.percent));
@@ -252,7 +247,7 @@ void DrawSection(SectionPlotter& plotter, const Section& section, const SectionL
   for (const SectionPoint& c : section.contacts) {
     const std::int16_t x = frame.X(c.distance);
     const std::int16_t y = frame.Y(c.elevation);
-    plotter.MoveTo(x, Clamp(y + kContactMark));
+    plotter.MoveTo(x, geometry::ToDeviceUnit(y + kContactMark));
     plotter.DrawTo(x, y);
   }
   plotter.WriteLine("SP0;");
@@ -275,7 +270,7 @@ drawing::Box SectionExtent(const Section& section, const SectionLayout& layout) 
   }
   // The ticks and the elevation labels stand out sideways, the contact marks and the gradients
   // upward.
-  constexpr float kReach = kTickLength / 1016.0F;
+  constexpr float kReach = kTickLength / geometry::kPlotterUnitsPerInch;
   return {extent.xMin - kReach, extent.yMin, extent.xMax + kReach, extent.yMax + kReach};
 }
 

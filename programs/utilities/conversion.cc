@@ -9,6 +9,7 @@
 
 #include "map/console/prompts.h"
 #include "map/database/map_data_base.h"
+#include "map/geometry/azimuth.h"
 #include "map/geometry/units.h"
 #include "projection/core.h"
 #include "projection/dms_entry.h"
@@ -36,20 +37,13 @@ database::Corners InchFrame::Corners(const geometry::BoxD& frame) const {
           database::Point{width + xOffset, 0}, database::Point{width + xOffset, height + yOffset}};
 }
 
-double Azimuth(PointD v) {
-  using projection::kPi;
-  if (v.x == 0)
-    return v.y > 0 ? 0 : kPi;
-  if (v.y == 0)
-    return v.x > 0 ? kPi / 2 : 3 * kPi / 2;
-  return (v.x > 0 ? kPi / 2 : 3 * kPi / 2) - std::atan(v.y / v.x);
-}
-
 CornerFit::CornerFit(const std::array<PointD, 4>& c, const std::array<PointD, 4>& p)
     : cartesianOrigin_(c[1]), projectedOrigin_(p[1]) {
   constexpr std::size_t kNW = 0, kSW = 1, kSE = 2;
-  const double a = Azimuth({c[kNW].x - c[kSW].x, c[kNW].y - c[kSW].y});
-  const double b = Azimuth({p[kNW].x - p[kSW].x, p[kNW].y - p[kSW].y});
+  const double a =
+      geometry::Azimuth(c[kNW].x - c[kSW].x, c[kNW].y - c[kSW].y, geometry::kQuarterTurns);
+  const double b =
+      geometry::Azimuth(p[kNW].x - p[kSW].x, p[kNW].y - p[kSW].y, geometry::kQuarterTurns);
   rotation_ = b - a;
   sin_ = std::sin(rotation_);
   cos_ = std::cos(rotation_);
@@ -62,11 +56,9 @@ CornerFit::CornerFit(const std::array<PointD, 4>& c, const std::array<PointD, 4>
 }
 
 PointD CornerFit::ToProjected(PointD q) const {
-  const double u = q.x - cartesianOrigin_.x;
-  const double v = q.y - cartesianOrigin_.y;
-  const double turnedU = u * cos_ + v * sin_;
-  const double turnedV = v * cos_ - u * sin_;
-  return {turnedU * xScale_ + projectedOrigin_.x, turnedV * yScale_ + projectedOrigin_.y};
+  const PointD turned = geometry::TurnedClockwise(
+      PointD{q.x - cartesianOrigin_.x, q.y - cartesianOrigin_.y}, sin_, cos_);
+  return {turned.x * xScale_ + projectedOrigin_.x, turned.y * yScale_ + projectedOrigin_.y};
 }
 
 namespace {
@@ -112,6 +104,45 @@ std::optional<Conversion> OpenConversion(platform::Console& console, Units from,
   return Conversion{std::move(*input), std::move(*output), read->parameters, read->projector};
 }
 
+/// The progress forms of the two conversions: six places, and the number form.
+std::string SixFigures(std::int32_t n) {
+  return text::FormatUsing("######", n);
+}
+std::string PrintedNumber(std::int32_t n) {
+  return text::PrintedNumber(double(n));
+}
+
+/// Appends every entry of the input that has points to the output, with its code, P1 and P2
+/// and each point turned by `turn`, showing the entry's number as `number` writes it. A point
+/// the projection refuses ends the operation with the projection's message, the entry's name
+/// and `refusal`.
+template <typename Turn>
+void ConvertEntries(platform::Console& console, Conversion& conversion,
+                    std::string (*number)(std::int32_t), std::string_view refusal, Turn turn) {
+  const database::MapDataBase& input = conversion.input;
+  std::vector<database::Point> points;
+  database::DamageReport damage;
+  ForEachSelectedEntry(
+      conversion.input,
+      [](const database::IndexEntryRecord& record) { return record.isLiveToItsEnd(); }, damage,
+      [&](const database::Entry& entry) {
+        ShowProgress(console.display, 1, number(entry.number));
+        points.clear();
+        for (const database::Point& p : entry.points) {
+          try {
+            points.push_back(turn(p));
+          } catch (const projection::ProjectionError& error) {
+            throw OperationError(std::string(error.what()) + "\n" + EntryName(entry.number) +
+                                 " OF " + input.name() + " " + std::string(refusal));
+          }
+        }
+        conversion.output.Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
+      });
+  console.display.NewLine();
+  conversion.output.Finish();
+  ShowLeftOut(console, damage);
+}
+
 }  // namespace
 
 void GeodeticToCartesian(platform::Console& console) {
@@ -120,11 +151,8 @@ void GeodeticToCartesian(platform::Console& console) {
       OpenConversion(console, Units::kGeodetic, Units::kCartesian);
   if (!conversion)
     return;
-  database::MapDataBase& input = conversion->input;
-  OutputDataBase& output = conversion->output;
-  const projection::ProjectionParameters& parameters = conversion->parameters;
-  projection::Projector& projector = conversion->projector;
-  const database::DataBaseHeader header = input.header();
+  Conversion& c = *conversion;
+  const database::DataBaseHeader header = c.input.header();
   InchFrame inches;
   for (;;) {
     std::tie(inches.xScale, inches.yScale) =
@@ -141,33 +169,15 @@ void GeodeticToCartesian(platform::Console& console) {
       text::Ask<double, double>(console, {.prompt = "ENTER XOFFSET,YOFFSET: "});
 
   const console::MapFrame frame =
-      console::ComputeMapFrame(header.corners, Units::kGeodetic, {{parameters, projector}});
+      console::ComputeMapFrame(header.corners, Units::kGeodetic, {{c.parameters, c.projector}});
   inches.origin = {frame.frame.xMin, frame.frame.yMin};
-  output.SetTitleAndCorners(header.title, inches.Corners(frame.frame));
+  c.output.SetTitleAndCorners(header.title, inches.Corners(frame.frame));
 
-  std::vector<database::Point> points;
-  database::DamageReport damage;
-  ForEachSelectedEntry(
-      input, [](const database::IndexEntryRecord& record) { return record.isLiveToItsEnd(); },
-      damage,
-      [&](const database::Entry& entry) {
-        ShowProgress(display, 1, text::FormatUsing("######", entry.number));
-        points.clear();
-        for (const database::Point& p : entry.points) {
-          try {
-            const projection::PlanePoint projected = projector.Forward(
-                parameters, {.longitude = p.longitude(), .latitude = p.latitude()});
-            points.push_back(inches.ToInches({projected.x, projected.y}));
-          } catch (const projection::ProjectionError& error) {
-            throw OperationError(std::string(error.what()) + "\n" + EntryName(entry.number) +
-                                 " OF " + input.name() + " CANNOT BE PROJECTED");
-          }
-        }
-        output.Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
-      });
-  display.NewLine();
-  output.Finish();
-  ShowLeftOut(console, damage);
+  ConvertEntries(console, c, SixFigures, "CANNOT BE PROJECTED", [&](const database::Point& p) {
+    const projection::PlanePoint projected =
+        c.projector.Forward(c.parameters, {.longitude = p.longitude(), .latitude = p.latitude()});
+    return inches.ToInches({projected.x, projected.y});
+  });
 }
 
 void CartesianToGeodetic(platform::Console& console) {
@@ -176,11 +186,8 @@ void CartesianToGeodetic(platform::Console& console) {
       OpenConversion(console, Units::kCartesian, Units::kGeodetic);
   if (!conversion)
     return;
-  database::MapDataBase& input = conversion->input;
-  OutputDataBase& output = conversion->output;
-  const projection::ProjectionParameters& parameters = conversion->parameters;
-  projection::Projector& projector = conversion->projector;
-  const database::DataBaseHeader header = input.header();
+  Conversion& c = *conversion;
+  const database::DataBaseHeader header = c.input.header();
 
   database::Corners geodetic;
   constexpr std::string_view kHeadings[] = {
@@ -191,42 +198,25 @@ void CartesianToGeodetic(platform::Console& console) {
     const projection::GeoPoint p = projection::InputLatLonDms(console);
     geodetic[k] = database::Point::Geodetic(p.latitude, p.longitude);
   }
-  output.SetTitleAndCorners(header.title, geodetic);
+  c.output.SetTitleAndCorners(header.title, geodetic);
 
   std::array<PointD, 4> cartesian{};
   std::array<PointD, 4> projected{};
   for (std::size_t k = 0; k < 4; ++k) {
     cartesian[k] = database::PlaneOrder(header.corners[k], database::Units::kCartesian);
-    const projection::PlanePoint p = projector.Forward(
-        parameters, {.longitude = geodetic[k].longitude(), .latitude = geodetic[k].latitude()});
+    const projection::PlanePoint p = c.projector.Forward(
+        c.parameters, {.longitude = geodetic[k].longitude(), .latitude = geodetic[k].latitude()});
     projected[k] = {p.x, p.y};
   }
   const CornerFit fit(cartesian, projected);
 
-  std::vector<database::Point> points;
-  database::DamageReport damage;
-  ForEachSelectedEntry(
-      input, [](const database::IndexEntryRecord& record) { return record.isLiveToItsEnd(); },
-      damage,
-      [&](const database::Entry& entry) {
-        ShowProgress(display, 1, text::PrintedNumber(double(entry.number)));
-        points.clear();
-        for (const database::Point& p : entry.points) {
-          const PointD q = fit.ToProjected(database::PlaneOrder(p, database::Units::kCartesian));
-          try {
-            const projection::GeoPoint g = projector.Inverse(parameters, {q.x, q.y});
-            points.push_back(database::Point::Geodetic(g.latitude, g.longitude));
-          } catch (const projection::ProjectionError& error) {
-            throw OperationError(std::string(error.what()) + "\n" + EntryName(entry.number) +
-                                 " OF " + input.name() +
-                                 " CANNOT BE TURNED INTO LATITUDE AND LONGITUDE");
-          }
-        }
-        output.Append({entry.record.code, entry.record.p1, entry.record.p2}, points);
-      });
-  display.NewLine();
-  output.Finish();
-  ShowLeftOut(console, damage);
+  ConvertEntries(console, c, PrintedNumber, "CANNOT BE TURNED INTO LATITUDE AND LONGITUDE",
+                 [&](const database::Point& p) {
+                   const PointD q =
+                       fit.ToProjected(database::PlaneOrder(p, database::Units::kCartesian));
+                   const projection::GeoPoint g = c.projector.Inverse(c.parameters, {q.x, q.y});
+                   return database::Point::Geodetic(g.latitude, g.longitude);
+                 });
 }
 
 }  // namespace orv::orvtools

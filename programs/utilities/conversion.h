@@ -22,9 +22,6 @@ struct InchFrame {
   database::Corners Corners(const geometry::BoxD& frame) const;
 };
 
-/// The azimuth of a vector, clockwise from north in radians, 0 to 2 pi.
-double Azimuth(geometry::PointD v);
-
 /// The fit of a cartesian frame onto projected corners: the rotation from the west edges of
 /// the two, the x scale from the south edges and the y scale from the west edges. Its origin
 /// is the south-west corner of each.

@@ -13,6 +13,7 @@
 #include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "platform/line_input.h"
+#include "projection/dms.h"
 #include "text/keyboard_answer.h"
 #include "text/letters.h"
 #include "text/numbers.h"
@@ -165,7 +166,7 @@ CartesianGrid AskCartesianGrid(platform::Console& console) {
 
 /// Whole seconds of degrees, minutes and seconds.
 std::int64_t Seconds(double degrees, double minutes, double seconds) {
-  return std::llround(std::nearbyint(degrees * 3600 + minutes * 60 + seconds));
+  return std::llround(projection::WholeArcSeconds(degrees, minutes, seconds));
 }
 
 /// A bound: degrees, minutes, seconds and a compass letter, `negative` giving the sign.

@@ -91,7 +91,8 @@ database::Point TransformPoint(const MergeTransform& transform, database::Point 
   const double c = std::cos(geometry::kRadiansPerDegreeShort * transform.angle);
   const double u = static_cast<double>(transform.xScale) * point.first;
   const double v = static_cast<double>(transform.yScale) * point.second;
-  return {u * c + v * s + transform.xOffset, v * c - u * s + transform.yOffset};
+  const geometry::PointD turned = geometry::TurnedClockwise(geometry::PointD{u, v}, s, c);
+  return {turned.x + transform.xOffset, turned.y + transform.yOffset};
 }
 
 void MergeDataBases(platform::Console& console) {

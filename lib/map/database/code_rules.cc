@@ -5,6 +5,15 @@
 
 namespace orv::database {
 
+bool IsAreaClass(CodeClass codeClass) {
+  return codeClass == CodeClass::kArea || codeClass == CodeClass::kArea800;
+}
+
+bool IsLineClass(CodeClass codeClass) {
+  return codeClass == CodeClass::kLine || codeClass == CodeClass::kSmoothedLine ||
+         IsAreaClass(codeClass);
+}
+
 geometry::PickRule PickRuleOfCode(float code) {
   switch (ClassOfCode(code)) {
     case CodeClass::kSymbol:

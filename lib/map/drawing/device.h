@@ -35,7 +35,7 @@ enum class DeviceLetter : char {
   kPlotFile = 'D',
 };
 
-inline constexpr float kPlotterUnitsPerInch = 1016.0F;
+using geometry::kPlotterUnitsPerInch;
 /// What the pen plotter adds to every coordinate, so that nothing is drawn on the sheet's edge.
 inline constexpr std::int16_t kPlotterMargin = 50;
 /// Inches per kilometre: geodetic data bases are drawn from projected kilometres.

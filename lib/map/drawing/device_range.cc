@@ -9,8 +9,8 @@
 namespace orv::drawing {
 namespace {
 
-constexpr double kLowest = -32768;
-constexpr double kHighest = 32767;
+using geometry::kHighestDeviceUnit;
+using geometry::kLowestDeviceUnit;
 
 // The device coordinate of v as ToDeviceCoordinate computes it, before it is held to the range.
 double UnheldCoordinate(float v, float shift, std::int16_t margin) {
@@ -20,7 +20,7 @@ double UnheldCoordinate(float v, float shift, std::int16_t margin) {
 
 bool Holds(float v, float shift, std::int16_t margin) {
   const double unit = UnheldCoordinate(v, shift, margin);
-  return unit >= kLowest && unit <= kHighest;
+  return unit >= kLowestDeviceUnit && unit <= kHighestDeviceUnit;
 }
 
 }  // namespace
@@ -33,8 +33,8 @@ geometry::Box DeviceHolds(geometry::Point centreOffset, std::int16_t margin) {
     return static_cast<float>((limit - margin + static_cast<double>(shift)) /
                               static_cast<double>(kPlotterUnitsPerInch));
   };
-  return {inches(kLowest, centreOffset.x), inches(kLowest, centreOffset.y),
-          inches(kHighest, centreOffset.x), inches(kHighest, centreOffset.y)};
+  return {inches(kLowestDeviceUnit, centreOffset.x), inches(kLowestDeviceUnit, centreOffset.y),
+          inches(kHighestDeviceUnit, centreOffset.x), inches(kHighestDeviceUnit, centreOffset.y)};
 }
 
 void CheckDeviceRange(const geometry::Box& extent, geometry::Point centreOffset,

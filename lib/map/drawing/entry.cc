@@ -4,10 +4,12 @@
 #include <numbers>
 #include <optional>
 
+#include "map/database/code_rules.h"
 #include "map/drawing/fills.h"
 #include "map/drawing/polyline.h"
 #include "map/drawing/stroke_text.h"
 #include "map/drawing/symbols.h"
+#include "map/geometry/azimuth.h"
 #include "map/geometry/clip.h"
 #include "map/geometry/rings.h"
 #include "map/geometry/units.h"
@@ -23,15 +25,7 @@ using formats::FillKind;
 using formats::kDoubleLineType;
 using formats::kNoLineType;
 using formats::PlotControlRow;
-
-int Round(float v) {
-  return geometry::ToDeviceUnit(static_cast<double>(v));
-}
-
-bool IsLineLike(CodeClass c) {
-  return c == CodeClass::kLine || c == CodeClass::kSmoothedLine || c == CodeClass::kArea ||
-         c == CodeClass::kArea800;
-}
+using geometry::ToDeviceUnit;
 
 // An empty font for drawings made before any font is loaded: its characters advance and draw
 // nothing.
@@ -54,11 +48,12 @@ class EntryPainter {
     return d_.units == database::Units::kCartesian ? v / d_.xScale : v;
   }
   int ScaledRounded(int v) const {
-    return d_.units == database::Units::kCartesian ? Round(static_cast<float>(v) / d_.xScale) : v;
+    return d_.units == database::Units::kCartesian ? ToDeviceUnit(static_cast<float>(v) / d_.xScale)
+                                                   : v;
   }
   int PenColour(float pen) const {
     if (device_.letter() != DeviceLetter::kScreen) {
-      return Round(pen);
+      return ToDeviceUnit(pen);
     }
     switch (d_.mode) {
       case DrawMode::kErase:
@@ -68,7 +63,7 @@ class EntryPainter {
       case DrawMode::kNormal:
         break;
     }
-    return Round(pen);
+    return ToDeviceUnit(pen);
   }
   bool Inside(Point p) const { return geometry::WindowOutcode(p, d_.window) == 0; }
   DevicePoint ToDevice(Point p) const {
@@ -78,7 +73,9 @@ class EntryPainter {
     const formats::StrokeFont* font = d_.services.loadedFont();
     return font != nullptr ? *font : NoFont();
   }
-  void LoadFont(float number) { d_.services.LoadFont(static_cast<std::int16_t>(Round(number))); }
+  void LoadFont(float number) {
+    d_.services.LoadFont(static_cast<std::int16_t>(ToDeviceUnit(number)));
+  }
   std::uint16_t LineType(int type) { return SetLineType(device_, type, d_.lineTypes); }
   /// The line type a line or an area outline is drawn in: solid for the double line and the
   /// no-line types, which are no patterns.
@@ -96,6 +93,13 @@ class EntryPainter {
     }
   }
   const formats::TextBlock* FindBlock(std::string_view codedTextFile);
+  /// The letters of a text entry in device units: P2 high (a P2 of 0 becomes 80, and the
+  /// entry keeps it), scaled and rounded, and seven tenths of that wide.
+  struct LetterSize {
+    int width = 0;
+    int height = 0;
+  };
+  LetterSize TextLetters();
 
   // --- the steps ----------------------------------------------------------------------------
   void Draft();
@@ -140,9 +144,9 @@ float EntryPainter::Draw() {
     return p2_;
   }
   if (class_ == CodeClass::kLine || class_ == CodeClass::kSmoothedLine) {
-    lineType_ = Round(formats::LineView(*row_).lineType);
-  } else if (class_ == CodeClass::kArea || class_ == CodeClass::kArea800) {
-    lineType_ = Round(formats::AreaView(*row_).outlineType);
+    lineType_ = ToDeviceUnit(formats::LineView(*row_).lineType);
+  } else if (database::IsAreaClass(class_)) {
+    lineType_ = ToDeviceUnit(formats::AreaView(*row_).outlineType);
   }
   colour_ = device_.SelectPen(PenColour(row_->pen()));
 
@@ -157,7 +161,7 @@ float EntryPainter::Draw() {
   if (d_.draft) {
     Draft();
   }
-  style_ = IsLineLike(class_) ? LineType(LineTypeOfRow()) : LineType(0);
+  style_ = database::IsLineClass(class_) ? LineType(LineTypeOfRow()) : LineType(0);
 
   switch (class_) {
     case CodeClass::kLine:
@@ -196,18 +200,19 @@ void EntryPainter::Symbol(Point at, float number, const SymbolLook& look) {
 void EntryPainter::SymbolAt(DevicePoint at, float number, const SymbolLook& look) {
   const std::optional<formats::Symbol> symbol = d_.symbols.Find(number);
   if (!symbol) {
-    d_.services.ReportMissingSymbol(Round(number));
+    d_.services.ReportMissingSymbol(ToDeviceUnit(number));
     return;
   }
   DrawSymbol(device_, at, *symbol, look, Font());
 }
 
 void EntryPainter::Draft() {
-  const int w = Round(d_.draftSizes.characterWidth * 1016);
-  const int h = Round(d_.draftSizes.characterHeight * 1016);
-  const auto r = static_cast<std::int16_t>(Round(d_.draftSizes.endCircleRadius * 1016));
+  const int w = ToDeviceUnit(d_.draftSizes.characterWidth * kPlotterUnitsPerInch);
+  const int h = ToDeviceUnit(d_.draftSizes.characterHeight * kPlotterUnitsPerInch);
+  const auto r =
+      static_cast<std::int16_t>(ToDeviceUnit(d_.draftSizes.endCircleRadius * kPlotterUnitsPerInch));
   LineType(0);
-  const bool circles = IsLineLike(class_);
+  const bool circles = database::IsLineClass(class_);
   const Point last = points_.back();
   if (circles && Inside(last)) {
     const DevicePoint at = ToDevice(last);
@@ -238,7 +243,7 @@ void EntryPainter::Draft() {
 void EntryPainter::Lines() {
   const formats::LineRowView row = formats::LineView(*row_);
   if (row.symbol != 0 && lineType_ != kDoubleLineType) {
-    const float number = static_cast<float>(Round(row.symbol));
+    const float number = static_cast<float>(ToDeviceUnit(row.symbol));
     LineType(0);
     const int colour = device_.SelectPen(PenColour(row.symbolPen));
     const float spacing = Scaled(row.symbolSpacing);
@@ -299,8 +304,8 @@ void EntryPainter::SymbolEntry() {
   }
   const formats::SymbolRowView row = formats::SymbolView(*row_);
   // Rounded as the row holds it, then scaled; only the label's sizes are rounded again.
-  const float size = Scaled(static_cast<float>(Round(row.size)));
-  Symbol(points_.front(), static_cast<float>(Round(row.symbol)),
+  const float size = Scaled(static_cast<float>(ToDeviceUnit(row.size)));
+  Symbol(points_.front(), static_cast<float>(ToDeviceUnit(row.symbol)),
          {.size = size, .angle = 0, .colour = colour_, .labelValue = e_.p2});
   if (row.labelFile.empty()) {
     return;
@@ -320,13 +325,13 @@ void EntryPainter::SymbolEntry() {
 }
 
 std::optional<std::string> EntryPainter::LabelText(const formats::SymbolRowView& row) {
-  const int item = Round(row.item);
+  const int item = ToDeviceUnit(row.item);
   if (item == 0) {
     return text::NumberText(e_.p1);
   }
   const formats::DataMatrixFile* file = nullptr;
   try {
-    file = &d_.services.labelFiles().DataMatrix(row.labelFile, Round(row.itemsPerRecord));
+    file = &d_.services.labelFiles().DataMatrix(row.labelFile, ToDeviceUnit(row.itemsPerRecord));
   } catch (const platform::DeviceError&) {
     d_.services.ReportFileNotFound(row.labelFile);
     return std::nullopt;
@@ -348,15 +353,15 @@ std::optional<std::string> EntryPainter::LabelText(const formats::SymbolRowView&
 
 void EntryPainter::PlaceLabel(const formats::SymbolRowView& row, const std::string& label,
                               float size) {
-  const int lw = ScaledRounded(Round(row.labelWidth * 1016));
-  const int lh = ScaledRounded(Round(row.labelHeight * 1016));
+  const int lw = ScaledRounded(ToDeviceUnit(row.labelWidth * kPlotterUnitsPerInch));
+  const int lh = ScaledRounded(ToDeviceUnit(row.labelHeight * kPlotterUnitsPerInch));
   const float p2 = e_.p2;
   const auto direction = static_cast<float>(static_cast<double>(p2) * geometry::kRadiansPerDegree);
   const bool atSecond = points_.size() == 2;
   const DevicePoint anchor = ToDevice(atSecond ? points_[1] : points_[0]);
   const bool reads = (p2 >= 0 && p2 <= 90) || (p2 >= 270 && p2 <= 360);
   const auto lwf = static_cast<float>(lw);
-  int angle = Round(p2);
+  int angle = ToDeviceUnit(p2);
   float distance = 0;
   if (reads) {
     distance = atSecond ? 0 : 0.5F * size + 1.25F * lwf;
@@ -381,7 +386,7 @@ void EntryPainter::OrientedSymbol() {
   }
   d_.services.LoadFont(0);
   // The symbol is the code rounded, as it is named when missing.
-  Symbol(points_.front(), static_cast<float>(Round(e_.code)),
+  Symbol(points_.front(), static_cast<float>(ToDeviceUnit(e_.code)),
          {.size = 100,
           .angle = e_.p1 * geometry::kRadiansPerDegreeSingle,
           .colour = colour_,
@@ -389,15 +394,15 @@ void EntryPainter::OrientedSymbol() {
 }
 
 void EntryPainter::SymbolSet() {
-  const float number = static_cast<float>(Round(e_.p1));
+  const float number = static_cast<float>(ToDeviceUnit(e_.p1));
   const float size = Scaled(e_.p2);
   const formats::SymbolSetRowView row = formats::SymbolSetView(*row_);
   const bool random = row.randomTurn;
   const auto turn =
-      static_cast<float>(static_cast<double>(Round(row.turn)) * geometry::kRadiansPerDegree);
+      static_cast<float>(static_cast<double>(ToDeviceUnit(row.turn)) * geometry::kRadiansPerDegree);
   for (const Point p : points_) {
     if (Inside(p)) {
-      const float angle = random ? d_.services.Random() * 6.2831853F : turn;
+      const float angle = random ? d_.services.Random() * geometry::kWholeTurnSingle : turn;
       Symbol(p, number, {.size = size, .angle = angle, .colour = colour_, .labelValue = e_.p2});
     }
   }
@@ -405,10 +410,10 @@ void EntryPainter::SymbolSet() {
 
 void EntryPainter::Area() {
   const formats::AreaRowView row = formats::AreaView(*row_);
-  const formats::AreaFill fill = formats::FillOf(Round(row.fillType));
+  const formats::AreaFill fill = formats::FillOf(ToDeviceUnit(row.fillType));
   if (fill.kind != FillKind::kNone) {
     const int fillColour = device_.SelectPen(PenColour(row.fillPen));
-    const std::uint16_t fillStyle = LineType(Round(row.fillLineType));
+    const std::uint16_t fillStyle = LineType(ToDeviceUnit(row.fillLineType));
     const Ink ink = InkOf(fillColour, fillStyle);
     switch (fill.kind) {
       case FillKind::kHatch:
@@ -427,17 +432,17 @@ void EntryPainter::Area() {
       }
       case FillKind::kSymbols: {
         LineType(0);
-        const float number = static_cast<float>(Round(row.fillSymbol));
+        const float number = static_cast<float>(ToDeviceUnit(row.fillSymbol));
         const std::optional<formats::Symbol> symbol = d_.symbols.Find(number);
         SymbolFill symbols{.step = row.spacing,
                            .rowSpacing = row.angle,
                            .offset = d_.offset,
                            .symbol = symbol ? &*symbol : nullptr,
-                           .size = static_cast<float>(Round(row.fillSymbolSize)),
+                           .size = static_cast<float>(ToDeviceUnit(row.fillSymbolSize)),
                            .colour = fillColour,
                            .turn = {}};
         if (row.randomTurn) {
-          symbols.turn = [this] { return d_.services.Random() * 6.2831853F; };
+          symbols.turn = [this] { return d_.services.Random() * geometry::kWholeTurnSingle; };
         }
         Fill(FillWithSymbols(device_, points_, d_.window, symbols, Font()));
         break;
@@ -495,12 +500,20 @@ void EntryPainter::JoinPairs(int colour) {
   }
 }
 
+EntryPainter::LetterSize EntryPainter::TextLetters() {
+  if (p2_ == 0) {
+    p2_ = 80;
+  }
+  const int height = ToDeviceUnit(Scaled(p2_));
+  return {.width = ToDeviceUnit(static_cast<float>(height) * 0.7F), .height = height};
+}
+
 void EntryPainter::Text() {
   if (!Inside(points_.front())) {
     return;
   }
   const formats::TextRowView row = formats::TextView(*row_);
-  const int slant = Round(row.slant);
+  const int slant = ToDeviceUnit(row.slant);
   LineType(0);
   const formats::TextBlock* block = FindBlock(row.codedTextFile);
   if (block == nullptr) {
@@ -509,12 +522,8 @@ void EntryPainter::Text() {
     }
     return;
   }
-  if (p2_ == 0) {
-    p2_ = 80;
-  }
-  const int lh = Round(Scaled(p2_));
-  const int lw = Round(static_cast<float>(lh) * 0.7F);
-  const int angle = Round(row.angle);
+  const auto [lw, lh] = TextLetters();
+  const int angle = ToDeviceUnit(row.angle);
   const auto b = static_cast<float>(static_cast<double>(90 - angle) * geometry::kRadiansPerDegree);
   DevicePoint at = ToDevice(points_.front());
   device_.MoveTo(at, 0);
@@ -532,13 +541,9 @@ void EntryPainter::Text() {
 
 void EntryPainter::SmoothedText() {
   const formats::TextRowView row = formats::TextView(*row_);
-  const int slant = Round(row.slant);
+  const int slant = ToDeviceUnit(row.slant);
   LineType(0);
-  if (p2_ == 0) {
-    p2_ = 80;
-  }
-  const int lh = Round(Scaled(p2_));
-  const int lw = Round(static_cast<float>(lh) * 0.7F);
+  const auto [lw, lh] = TextLetters();
   const formats::TextBlock* block = FindBlock(row.codedTextFile);
   if (block == nullptr) {
     if (d_.rules.drawsPlainly) {
@@ -549,10 +554,11 @@ void EntryPainter::SmoothedText() {
   const std::string line = block->lines.empty() ? std::string() : block->lines.front();
   if (points_.size() <= 2) {
     if (Inside(points_.front())) {
-      int angle = Round(row.angle);
+      int angle = ToDeviceUnit(row.angle);
       if (points_.size() == 2) {
-        angle = Round(SegmentLengthAzimuth(points_[1].x - points_[0].x, points_[1].y - points_[0].y)
-                          .direction);
+        angle = ToDeviceUnit(
+            SegmentLengthAzimuth(points_[1].x - points_[0].x, points_[1].y - points_[0].y)
+                .direction);
       }
       const DevicePoint at = ToDevice(points_.front());
       device_.MoveTo(at, 0);
@@ -588,7 +594,7 @@ void EntryPainter::SmoothedText() {
           ++k;
           if (Inside(at)) {
             DrawText(device_, ToDevice(at), character, Font(),
-                     {.angle = Round(seg.direction),
+                     {.angle = ToDeviceUnit(seg.direction),
                       .slant = slant,
                       .width = lh,
                       .height = lh,
@@ -643,43 +649,24 @@ float DrawEntry(const EntryDrawing& drawing, const EntryToDraw& entry) {
 
 SegmentDirection SegmentLengthAzimuth(float dx, float dy) {
   constexpr float kPi = std::numbers::pi_v<float>;
-  SegmentDirection r;
-  r.length = std::sqrt(dx * dx + dy * dy);
-  float direction = 0;  // radians until the end
+  // The direction counter-clockwise from +x, in radians until the end: along an axis a
+  // multiple of a quarter turn, elsewhere u = atan(|dy| / |dx|) placed in the quadrant.
+  float direction = 0;
   if (dx == 0) {
-    if (dy > 0) {
-      r.azimuth = 0;
-      direction = kPi / 2;
-    } else {
-      r.azimuth = kPi;
-      direction = 3 * kPi / 2;
-    }
+    direction = dy > 0 ? kPi / 2 : 3 * kPi / 2;
   } else if (dy == 0) {
-    if (dx > 0) {
-      r.azimuth = kPi / 2;
-      direction = 0;
-    } else {
-      r.azimuth = 3 * kPi / 2;
-      direction = kPi;
-    }
+    direction = dx > 0 ? 0 : kPi;
   } else {
     const float u = std::atan(std::abs(dy) / std::abs(dx));
-    if (dx > 0 && dy > 0) {
-      r.azimuth = kPi / 2 - u;
-      direction = u;
-    } else if (dx > 0) {
-      r.azimuth = kPi / 2 + u;
-      direction = -u;
-    } else if (dy < 0) {
-      r.azimuth = 3 * kPi / 2 - u;
-      direction = u + kPi;
-    } else {
-      r.azimuth = 3 * kPi / 2 + u;
-      direction = kPi - u;
-    }
+    if (dx > 0)
+      direction = dy > 0 ? u : -u;
+    else
+      direction = dy < 0 ? u + kPi : kPi - u;
   }
-  r.direction = static_cast<float>(static_cast<double>(direction) / geometry::kRadiansPerDegree);
-  return r;
+  return {.length = std::sqrt(dx * dx + dy * dy),
+          .azimuth = geometry::Azimuth(dx, dy, geometry::kQuarterTurnsSingle),
+          .direction =
+              static_cast<float>(static_cast<double>(direction) / geometry::kRadiansPerDegree)};
 }
 
 std::vector<Point> OffsetPolyline(std::span<const Point> line, float distance, Side side) {

@@ -115,38 +115,16 @@ PreparedSymbol RotateSymbol(const formats::SymbolSet& symbols, const PreparedSym
 }
 
 bool ScanFillPolygon(Device& device, std::span<const Point> vertices, int colour) {
-  float low = 1E8F;
-  float high = -1E8F;
-  for (const Point p : vertices) {
-    low = std::min(low, p.y);
-    high = std::max(high, p.y);
-  }
-  bool fromLeft = true;
-  for (float y = low + 4; y <= high; y = y + 8) {
-    const std::optional<geometry::CrossingList> crossings =
-        geometry::ScanLineIntersections(y, vertices);
-    // A symbol's polygon holds at most 100 vertices, so no scan line crosses it more often
-    // than the shared crossing list holds; a larger one stops the fill as a full list would.
-    if (!crossings) {
-      return false;
-    }
-    const std::int16_t row = geometry::ToDeviceUnit(static_cast<double>(y));
-    const std::span<const float> x = crossings->values();
-    const auto span = [&](float from, float to) {
-      device.MoveTo({geometry::ToDeviceUnit(static_cast<double>(from)), row}, 0);
-      device.DrawTo({geometry::ToDeviceUnit(static_cast<double>(to)), row}, colour, 0);
-    };
-    if (fromLeft) {
-      for (std::size_t i = 0; i + 1 < x.size(); i += 2)
-        span(x[i], x[i + 1]);
-    } else {
-      for (std::size_t i = x.size(); i >= 2; i -= 2)
-        span(x[i - 1], x[i - 2]);
+  const geometry::FillResult<std::vector<geometry::DeviceSegment>> fill =
+      geometry::SymbolPolygonRows(vertices);
+  for (const std::vector<geometry::DeviceSegment>& row : fill.items) {
+    for (const geometry::DeviceSegment& span : row) {
+      device.MoveTo(span.from, 0);
+      device.DrawTo(span.to, colour, 0);
     }
     device.PenUpDown(false);
-    fromLeft = !fromLeft;
   }
-  return true;
+  return !fill.tooManyCrossings;
 }
 
 void DrawSymbolStrokes(Device& device, platform::Console& console, DevicePoint at,

@@ -124,8 +124,9 @@ inline constexpr std::string_view kTooManyIntersections =
 /// Fills a symbol's polygon of device positions with scan lines 8 units apart from 4 above its
 /// lowest vertex (`ScanFillPolygon`): the crossings of each line, sorted, are joined in pairs
 /// by a move and a solid draw, from the left on odd lines and from the right on even ones, and
-/// every line ends with "PU;". Returns false when a line crossed the polygon more often than
-/// the crossing list holds (the caller shows kTooManyIntersections); the lines before stay.
+/// every line ends with "PU;". The lines are those of geometry::SymbolPolygonRows, so only the
+/// lines a device can hold are drawn. Returns false when a line crossed the polygon more often
+/// than the crossing list holds (the caller shows kTooManyIntersections); the lines before stay.
 bool ScanFillPolygon(Device& device, std::span<const Point> vertices, int colour);
 
 /// Draws a prepared symbol at `at` (`DrawSymbolStrokes`), its polygons filled by

@@ -8,18 +8,8 @@ namespace orv::drawing {
 namespace {
 
 using formats::StrokeOp;
-
-std::int16_t Round(float v) {
-  return geometry::ToDeviceUnit(static_cast<double>(v));
-}
-
-DevicePoint Plus(DevicePoint a, DevicePoint b) {
-  return {geometry::ToDeviceUnit(a.x + b.x), geometry::ToDeviceUnit(a.y + b.y)};
-}
-
-DevicePoint RoundPoint(Point p) {
-  return {Round(p.x), Round(p.y)};
-}
+using geometry::Shifted;
+using geometry::ToDeviceUnit;
 
 Point AsPoint(DevicePoint p) {
   return {static_cast<float>(p.x), static_cast<float>(p.y)};
@@ -41,9 +31,10 @@ std::vector<PreparedStroke> PrepareStrokes(std::span<const formats::Stroke> stro
       dy = dy * size;
     }
     if (stroke.op == StrokeOp::kCircle || stroke.op == StrokeOp::kPolygonMode) {
-      prepared.push_back({stroke.op, {Round(dx), 0}});
+      prepared.push_back({stroke.op, {ToDeviceUnit(dx), 0}});
     } else {
-      prepared.push_back({stroke.op, {Round(dx * c + dy * s), Round(dy * c - dx * s)}});
+      prepared.push_back(
+          {stroke.op, geometry::ToDevicePoint(geometry::TurnedClockwise(Point{dx, dy}, s, c))});
     }
   }
   return prepared;
@@ -60,15 +51,15 @@ void DrawPreparedStrokes(Device& device, DevicePoint at, std::span<const Prepare
     if (!polygonMode) {
       switch (stroke.op) {
         case StrokeOp::kPenUp:
-          p = Plus(p, d);
+          p = Shifted(p, d);
           device.MoveTo(p, 0);
           break;
         case StrokeOp::kPenDown:
-          p = Plus(p, d);
+          p = Shifted(p, d);
           device.DrawTo(p, colour, 0);
           break;
         case StrokeOp::kCircle:
-          device.DrawCircle(p, Round(static_cast<float>(d.x) / 2), colour);
+          device.DrawCircle(p, ToDeviceUnit(static_cast<float>(d.x) / 2), colour);
           break;
         case StrokeOp::kPolygonMode:
           if (d.x == 0) {
@@ -82,7 +73,7 @@ void DrawPreparedStrokes(Device& device, DevicePoint at, std::span<const Prepare
     switch (stroke.op) {
       case StrokeOp::kPenUp:
       case StrokeOp::kPenDown:
-        p = Plus(p, d);
+        p = Shifted(p, d);
         vertices.push_back(AsPoint(p));
         break;
       case StrokeOp::kCircle: {
@@ -104,9 +95,9 @@ void DrawPreparedStrokes(Device& device, DevicePoint at, std::span<const Prepare
             vertices.push_back(vertices.front());
           }
           fill(device, vertices, colour);
-          device.MoveTo(RoundPoint(vertices.front()), 0);
+          device.MoveTo(geometry::ToDevicePoint(vertices.front()), 0);
           for (std::size_t i = 1; i < vertices.size(); ++i) {
-            device.DrawTo(RoundPoint(vertices[i]), colour, 0);
+            device.DrawTo(geometry::ToDevicePoint(vertices[i]), colour, 0);
           }
         }
         break;

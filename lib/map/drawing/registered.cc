@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "map/drawing/hpgl.h"
+#include "map/geometry/azimuth.h"
 #include "platform/files.h"
 #include "text/numbers.h"
 
@@ -53,9 +54,7 @@ PointD DigitizePoint(PlotterDevice& plotter, const platform::Console& console, b
 
 /// The saved point turned about the saved SW corner, relative to it.
 PointD Turned(PointD p, PointD about, double sine, double cosine) {
-  const double dx = p.x - about.x;
-  const double dy = p.y - about.y;
-  return {dx * cosine + dy * sine, dy * cosine - dx * sine};
+  return geometry::TurnedClockwise(PointD{p.x - about.x, p.y - about.y}, sine, cosine);
 }
 
 }  // namespace
@@ -152,12 +151,7 @@ RegistrationCorners MeasureRegistrationCorners(PlotterDevice& plotter,
 }
 
 double RegistrationAzimuth(double dx, double dy) {
-  if (dx == 0)
-    return dy > 0 ? 0.0 : 3.1415927;
-  const double quarter = dx > 0 ? 1.5707963 : 4.71238899230957;
-  if (dy == 0)
-    return quarter;
-  return quarter - std::atan(dy / dx);
+  return geometry::Azimuth(dx, dy, geometry::kRegistrationQuarterTurns);
 }
 
 PointD RegistrationCorrection::Apply(PointD saved) const {

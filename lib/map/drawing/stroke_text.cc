@@ -7,13 +7,8 @@
 namespace orv::drawing {
 namespace {
 
-std::int16_t Round(float v) {
-  return geometry::ToDeviceUnit(static_cast<double>(v));
-}
-
-DevicePoint Plus(DevicePoint a, DevicePoint b) {
-  return {geometry::ToDeviceUnit(a.x + b.x), geometry::ToDeviceUnit(a.y + b.y)};
-}
+using geometry::Shifted;
+using geometry::ToDeviceUnit;
 
 bool HasGlyphCode(unsigned char code, const TextRules& rules) {
   if (code == 126) {
@@ -30,13 +25,13 @@ void DrawText(Device& device, DevicePoint origin, std::string_view text,
   const float cosA = std::cos(a);
   const float sinA = std::sin(a);
   const float widthAndHalf = 1.5F * static_cast<float>(look.width);
-  const DevicePoint advance{Round(widthAndHalf * cosA), Round(widthAndHalf * sinA)};
+  const DevicePoint advance{ToDeviceUnit(widthAndHalf * cosA), ToDeviceUnit(widthAndHalf * sinA)};
   const float lean = std::tan(static_cast<float>(look.slant) * geometry::kRadiansPerDegreeSingle);
   const float scale = static_cast<float>(look.height) / formats::kFontCellUnits;
 
   DevicePoint o = origin;
   const auto stepOn = [&] {
-    o = Plus(o, advance);
+    o = Shifted(o, advance);
     device.MoveTo(o, 0);
   };
   for (const char c : text) {
@@ -71,8 +66,9 @@ void DrawText(Device& device, DevicePoint origin, std::string_view text,
       if (look.slant != 0) {
         gx = gx + lean * gy;
       }
-      const DevicePoint turned{Round(gx * cosA - gy * sinA), Round(gx * sinA + gy * cosA)};
-      const DevicePoint at = Plus(o, turned);
+      const DevicePoint turned =
+          geometry::ToDevicePoint(geometry::TurnedAnticlockwise(Point{gx, gy}, sinA, cosA));
+      const DevicePoint at = Shifted(o, turned);
       if (penUp) {
         device.MoveTo(at, 0);
         penUp = false;
@@ -84,7 +80,7 @@ void DrawText(Device& device, DevicePoint origin, std::string_view text,
       device.PenUpDown(false);
       stepOn();
     } else {
-      o = Plus(o, advance);
+      o = Shifted(o, advance);
     }
   }
 }

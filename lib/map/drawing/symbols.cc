@@ -8,17 +8,9 @@
 #include "text/numbers.h"
 
 namespace orv::drawing {
-namespace {
 
-std::int16_t Round(float v) {
-  return geometry::ToDeviceUnit(static_cast<double>(v));
-}
-
-DevicePoint Plus(DevicePoint a, DevicePoint b) {
-  return {geometry::ToDeviceUnit(a.x + b.x), geometry::ToDeviceUnit(a.y + b.y)};
-}
-
-}  // namespace
+using geometry::Shifted;
+using geometry::ToDeviceUnit;
 
 std::string SymbolLabel(float value) {
   return text::NumberText(value).substr(1, 2);
@@ -41,12 +33,13 @@ void DrawSymbol(Device& device, DevicePoint at, const formats::Symbol& symbol,
   if (symbol.hasLabel()) {
     const float ox = symbol.labelX * 100;
     const float oy = symbol.labelY * 100;
-    const DevicePoint turned{Round(ox * c + oy * s), Round(oy * c - ox * s)};
-    const std::int16_t w = Round(symbol.labelSize * 711.2F);
-    const std::int16_t h = Round(symbol.labelSize * 1016.0F);
-    const DevicePoint centring{Round(-1.5F * static_cast<float>(w)),
-                               Round(-0.5F * static_cast<float>(h))};
-    DrawText(device, Plus(Plus(at, turned), centring), SymbolLabel(look.labelValue), font,
+    const DevicePoint turned =
+        geometry::ToDevicePoint(geometry::TurnedClockwise(Point{ox, oy}, s, c));
+    const std::int16_t w = ToDeviceUnit(symbol.labelSize * 711.2F);
+    const std::int16_t h = ToDeviceUnit(symbol.labelSize * kPlotterUnitsPerInch);
+    const DevicePoint centring{ToDeviceUnit(-1.5F * static_cast<float>(w)),
+                               ToDeviceUnit(-0.5F * static_cast<float>(h))};
+    DrawText(device, Shifted(Shifted(at, turned), centring), SymbolLabel(look.labelValue), font,
              {.angle = 0, .slant = 0, .width = w, .height = h, .colour = look.colour});
   }
 }

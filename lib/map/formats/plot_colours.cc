@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "map/database/code_rules.h"
 #include "map/database/records.h"
 #include "map/formats/plot_control.h"
 #include "text/letters.h"
@@ -86,11 +87,7 @@ PlotColours ReadPlotColours(text::ItemReader& items, platform::Display& display)
       continue;
     }
     SkipContinuation(items, codeClass, row);
-    const bool keep = codeClass == database::CodeClass::kLine ||
-                      codeClass == database::CodeClass::kSmoothedLine ||
-                      codeClass == database::CodeClass::kArea ||
-                      codeClass == database::CodeClass::kArea800;
-    if (keep && colours.rows.size() < kMaxPlotColourRows)
+    if (database::IsLineClass(codeClass) && colours.rows.size() < kMaxPlotColourRows)
       colours.rows.push_back(
           {.code = row.code(), .pen = row.pen(), .c3 = row.C(3), .c4 = row.C(4)});
   }

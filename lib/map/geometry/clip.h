@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "map/geometry/point.h"
+#include "map/geometry/units.h"
 
 namespace orv::geometry {
 
@@ -22,7 +23,7 @@ inline constexpr unsigned kAbove = 8;
 /// One plotter unit in plot inches. A line that lies this close outside the window (a frame
 /// digitized on the map's corners comes back from the registration a fraction of a unit off) is
 /// drawn on the window's border rather than clipped away.
-inline constexpr float kBorderTolerance = 1.0F / 1016;
+inline constexpr float kBorderTolerance = 1.0F / kPlotterUnitsPerInch;
 
 /// The position code of a point in plot inches against the drawing window, in singles.
 unsigned WindowOutcode(Point p, const Box& window);

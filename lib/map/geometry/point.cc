@@ -6,20 +6,26 @@
 namespace orv::geometry {
 
 std::int16_t ToDeviceUnit(double v) {
-  constexpr double kLowest = std::numeric_limits<std::int16_t>::min();
-  constexpr double kHighest = std::numeric_limits<std::int16_t>::max();
   if (std::isnan(v)) {
     return 0;
   }
   // The default rounding mode rounds halves to the even neighbour.
   const double rounded = std::nearbyint(v);
-  if (rounded <= kLowest) {
+  if (rounded <= kLowestDeviceUnit) {
     return std::numeric_limits<std::int16_t>::min();
   }
-  if (rounded >= kHighest) {
+  if (rounded >= kHighestDeviceUnit) {
     return std::numeric_limits<std::int16_t>::max();
   }
   return static_cast<std::int16_t>(rounded);
+}
+
+DevicePoint ToDevicePoint(Point p) {
+  return {ToDeviceUnit(p.x), ToDeviceUnit(p.y)};
+}
+
+DevicePoint Shifted(DevicePoint at, DevicePoint by) {
+  return {ToDeviceUnit(at.x + by.x), ToDeviceUnit(at.y + by.y)};
 }
 
 bool NearCorner(Point p, std::span<const Point> corners, float tolerance) {

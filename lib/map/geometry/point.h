@@ -8,6 +8,7 @@
 // inch).
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace orv::geometry {
@@ -43,13 +44,37 @@ struct BasicSegment {
   friend bool operator==(const BasicSegment&, const BasicSegment&) = default;
 };
 
+/// `p` turned clockwise about the origin by the angle whose `sine` and `cosine` are given,
+/// (x cos + y sin, y cos - x sin), each step rounded to T: what a registration, a merge, a
+/// symbol or a hatch turns its points by.
+template <typename T>
+constexpr BasicPoint<T> TurnedClockwise(BasicPoint<T> p, T sine, T cosine) {
+  return {p.x * cosine + p.y * sine, p.y * cosine - p.x * sine};
+}
+
+/// `p` turned anticlockwise, (x cos - y sin, x sin + y cos): the way back of TurnedClockwise.
+template <typename T>
+constexpr BasicPoint<T> TurnedAnticlockwise(BasicPoint<T> p, T sine, T cosine) {
+  return {p.x * cosine - p.y * sine, p.x * sine + p.y * cosine};
+}
+
 using Segment = BasicSegment<Point>;
 using DeviceSegment = BasicSegment<DevicePoint>;
 
+/// The device coordinates a device can be sent: the 16-bit integers.
+inline constexpr double kLowestDeviceUnit = std::numeric_limits<std::int16_t>::min();
+inline constexpr double kHighestDeviceUnit = std::numeric_limits<std::int16_t>::max();
+
 /// `v` rounded to the nearest integer, halves to the even neighbour, and limited to
-/// -32768..32767: a position beyond the range of a device coordinate is held at its edge rather
-/// than wrapped to the far side of the sheet. NaN gives 0.
+/// kLowestDeviceUnit..kHighestDeviceUnit (-32768..32767): a position beyond the range of a device
+/// coordinate is held at its edge rather than wrapped to the far side of the sheet. NaN gives 0.
 std::int16_t ToDeviceUnit(double v);
+
+/// `p` with each coordinate as ToDeviceUnit rounds it.
+DevicePoint ToDevicePoint(Point p);
+
+/// `at` moved by `by`, each coordinate held within the device's range as ToDeviceUnit holds it.
+DevicePoint Shifted(DevicePoint at, DevicePoint by);
 
 /// Whether `p` lies closer than `tolerance` to one of `corners` in both x and y. The corners are
 /// where the map's corners are plotted: a projected quadrangle's corners lie inside its window,

@@ -11,9 +11,6 @@
 namespace orv::geometry {
 namespace {
 
-constexpr double kLowestDeviceUnit = -32768;
-constexpr double kHighestDeviceUnit = 32767;
-
 // True when adding `step` moves every position between `from` and `to` forward in single
 // precision; otherwise the scan would stand still on one line and never end.
 bool StepResolves(float from, float to, float step) {
@@ -93,14 +90,14 @@ FillResult<Segment> HatchLines(std::span<const Point> polygon, float angleDegree
   turned.reserve(polygon.size());
   Range polygonRange;
   for (const Point p : polygon) {
-    const Point r{p.x * c + p.y * s, p.y * c - p.x * s};
+    const Point r = TurnedClockwise(p, s, c);
     turned.push_back(r);
     polygonRange.Include(r.y);
   }
   Range windowRange;
   for (const Point corner : {Point{window.xMin, window.yMax}, Point{window.xMin, window.yMin},
                              Point{window.xMax, window.yMin}, Point{window.xMax, window.yMax}}) {
-    windowRange.Include(corner.y * c - corner.x * s);
+    windowRange.Include(TurnedClockwise(corner, s, c).y);
   }
   const float lower = std::max(polygonRange.low, windowRange.low);
   const float upper = std::min(polygonRange.high, windowRange.high);
@@ -117,7 +114,8 @@ FillResult<Segment> HatchLines(std::span<const Point> polygon, float angleDegree
       break;
     }
     ForEachSpan(*crossings, leftToRight, [&](float x1, float x2) {
-      result.items.push_back({{x1 * c - y * s, x1 * s + y * c}, {x2 * c - y * s, x2 * s + y * c}});
+      result.items.push_back(
+          {TurnedAnticlockwise(Point{x1, y}, s, c), TurnedAnticlockwise(Point{x2, y}, s, c)});
     });
     leftToRight = !leftToRight;
     y = y + spacing;
@@ -166,8 +164,8 @@ FillResult<Point> SymbolFillPositions(std::span<const Point> polygon, float step
   return result;
 }
 
-FillResult<DeviceSegment> SymbolPolygonSpans(std::span<const Point> vertices) {
-  FillResult<DeviceSegment> result;
+FillResult<std::vector<DeviceSegment>> SymbolPolygonRows(std::span<const Point> vertices) {
+  FillResult<std::vector<DeviceSegment>> result;
   Range range;
   for (const Point p : vertices) {
     range.Include(p.y);
@@ -195,12 +193,21 @@ FillResult<DeviceSegment> SymbolPolygonSpans(std::span<const Point> vertices) {
       break;
     }
     const std::int16_t row = ToDeviceUnit(y);
+    std::vector<DeviceSegment>& spans = result.items.emplace_back();
     ForEachSpan(*crossings, leftToRight, [&](float x1, float x2) {
-      result.items.push_back({{ToDeviceUnit(x1), row}, {ToDeviceUnit(x2), row}});
+      spans.push_back({{ToDeviceUnit(x1), row}, {ToDeviceUnit(x2), row}});
     });
     leftToRight = !leftToRight;
     y = y + kRowStep;
   }
+  return result;
+}
+
+FillResult<DeviceSegment> SymbolPolygonSpans(std::span<const Point> vertices) {
+  FillResult<std::vector<DeviceSegment>> rows = SymbolPolygonRows(vertices);
+  FillResult<DeviceSegment> result{.items = {}, .tooManyCrossings = rows.tooManyCrossings};
+  for (const std::vector<DeviceSegment>& row : rows.items)
+    result.items.insert(result.items.end(), row.begin(), row.end());
   return result;
 }
 

@@ -67,8 +67,11 @@ FillResult<Point> SymbolFillPositions(std::span<const Point> polygon, float step
                                       const Box& window);
 
 /// The strokes, in device units, that fill one polygon of a symbol: scan lines 8 units apart
-/// starting 4 above the lowest vertex, sweeping back and forth, rounded to device positions.
-/// There is no clipping.
+/// starting 4 above the lowest vertex, sweeping back and forth, rounded to device positions,
+/// one row of spans a scan line (empty where the line crosses nothing). Only the lines a device
+/// can hold are scanned. There is no clipping.
+FillResult<std::vector<DeviceSegment>> SymbolPolygonRows(std::span<const Point> vertices);
+/// The same spans in one list, row after row.
 FillResult<DeviceSegment> SymbolPolygonSpans(std::span<const Point> vertices);
 
 }  // namespace orv::geometry

@@ -10,6 +10,9 @@
 
 namespace orv::geometry {
 
+/// Device units in an inch: every device, screen and plotter alike, is addressed in 1/1016 inch.
+inline constexpr float kPlotterUnitsPerInch = 1016.0F;
+
 /// Inches in a kilometre, 39370.1: a geodetic data base's points are projected to kilometres,
 /// and this turns them into plot inches before the plot scale.
 inline constexpr double kInchesPerKilometre = 39370.1;
@@ -24,5 +27,13 @@ inline constexpr double kRadiansPerDegreeShort = 0.01745329;
 /// The same seven places in single precision: symbols, letters, fills and postings.
 inline constexpr float kRadiansPerDegreeSingle = 0.01745329F;
 static_assert(kRadiansPerDegreeSingle == static_cast<float>(kRadiansPerDegreeShort));
+/// Radians in a degree as the rose diagram has always held it, 0.017453292519444445: its
+/// directions in degrees and the spokes and sectors it draws.
+inline constexpr double kRadiansPerDegreeRose = 0.017453292519444445;
+
+/// A quarter turn to ten places, 1.5707963268, in radians: from one corner brace to the next.
+inline constexpr double kQuarterTurn = 1.5707963268;
+/// A whole turn in single precision, 6.2831853: the random turn of a symbol in a set or a fill.
+inline constexpr float kWholeTurnSingle = 6.2831853F;
 
 }  // namespace orv::geometry

@@ -136,6 +136,24 @@ TEST(PostingSymbols, AFilledSquareEndsEveryScanLineWithPenUp) {
                    "PA 100,220;", "PD;",         "PA 100,200;"}));
 }
 
+TEST(PostingSymbols, AFillScansOnlyTheRowsADeviceHoldsAndEndsOnAnyPolygon) {
+  // A million units high: of its rows 8 apart only the 8192 within -32768..32767 are drawn,
+  // each a move, a draw and a pen-up (five lines).
+  const std::vector<Point> tall{
+      {0, -1.0e6F}, {10, -1.0e6F}, {10, 1.0e6F}, {0, 1.0e6F}, {0, -1.0e6F}};
+  RecordingHpgl file;
+  EXPECT_TRUE(ScanFillPolygon(file, tall, 1));
+  ASSERT_EQ(file.lines.size(), 5U * 8192U);
+  EXPECT_EQ((Lines{file.lines.begin(), file.lines.begin() + 5}),
+            (Lines{"PU;", "PA 0,-32764;", "PD;", "PA 10,-32764;", "PU;"}));
+
+  // So high that a step of 8 no longer moves a single: nothing to scan, and no endless loop.
+  const std::vector<Point> endless{{0, -1.0e30F}, {10, -1.0e30F}, {10, 1.0e30F}, {0, -1.0e30F}};
+  RecordingHpgl none;
+  EXPECT_TRUE(ScanFillPolygon(none, endless, 1));
+  EXPECT_TRUE(none.lines.empty());
+}
+
 TEST(PostingSymbols, PreparedOnceTurnedClockwiseAndMissingOnesReported) {
   const formats::SymbolSet symbols =
       testing::MakeSymbols({{9, {{StrokeOp::kPenDown, 1, 0}, {StrokeOp::kCircle, 3, 0}}},
