@@ -36,6 +36,7 @@
 #include "map/formats/plot_control.h"
 #include "map/geometry/clip.h"
 #include "map/geometry/spline.h"
+#include "map/geometry/units.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "projection/core.h"
@@ -58,7 +59,6 @@ constexpr int kTextMessageRow = 25;
 constexpr int kBraceSymbol = 50;
 constexpr int kTickSymbol = 9;
 constexpr float kMarkSize = 100;
-constexpr double kQuarterTurn = 1.5707963268;
 
 /// A failure that ends the plot: the screen goes back to text, where the message can be read
 /// whole, and a key returns to the menu.
@@ -465,7 +465,7 @@ void Plot::DrawCornerBraces() {
   channel_.device->SelectPen(1);
   drawing::SetLineType(*channel_.device, 0, channel_.lineTypes);
   for (std::size_t i = 0; i < 4; ++i) {
-    const auto angle = static_cast<float>(-static_cast<double>(i) * kQuarterTurn);
+    const auto angle = static_cast<float>(-static_cast<double>(i) * geometry::kQuarterTurn);
     DrawMark(conversion_->FrameToInches(frame_.projected[i]), kBraceSymbol, angle);
   }
 }
