@@ -7,6 +7,7 @@
 
 #include "map/console/config_check.h"
 #include "map/console/config_directory.h"
+#include "map/console/error_handlers.h"
 #include "map/console/left_out_entries.h"
 #include "map/console/map_frame.h"
 #include "map/console/message_row.h"
@@ -71,14 +72,6 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-/// Shows a refusal of the name on rows 22 and 23 and waits for a key.
-void RefuseName(platform::Console& console, std::string_view first) {
-  platform::Display& display = console.display;
-  console::ShowOnRow(display, 22, 1, first);
-  console::ShowOnRow(display, 23, 1, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
-  WaitKey(console);
-}
-
 /// The data base name from the prompt: empty when the user leaves.
 std::string AskDataBaseName(platform::Console& console) {
   platform::Display& display = console.display;
@@ -130,7 +123,7 @@ std::optional<database::MapDataBase> OpenNamed(platform::Console& console,
                                                const std::string& name) {
   platform::Display& display = console.display;
   if (!platform::FileExists(name + ".NDX")) {
-    RefuseName(console, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+    console::OpenDatabaseErrorHandler(console, name, [&] { return WaitKey(console); });
     return std::nullopt;
   }
   try {
@@ -142,7 +135,7 @@ std::optional<database::MapDataBase> OpenNamed(platform::Console& console,
   } catch (const std::runtime_error& failure) {  // a damaged pair, or one that does not open
     display.Clear();
     console::PrintMessageEndingAt(display, 21, failure.what());
-    RefuseName(console, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+    console::OpenDatabaseErrorHandler(console, name, [&] { return WaitKey(console); });
     return std::nullopt;
   }
 }
@@ -450,7 +443,8 @@ int Run(platform::Platform& platform) {
       return 0;
     }
     if (name.find(' ') != std::string::npos) {
-      RefuseName(console, "ENTRY CONTAINS AN INVALID DOS FILENAME");
+      console::RefuseDataBaseName(console, "ENTRY CONTAINS AN INVALID DOS FILENAME",
+                                  [&] { return WaitKey(console); });
       continue;
     }
     std::optional<database::MapDataBase> files = OpenNamed(console, name);

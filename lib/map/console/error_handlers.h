@@ -37,4 +37,9 @@ ProbeResult ProbeFileExists(platform::Console& console, std::string_view dosName
 void OpenDatabaseErrorHandler(platform::Console& console, std::string_view name,
                               const KeyWait& wait = {});
 
+/// Shows `first` alone at row 22 and "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY" alone at
+/// row 23, and waits for one key: how a data base name that cannot be used is refused.
+void RefuseDataBaseName(platform::Console& console, std::string_view first,
+                        const KeyWait& wait = {});
+
 }  // namespace orv::console
