@@ -10,6 +10,7 @@
 #include "map/console/error_handlers.h"
 #include "map/console/left_out_entries.h"
 #include "map/console/map_frame.h"
+#include "map/console/map_size.h"
 #include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
@@ -36,8 +37,9 @@
 namespace orv::orvrevise {
 namespace {
 
-/// The largest map, in inches along either axis, that the editor takes.
-constexpr float kLargestMap = 60.0F;
+/// The refusal of a map too large, after which the program ends. Its plots have no offsets.
+constexpr console::TooLargeRefusal kTooLarge{.advice = "CHANGE SCALE TO REDUCE SIZE",
+                                             .keyPrompt = "HIT ANY KEY TO RETURN TO DOS"};
 
 platform::Key WaitKey(platform::Console& console) {
   return pointing::WaitKey(console.keyboard);
@@ -210,24 +212,15 @@ void ConfirmMapSize(platform::Console& console, Point size) {
     WaitKey(console);
     throw platform::ProgramExit(1);
   }
-  if (size.x > kLargestMap || size.y > kLargestMap) {
-    console.speaker.Beeps(2);
-    for (const std::string& line :
-         {text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", size.x, size.y), std::string(),
-          std::string("YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED"),
-          std::string("SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES"),
-          std::string("CHANGE SCALE TO REDUCE SIZE"),
-          std::string("HIT ANY KEY TO RETURN TO DOS")}) {
-      display.Print(line);
-      display.NewLine();
-    }
-    WaitKey(console);
-    throw platform::ProgramExit(1);
+  switch (console::ConfirmMapSize(console, size.x, size.y, kTooLarge,
+                                  [&] { return WaitKey(console); })) {
+    case console::MapSizeAnswer::kGoOn:
+      return;
+    case console::MapSizeAnswer::kStop:
+      throw platform::ProgramExit(0);
+    case console::MapSizeAnswer::kTooLarge:
+      throw platform::ProgramExit(1);
   }
-  display.Print(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", size.x, size.y));
-  display.NewLine();
-  if (!console::AskYesNo(console, console::kMapSizeQuestion))
-    throw platform::ProgramExit(0);
 }
 
 /// Opens, frames and checks one data base; std::nullopt when it cannot be edited.

@@ -8,6 +8,7 @@
 #include "map/console/config_directory.h"
 #include "map/console/error_handlers.h"
 #include "map/console/map_frame.h"
+#include "map/console/map_size.h"
 #include "map/console/prompts.h"
 #include "map/console/quadrangle.h"
 #include "map/console/text_screen.h"
@@ -329,6 +330,11 @@ bool ComputeMapWindow(Console& console, projection::Projector& projector, MapAre
   }
 }
 
+/// The refusal of a map too large, after which the program ends.
+constexpr console::TooLargeRefusal kTooLarge{.advice = console::kChangeScaleOrOffsets,
+                                             .keyPrompt = "HIT ANY KEY TO RETURN TO DOS ",
+                                             .afterKeyPrompt = text::AfterAnswer::kSameRow};
+
 /// `CheckMapSize`; false when the user does not go on with this map.
 bool CheckMapSize(const Console& console, MapArea& map, const PlotLook& look) {
   Display& display = console.display;
@@ -347,19 +353,15 @@ bool CheckMapSize(const Console& console, MapArea& map, const PlotLook& look) {
     pointing::WaitKey(console.keyboard);
     throw platform::ProgramExit(1);
   }
-  if (width > kLargestMapInches || height > kLargestMapInches) {
-    console.speaker.Beeps(2);
-    display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", width, height));
-    display.NewLine();
-    display.PrintLine("YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED");
-    display.PrintLine("SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES");
-    display.PrintLine("CHANGE SCALE OR OFFSETS TO REDUCE SIZE");
-    display.Print("HIT ANY KEY TO RETURN TO DOS ");
-    pointing::WaitKey(console.keyboard);
-    throw platform::ProgramExit(1);
+  switch (console::ConfirmMapSize(console, width, height, kTooLarge)) {
+    case console::MapSizeAnswer::kGoOn:
+      return true;
+    case console::MapSizeAnswer::kStop:
+      return false;
+    case console::MapSizeAnswer::kTooLarge:
+      throw platform::ProgramExit(1);
   }
-  display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", width, height));
-  return console::AskYesNo(console, console::kMapSizeQuestion);
+  return false;
 }
 
 // --- the exclusion file and the font ----------------------------------------------------------
