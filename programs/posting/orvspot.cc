@@ -13,6 +13,7 @@
 #include "map/console/quadrangle.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/units_question.h"
 #include "map/console/yes_no.h"
 #include "map/drawing/posting_plotter.h"
 #include "map/formats/posting_data.h"
@@ -606,25 +607,27 @@ void PostingMenuLoop(Program& program, RunState& run) {
 
 // --- one posting run --------------------------------------------------------------------------
 
+/// The question of a run's coordinates: empty means geodetic, and Q after a refusal leaves for
+/// the next file.
+constexpr console::UnitsPrompt kCoordinateTypePrompt{
+    .prompt = "DOES YOUR FILE CONTAIN GEODETIC OR CARTESIAN COORDINATES?(G/c): ",
+    .refusal = "INVALID UNIT TYPE SPECIFIED.",
+    .emptyAnswer = "G",
+    .lineBefore = true,
+    .refusalKeyPrompt = "HIT ANY KEY TO RETRY  OR Q TO QUIT",
+    .quitKey = 'Q'};
+
 /// `AskCoordinateType`; false when the user leaves for the next file.
 bool AskCoordinateType(Program& program, RunState& run) {
-  const Console& console = program.console;
-  for (;;) {
-    TextMode(program);
-    console.display.NewLine();
-    const std::string answer = text::UpperCased(
-        AskText(console, "DOES YOUR FILE CONTAIN GEODETIC OR CARTESIAN COORDINATES?(G/c): "));
-    if (answer.empty() || answer == "G" || answer == "C") {
-      run.map.type = answer == "C" ? CoordinateType::kCartesian : CoordinateType::kGeodetic;
-      run.map.unitFactor = answer == "C" ? kCartesianUnitFactor : kGeodeticUnitFactor;
-      return true;
-    }
-    console.display.Clear();
-    console.display.PrintLine("INVALID UNIT TYPE SPECIFIED.");
-    console.display.PrintLine("HIT ANY KEY TO RETRY  OR Q TO QUIT");
-    if (pointing::WaitKey(console.keyboard) == platform::Key::Character('Q'))
-      return false;
-  }
+  TextMode(program);
+  const std::optional<database::Units> units =
+      console::AskUnitsOrQuit(program.console, kCoordinateTypePrompt);
+  if (!units)
+    return false;
+  const bool cartesian = *units == database::Units::kCartesian;
+  run.map.type = cartesian ? CoordinateType::kCartesian : CoordinateType::kGeodetic;
+  run.map.unitFactor = cartesian ? kCartesianUnitFactor : kGeodeticUnitFactor;
+  return true;
 }
 
 /// Asks for the control file until one opens; false for "QUIT".

@@ -158,6 +158,14 @@ TEST_F(OrvspotTest, AMapOfNoSizeIsRefusedBeforeAnythingIsDrawn) {
   EXPECT_EQ(ports.plotter().written, "");
 }
 
+TEST_F(OrvspotTest, AnAnswerThatNamesNoCoordinatesIsRefusedUntilAKeyAndQLeavesTheFile) {
+  // X is refused; a blank asks again, and an empty answer is geodetic, whose control file is
+  // asked for next. There QUIT leaves the file. In the next file, Q after the refusal leaves it
+  // at once: the answer N that follows is the one to "ANOTHER FILE", and the run ends.
+  EXPECT_EQ(Run("X\n \nN\nQUIT\nY\nX\nqN\n"), 0) << Screen();
+  EXPECT_EQ(fake.keys.remaining(), 0U);
+}
+
 TEST_F(OrvspotTest, AMapLargerThanSixtyInchesEndsTheRunAfterItsRefusal) {
   // At 6 across the map is 60 inches wide, 61 with the offset.
   std::string control = CartesianControl("PTS.DAT", "3,1,1", kAgeClasses);
