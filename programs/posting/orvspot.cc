@@ -457,8 +457,7 @@ void ConfirmExit(Program& program, RunState& run) {
   while (run.modified) {
     TextMode(program);
     program.console.display.PrintLine("YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!");
-    if (text::UpperCased(AskText(program.console, "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): ")) ==
-        "Y")
+    if (console::AskYesNo(program.console, kExitWithoutSavingQuestion))
       return;
     SaveChanges(program, run);
   }
@@ -496,9 +495,7 @@ std::string ShowPostingMenu(Program& program, const RunState& run) {
     at(row++, line);
   }
   display.Locate(21, 3);
-  const std::string choice =
-      text::UpperCased(AskText(program.console, "ENTER CHOICE(S,p,d,pr,n,q): "));
-  return choice.empty() ? "S" : choice;
+  return console::AskLetter(program.console, "ENTER CHOICE(S,p,d,pr,n,q): ", "S");
 }
 
 enum class LoadOutcome : std::uint8_t { kLoaded, kBackToMenu, kEndRun };

@@ -30,7 +30,6 @@
 #include "rose/bins.h"
 #include "rose/diagram.h"
 #include "text/keyboard_answer.h"
-#include "text/letters.h"
 #include "text/plain_write.h"
 
 namespace orv::orvazim {
@@ -224,8 +223,8 @@ OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
   Console& console = s.console;
   Display& display = console.display;
   for (;;) {
-    const std::string answer = text::UpperCased(AskText(console, kDevicePrompt));
-    const char letter = answer.empty() ? 'S' : (answer.size() == 1 ? answer[0] : '?');
+    const std::string answer = console::AskLetter(console, kDevicePrompt, "S");
+    const char letter = answer.size() == 1 ? answer[0] : '?';
     if (letter != 'S' && letter != 'P' && letter != 'D')
       continue;
 
