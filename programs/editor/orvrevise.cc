@@ -37,9 +37,11 @@
 namespace orv::orvrevise {
 namespace {
 
-/// The refusal of a map too large, after which the program ends. Its plots have no offsets.
+/// How a refusal of the map's size ends, and with it the program.
+constexpr console::KeyRefusal kToDos{.keyPrompt = "HIT ANY KEY TO RETURN TO DOS"};
+/// Its plots have no offsets.
 constexpr console::TooLargeRefusal kTooLarge{.advice = "CHANGE SCALE TO REDUCE SIZE",
-                                             .keyPrompt = "HIT ANY KEY TO RETURN TO DOS"};
+                                             .ending = kToDos};
 
 platform::Key WaitKey(platform::Console& console) {
   return pointing::WaitKey(console.keyboard);
@@ -203,13 +205,8 @@ void ConfirmMapSize(platform::Console& console, Point size) {
   display.SetMode(platform::ScreenMode::kText);
   display.Clear();
   if (console::HasNoSize(geometry::Box{0, 0, size.x, size.y})) {
-    console.speaker.Beeps(2);
-    for (const std::string_view line : {console::kNoSizeMessage, console::kNoSizeAdvice,
-                                        std::string_view("HIT ANY KEY TO RETURN TO DOS")}) {
-      display.Print(line);
-      display.NewLine();
-    }
-    WaitKey(console);
+    console::ShowKeyRefusal(console, kToDos, {console::kNoSizeMessage, console::kNoSizeAdvice},
+                            [&] { return WaitKey(console); });
     throw platform::ProgramExit(1);
   }
   switch (console::ConfirmMapSize(console, size.x, size.y, kTooLarge,

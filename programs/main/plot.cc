@@ -143,8 +143,9 @@ std::optional<std::string> AskPlotControlFile(const platform::Console& console,
 }
 
 /// The main program's refusal of a map too large, after which the main menu comes again.
-constexpr console::TooLargeRefusal kTooLarge{.advice = console::kChangeScaleOrOffsets,
-                                             .keyPrompt = "HIT ANY KEY TO RETURN TO MAIN MENU"};
+constexpr console::TooLargeRefusal kTooLarge{
+    .advice = console::kChangeScaleOrOffsets,
+    .ending = {.keyPrompt = "HIT ANY KEY TO RETURN TO MAIN MENU"}};
 
 /// Where the plot goes. The device writes to the port (plotter) or the file (plot file and the
 /// recording of a registered plot), which it does not own.

@@ -331,14 +331,14 @@ bool ComputeMapWindow(Console& console, projection::Projector& projector, MapAre
   }
 }
 
-/// The refusal of a map too large, after which the program ends.
+/// How a refusal of the map's size ends, and with it the program.
+constexpr console::KeyRefusal kToDos{.keyPrompt = "HIT ANY KEY TO RETURN TO DOS ",
+                                     .end = console::KeyPromptEnd::kBehindPrompt};
 constexpr console::TooLargeRefusal kTooLarge{.advice = console::kChangeScaleOrOffsets,
-                                             .keyPrompt = "HIT ANY KEY TO RETURN TO DOS ",
-                                             .afterKeyPrompt = text::AfterAnswer::kSameRow};
+                                             .ending = kToDos};
 
 /// `CheckMapSize`; false when the user does not go on with this map.
 bool CheckMapSize(const Console& console, MapArea& map, const PlotLook& look) {
-  Display& display = console.display;
   map.plotWindow = {0, 0,
                     static_cast<float>((map.mapWindow.xMax - map.mapWindow.xMin) /
                                        static_cast<double>(map.xScale) * map.unitFactor),
@@ -347,11 +347,7 @@ bool CheckMapSize(const Console& console, MapArea& map, const PlotLook& look) {
   const float width = map.plotWindow.xMax + look.xOffset;
   const float height = map.plotWindow.yMax + look.yOffset;
   if (console::HasNoSize(map.plotWindow)) {
-    console.speaker.Beeps(2);
-    display.PrintLine(console::kNoSizeMessage);
-    display.PrintLine(console::kNoSizeAdvice);
-    display.Print("HIT ANY KEY TO RETURN TO DOS ");
-    pointing::WaitKey(console.keyboard);
+    console::ShowKeyRefusal(console, kToDos, {console::kNoSizeMessage, console::kNoSizeAdvice});
     throw platform::ProgramExit(1);
   }
   switch (console::ConfirmMapSize(console, width, height, kTooLarge)) {
@@ -523,10 +519,8 @@ LoadOutcome LoadDataFile(Program& program, RunState& run) {
                             run.loadCount == 0 ? nullptr : &run.table, program.projector);
   } catch (const formats::PostingDataError& error) {
     // Nothing of the table changes: the menu comes back with the data as it was.
-    console.speaker.Beeps(2);
-    display.PrintLine(error.what());
-    display.PrintLine("HIT ANY KEY TO RETURN TO THE MENU");
-    pointing::WaitKey(console.keyboard);
+    console::ShowKeyRefusal(console, {.keyPrompt = "HIT ANY KEY TO RETURN TO THE MENU"},
+                            {error.what()});
     return LoadOutcome::kBackToMenu;
   }
   ++run.loadCount;

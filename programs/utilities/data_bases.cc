@@ -65,11 +65,7 @@ double AskPositiveNumber(platform::Console& console, std::string_view prompt,
     const auto value = text::Ask<double>(console, {.prompt = prompt});
     if (value > 0)
       return value;
-    console.speaker.Beeps(2);
-    console.display.PrintLine(refusal);
-    console.display.Print("HIT ANY KEY TO RETRY");
-    console.keyboard.ReadKey();
-    console.display.NewLine();
+    console::ShowKeyRefusal(console, kRetryRefusal, {refusal});
   }
 }
 

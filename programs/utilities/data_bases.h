@@ -41,6 +41,7 @@
 #include <string_view>
 #include <vector>
 
+#include "map/console/text_screen.h"
 #include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "map/database/records.h"
@@ -63,6 +64,9 @@ inline constexpr std::string_view kCodePrompt = "ENTER CODE TO BE SELECTED(-1=AL
 inline constexpr std::string_view kAsciiOpenFailure =
     "AN ERROR HAS OCCURRED OPENING ASCII INPUT FILE ";
 inline constexpr std::string_view kAsciiRetry = "RETURING TO ALLOW RE-ENTRY.";
+/// A typed value turned down: two beeps, its refusal, and the key prompt on the line of the key.
+inline constexpr console::KeyRefusal kRetryRefusal{.keyPrompt = "HIT ANY KEY TO RETRY",
+                                                   .end = console::KeyPromptEnd::kLineAfterKey};
 
 /// Prints a line and ends it.
 

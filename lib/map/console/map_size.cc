@@ -1,5 +1,7 @@
 #include "map/console/map_size.h"
 
+#include <string>
+
 #include "map/console/yes_no.h"
 #include "text/using_template.h"
 
@@ -16,16 +18,11 @@ MapSizeAnswer ConfirmMapSize(const platform::Console& console, float width, floa
     display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", width, height));
     return AskYesNo(console, kMapSizeQuestion) ? MapSizeAnswer::kGoOn : MapSizeAnswer::kStop;
   }
-  console.speaker.Beeps(2);
-  display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", width, height));
-  display.NewLine();
-  display.PrintLine("YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED");
-  display.PrintLine("SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES");
-  display.PrintLine(refusal.advice);
-  display.Print(refusal.keyPrompt);
-  if (refusal.afterKeyPrompt == text::AfterAnswer::kNextLine)
-    display.NewLine();
-  ReadOneKey(console.keyboard, wait);
+  const std::string size = text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", width, height);
+  ShowKeyRefusal(console, refusal.ending,
+                 {size, "", "YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED",
+                  "SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES", refusal.advice},
+                 wait);
   return MapSizeAnswer::kTooLarge;
 }
 

@@ -10,7 +10,6 @@
 
 #include "map/console/text_screen.h"
 #include "platform/host.h"
-#include "text/keyboard_answer.h"
 
 namespace orv::console {
 
@@ -20,12 +19,10 @@ inline constexpr float kLargestMapInches = 60;
 /// Whether a map of `width` by `height` inches is larger than kLargestMapInches either way.
 bool IsTooLargeToPlot(float width, float height);
 
-/// The lines of one program's refusal of a map too large, after the fixed ones.
+/// One program's refusal of a map too large: its advice after the fixed lines, and its ending.
 struct TooLargeRefusal {
   std::string_view advice;
-  std::string_view keyPrompt;
-  /// Where the key prompt leaves the cursor while the key is awaited.
-  text::AfterAnswer afterKeyPrompt = text::AfterAnswer::kNextLine;
+  KeyRefusal ending;
 };
 
 /// The advice of the programs whose plots have offsets.
@@ -37,11 +34,11 @@ enum class MapSizeAnswer : std::uint8_t {
   kTooLarge,  ///< refused, and the key after the refusal read
 };
 
-/// From the cursor: for a map IsTooLargeToPlot, two beeps, "MAP SIZE(X,Y)= " with the two sizes
-/// to six decimals, an empty line, "YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED", "SINCE ONE OR
-/// MORE DIMENSION EXCEEDS 60 INCHES", the refusal's advice and key prompt, and one key (`wait`,
-/// or the keyboard). Else the two sizes to two decimals and kMapSizeQuestion. Throws
-/// platform::InputEnded when input ends.
+/// From the cursor: for a map IsTooLargeToPlot, the refusal's ending (ShowKeyRefusal, the key
+/// read by `wait` or the keyboard) after "MAP SIZE(X,Y)= " with the two sizes to six decimals,
+/// an empty line, "YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED", "SINCE ONE OR MORE DIMENSION
+/// EXCEEDS 60 INCHES" and the refusal's advice. Else the two sizes to two decimals and
+/// kMapSizeQuestion. Throws platform::InputEnded when input ends.
 MapSizeAnswer ConfirmMapSize(const platform::Console& console, float width, float height,
                              const TooLargeRefusal& refusal, const KeyWait& wait = {});
 

@@ -13,10 +13,10 @@ using orv::testing::FakeConsole;
 using orv::testing::ScreenString;
 
 constexpr TooLargeRefusal kToMenu{.advice = kChangeScaleOrOffsets,
-                                  .keyPrompt = "HIT ANY KEY TO RETURN TO MAIN MENU"};
-constexpr TooLargeRefusal kToDos{.advice = kChangeScaleOrOffsets,
-                                 .keyPrompt = "HIT ANY KEY TO RETURN TO DOS ",
-                                 .afterKeyPrompt = text::AfterAnswer::kSameRow};
+                                  .ending = {.keyPrompt = "HIT ANY KEY TO RETURN TO MAIN MENU"}};
+constexpr TooLargeRefusal kToDos{
+    .advice = kChangeScaleOrOffsets,
+    .ending = {.keyPrompt = "HIT ANY KEY TO RETURN TO DOS ", .end = KeyPromptEnd::kBehindPrompt}};
 
 TEST(ConfirmMapSize, SixtyInchesEitherWayIsAskedAboutAndMoreIsRefused) {
   struct Case {
@@ -54,8 +54,9 @@ TEST(ConfirmMapSize, SixtyInchesEitherWayIsAskedAboutAndMoreIsRefused) {
     EXPECT_EQ(fx.keys.remaining(), 0U);
     EXPECT_EQ(fx.speaker.tones.size(), c.answer == MapSizeAnswer::kTooLarge ? 2U : 0U);
     // The key after a refusal is awaited below its key prompt.
-    if (c.answer == MapSizeAnswer::kTooLarge)
+    if (c.answer == MapSizeAnswer::kTooLarge) {
       EXPECT_EQ(fx.display.cursorRow(), 7);
+    }
   }
 }
 
