@@ -124,9 +124,8 @@ std::optional<NamedDataBase> OpenInputDataBase(Console& console) {
     } catch (const database::DataBaseError& error) {
       console::PrintMessage(console.display, error.what());
     }
-    console.display.PrintLine("AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
-    console.display.PrintLine("CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
-    console.keyboard.ReadKey();
+    console::ShowKeyRefusal(console, console::kCheckDataBaseName,
+                            {std::string(console::kDataBaseOpenFailure) + name});
   }
 }
 

@@ -76,7 +76,7 @@ void ShowProgress(platform::Display& display, int column, std::string_view text)
 }
 
 std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std::string_view name) {
-  std::string failure(kInputOpenFailure);
+  std::string failure(console::kDataBaseOpenFailure);
   try {
     MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(name, console::UnitsQuestionOn(console),
                                                           MapDataBase::Access::kReadOnly);
@@ -91,8 +91,7 @@ std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std:
   if (display.cursorColumn() != 1)
     display.NewLine();
   console::PrintMessage(display, failure);
-  display.PrintLine(kInputRetry);
-  console.keyboard.ReadKey();
+  console::ShowKeyRefusal(console, console::kCheckDataBaseName, {});
   return std::nullopt;
 }
 
