@@ -331,6 +331,9 @@ bool ComputeMapWindow(Console& console, projection::Projector& projector, MapAre
   }
 }
 
+/// How a file that does not open is refused: no beep, and a key before the next try.
+constexpr console::KeyRefusal kOpenRetry{.keyPrompt = "HIT ANY KEY TO RETRY", .beeps = 0};
+
 /// How a refusal of the map's size ends, and with it the program.
 constexpr console::KeyRefusal kToDos{.keyPrompt = "HIT ANY KEY TO RETURN TO DOS ",
                                      .end = console::KeyPromptEnd::kBehindPrompt};
@@ -379,9 +382,8 @@ bool ReadExclusionFile(Program& program, RunState& run) {
       run.exclusionName = name;
       break;
     } catch (const platform::DeviceError&) {
-      display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF AREAL EXCLUSION FILE " + name);
-      display.PrintLine("HIT ANY KEY TO RETRY");
-      pointing::WaitKey(console.keyboard);
+      console::ShowKeyRefusal(console, kOpenRetry,
+                              {"AN ERROR HAS OCCURRED IN OPEN OF AREAL EXCLUSION FILE " + name});
     }
   }
   const auto refuse = [&](const std::string& message) {
@@ -505,10 +507,9 @@ LoadOutcome LoadDataFile(Program& program, RunState& run) {
   try {
     file = std::make_unique<platform::TextReader>(run.shape.fileName);
   } catch (const platform::DeviceError&) {
-    display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF TABLE FILE : " + run.shape.fileName);
-    display.PrintLine("PROGRAM IS STOPPING");
-    display.PrintLine("HIT ANY KEY TO RETRY");
-    pointing::WaitKey(console.keyboard);
+    console::ShowKeyRefusal(console, kOpenRetry,
+                            {"AN ERROR HAS OCCURRED IN OPEN OF TABLE FILE : " + run.shape.fileName,
+                             "PROGRAM IS STOPPING"});
     return LoadOutcome::kEndRun;
   }
   text::ItemReader reader(*file);
@@ -636,10 +637,9 @@ bool OpenControlFile(Program& program, RunState& run) {
       run.controlName = name;
       return true;
     } catch (const platform::DeviceError&) {
-      console.display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF PLOTTING PARAMETERS FILE " +
-                                name);
-      console.display.PrintLine("HIT ANY KEY TO RETRY");
-      pointing::WaitKey(console.keyboard);
+      console::ShowKeyRefusal(
+          console, kOpenRetry,
+          {"AN ERROR HAS OCCURRED IN OPEN OF PLOTTING PARAMETERS FILE " + name});
     }
   }
 }
