@@ -92,9 +92,7 @@ std::optional<digitizer::Digitizer> ConnectDigitizer(platform::Console& console,
     return std::nullopt;
   } catch (const platform::DeviceError& failure) {
     console.display.Clear();
-    console.display.PrintLine(failure.what());
-    console.display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
-    console.keyboard.ReadKey();
+    console::ShowKeyRefusal(console, console::kBackToMainMenu, {failure.what()});
     return std::nullopt;
   }
   return digitizer::OpenDigitizer(console, ports, config, digitizer::kOrvaneReader, messageRow,

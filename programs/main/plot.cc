@@ -70,10 +70,7 @@ void ReportPlotFailure(const platform::Console& console, int textRows,
     display.SetMode(platform::ScreenMode::kText, textRows);
   else if (display.cursorColumn() != 1)
     display.NewLine();
-  for (const std::string& line : lines)
-    display.PrintLine(line);
-  display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
-  console.keyboard.ReadKey();
+  console::ShowKeyRefusal(console, console::kBackToMainMenu, lines);
 }
 
 struct DeviceChoice {
@@ -145,7 +142,7 @@ std::optional<std::string> AskPlotControlFile(const platform::Console& console,
 /// The main program's refusal of a map too large, after which the main menu comes again.
 constexpr console::TooLargeRefusal kTooLarge{
     .advice = console::kChangeScaleOrOffsets,
-    .ending = {.keyPrompt = "HIT ANY KEY TO RETURN TO MAIN MENU"}};
+    .ending = {.keyPrompt = console::kBackToMainMenu.keyPrompt}};
 
 /// Where the plot goes. The device writes to the port (plotter) or the file (plot file and the
 /// recording of a registered plot), which it does not own.

@@ -65,6 +65,10 @@ struct KeyRefusal {
   KeyPromptEnd end = KeyPromptEnd::kLineBeforeKey;
 };
 
+/// How a program with a main menu ends the report of an operation that cannot go on.
+inline constexpr KeyRefusal kBackToMainMenu{.keyPrompt = "HIT ANY KEY TO RETURN TO MAIN MENU",
+                                            .beeps = 0};
+
 /// Shows `refusal` after `lines` (each ended) and reads one key by `wait`, or the keyboard.
 /// Throws platform::InputEnded when input ends.
 void ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
