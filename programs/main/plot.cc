@@ -129,10 +129,9 @@ std::optional<std::string> AskPlotControlFile(const platform::Console& console,
     try {
       const platform::TextReader probe(name);
     } catch (const platform::DeviceError&) {
-      console::ClearScreenArea(display, kTextMessageRow, 41, kTextMessageRow, 79);
-      console.speaker.Beeps(2);
-      display.Print("FILE " + name + " NOT FOUND");
-      console.clock.PauseForUser(std::chrono::seconds{2});
+      const std::string refusal = "FILE " + name + " NOT FOUND";
+      console::ShowRefusal(console, {refusal, 2, std::chrono::seconds{2}},
+                           {.row = kTextMessageRow, .column = 41});
       continue;
     }
     return name;

@@ -158,6 +158,15 @@ TEST_F(OrvspotTest, AMapOfNoSizeIsRefusedBeforeAnythingIsDrawn) {
   EXPECT_EQ(ports.plotter().written, "");
 }
 
+TEST_F(OrvspotTest, ATickDeltaOfNothingIsAskedAgainAndOneTooSmallDrawsNoTicks) {
+  ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "D\nOUT.HPG\n0,0,10000,10000\n\nY\n0\n0.0001\nQ\n\n"), 0)
+      << Screen();
+  // A second to read the first refusal, two for the second; the tick pen is taken, and nothing
+  // drawn with it.
+  EXPECT_EQ(fake.clock.pauses, (std::vector<double>{1, 2}));
+  EXPECT_EQ(Contents("OUT.HPG"), kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 1;", "LT;", "SP 0;"}));
+}
+
 TEST_F(OrvspotTest, AnAnswerThatNamesNoCoordinatesIsRefusedUntilAKeyAndQLeavesTheFile) {
   // X is refused; a blank asks again, and an empty answer is geodetic, whose control file is
   // asked for next. There QUIT leaves the file. In the next file, Q after the refusal leaves it
