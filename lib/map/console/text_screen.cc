@@ -87,33 +87,34 @@ void DrawTextBox(platform::Display& display, int left, int right, int top, int b
 
 namespace {
 
-void EndKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
-                   const KeyWait& wait) {
+platform::Key EndKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
+                            const KeyWait& wait) {
   platform::Display& display = console.display;
   display.Print(refusal.keyPrompt);
   if (refusal.end == KeyPromptEnd::kLineBeforeKey)
     display.NewLine();
-  ReadOneKey(console.keyboard, wait);
+  const platform::Key key = ReadOneKey(console.keyboard, wait);
   if (refusal.end == KeyPromptEnd::kLineAfterKey)
     display.NewLine();
+  return key;
 }
 
 }  // namespace
 
-void ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
-                    std::initializer_list<std::string_view> lines, const KeyWait& wait) {
+platform::Key ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
+                             std::initializer_list<std::string_view> lines, const KeyWait& wait) {
   console.speaker.Beeps(refusal.beeps);
   for (const std::string_view line : lines)
     console.display.PrintLine(line);
-  EndKeyRefusal(console, refusal, wait);
+  return EndKeyRefusal(console, refusal, wait);
 }
 
-void ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
-                    std::span<const std::string> lines, const KeyWait& wait) {
+platform::Key ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
+                             std::span<const std::string> lines, const KeyWait& wait) {
   console.speaker.Beeps(refusal.beeps);
   for (const std::string& line : lines)
     console.display.PrintLine(line);
-  EndKeyRefusal(console, refusal, wait);
+  return EndKeyRefusal(console, refusal, wait);
 }
 
 platform::Key WaitAnyKey(platform::Console& console, const KeyWait& wait) {

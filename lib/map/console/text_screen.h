@@ -70,11 +70,12 @@ inline constexpr KeyRefusal kBackToMainMenu{.keyPrompt = "HIT ANY KEY TO RETURN 
                                             .beeps = 0};
 
 /// Shows `refusal` after `lines` (each ended) and reads one key by `wait`, or the keyboard.
-/// Throws platform::InputEnded when input ends.
-void ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
-                    std::initializer_list<std::string_view> lines, const KeyWait& wait = {});
-void ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
-                    std::span<const std::string> lines, const KeyWait& wait = {});
+/// Returns the key. Throws platform::InputEnded when input ends.
+platform::Key ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
+                             std::initializer_list<std::string_view> lines,
+                             const KeyWait& wait = {});
+platform::Key ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
+                             std::span<const std::string> lines, const KeyWait& wait = {});
 
 /// Blanks columns col1 to col2 of rows row1 to row2 and leaves the cursor at (row1, col1).
 /// Nothing is blanked when col2 < col1 or row2 < row1.

@@ -22,9 +22,10 @@ std::optional<database::Units> AskUnitsOrQuit(const platform::Console& console,
       continue;
     }
     display.Clear();
-    display.PrintLine(prompt.refusal);
-    display.PrintLine(prompt.refusalKeyPrompt);
-    const platform::Key key = ReadOneKey(console.keyboard, wait).Upper();
+    const platform::Key key =
+        ShowKeyRefusal(console, {.keyPrompt = prompt.refusalKeyPrompt, .beeps = 0},
+                       {prompt.refusal}, wait)
+            .Upper();
     if (prompt.quitKey != 0 && key == platform::Key::Character(prompt.quitKey).Upper())
       return std::nullopt;
     display.Clear();
