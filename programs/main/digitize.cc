@@ -352,9 +352,8 @@ KeyedEntry KeyEntryValues(DigitizingRun& run, const database::EntryValues& previ
     case FieldOutcome::kValue: {
       values.code = code.value;
       if (values.code == 0) {
-        run.console.speaker.Beeps(2);
-        digitizer::ShowOnMessageRow(run.tablet, "INVALID CODE");
-        run.console.clock.PauseForUser(std::chrono::seconds{2});
+        console::ShowRefusal(run.console, {"INVALID CODE", 2, std::chrono::seconds{2}},
+                             {.row = run.tablet.messageRow()});
         return {EntryEnd::kNext, std::nullopt};
       }
       if (values.code == database::kEndOfInputCode)
