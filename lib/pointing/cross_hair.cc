@@ -81,4 +81,21 @@ WorldPoint SnapToPixel(const ScreenFrame& frame, WorldPoint at) {
   return PixelToWorld(frame, WorldToPixel(frame, at));
 }
 
+WorldPoint StartOfCross(const CrossState& state, const ScreenFrame& frame, CrossStart start,
+                        Point passed) {
+  switch (start) {
+    case CrossStart::kLowerLeft:
+      break;
+    case CrossStart::kUpperRight:
+      return NearCorner(frame, Corner::kUpperRight, kStartInset);
+    case CrossStart::kAtPoint:
+      return SnapToPixel(frame, InchesToWorld(frame.scale, passed));
+    case CrossStart::kWhereLeft:
+      if (state.position)
+        return *state.position;
+      break;
+  }
+  return NearCorner(frame, Corner::kLowerLeft, kStartInset);
+}
+
 }  // namespace orv::pointing

@@ -1,9 +1,12 @@
 #pragma once
 
 // The keyboard cross-hair: a small plus sign that the cursor keys move over the map by a step
-// of pixels, and the loop that moves it until a key accepts or cancels the position. The forms
-// of the three programs differ only in their key tables, which are data.
+// of pixels, and the loop that moves it until a key accepts or cancels the position. The
+// pointing forms of the programs are built of the pieces at the end: their steps, the numeric
+// pad's moves, where the cross starts. They differ only in their key tables, which are data.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -104,5 +107,61 @@ enum class Corner : std::uint8_t { kLowerLeft, kUpperRight };
 WorldPoint NearCorner(const ScreenFrame& frame, Corner corner, int pixels);
 /// The world position of the pixel on which `at` lies.
 WorldPoint SnapToPixel(const ScreenFrame& frame, WorldPoint at);
+
+// --- the pieces of the pointing forms -----------------------------------------------------------
+
+/// The step, in pixels, with which a keyboard pointing starts unless its form says otherwise.
+inline constexpr int kStartStep = 10;
+/// The steps, in pixels, that "F" (fast) and "S" (slow) set.
+inline constexpr int kFastStep = 20;
+inline constexpr int kSlowStep = 1;
+
+/// The numeric pad's eight moves (Home up-left, PgUp up-right, PgDn down-right, End down-left
+/// and the four arrows) and the "F" and "S" steps, coded under `coding`. Under
+/// `KeyCoding::kSharedCodes` the letters G, I, Q, O, H, P, K and M share the pad's codes and so
+/// move as well; under `KeyCoding::kExtendedApart` only the pad's keys move.
+constexpr std::array<CrossKey, 10> PadMovesAndSteps(KeyCoding coding) {
+  using platform::ExtendedKey;
+  const auto code = [coding](ExtendedKey key) { return ExtendedCode(key, coding); };
+  return {{
+      {code(ExtendedKey::kHome), CrossAction::Move(-1, 1)},
+      {code(ExtendedKey::kPageUp), CrossAction::Move(1, 1)},
+      {code(ExtendedKey::kPageDown), CrossAction::Move(1, -1)},
+      {code(ExtendedKey::kEnd), CrossAction::Move(-1, -1)},
+      {code(ExtendedKey::kUp), CrossAction::Move(0, 1)},
+      {code(ExtendedKey::kDown), CrossAction::Move(0, -1)},
+      {code(ExtendedKey::kLeft), CrossAction::Move(-1, 0)},
+      {code(ExtendedKey::kRight), CrossAction::Move(1, 0)},
+      {'F', CrossAction::Step(kFastStep)},
+      {'S', CrossAction::Step(kSlowStep)},
+  }};
+}
+
+/// The keys of `common` followed by a form's own `endings`, as one table.
+template <std::size_t N, std::size_t M>
+constexpr std::array<CrossKey, N + M> JoinKeys(const std::array<CrossKey, N>& common,
+                                               const std::array<CrossKey, M>& endings) {
+  std::array<CrossKey, N + M> joined{};
+  for (std::size_t i = 0; i < N; ++i)
+    joined[i] = common[i];
+  for (std::size_t i = 0; i < M; ++i)
+    joined[N + i] = endings[i];
+  return joined;
+}
+
+/// Where a keyboard cross starts.
+enum class CrossStart : std::uint8_t {
+  kLowerLeft,   ///< `kStartInset` pixels inside the viewport's lower-left corner
+  kUpperRight,  ///< `kStartInset` pixels inside its upper-right corner
+  kAtPoint,     ///< on the pixel of a position passed in plot inches
+  kWhereLeft,   ///< where the last pointing left it; before the first, as `kLowerLeft`
+};
+/// Pixels inside a corner at which `CrossStart::kLowerLeft` and `kUpperRight` start.
+inline constexpr int kStartInset = 10;
+
+/// The world position at which a cross starts in `frame`: `passed` (plot inches) is read for
+/// `CrossStart::kAtPoint` only, `state` for `CrossStart::kWhereLeft` only.
+WorldPoint StartOfCross(const CrossState& state, const ScreenFrame& frame, CrossStart start,
+                        Point passed = {});
 
 }  // namespace orv::pointing

@@ -33,6 +33,14 @@ int KeyCode(Key key, KeyCoding coding);
 constexpr int ExtendedCode(platform::ExtendedKey key) {
   return kExtendedCodeBase + static_cast<int>(key);
 }
+/// The code of an extended key under `coding`: its scan code, or `ExtendedCode`.
+constexpr int ExtendedCode(platform::ExtendedKey key, KeyCoding coding) {
+  return coding == KeyCoding::kSharedCodes ? static_cast<int>(key) : ExtendedCode(key);
+}
+
+/// The codes of Enter and Esc, the same under either coding.
+inline constexpr int kEnterCode = 13;
+inline constexpr int kEscapeCode = 27;
 
 /// Waits for one key, without echo, and returns it with a letter upper-cased (`WaitKey`).
 Key WaitKey(platform::Keyboard& keyboard);

@@ -1,27 +1,16 @@
 #pragma once
 
 // Pointing at the map: with the mouse when the program found one, else with the keyboard
-// cross-hair. The screen editor's `GetScreenPoint` is the full form; the polygon builder and the
-// posting program have their own, which differ in the keys they take, what they return and how
-// they start, and are built of the same pieces.
+// cross-hair. The screen editor's `GetScreenPoint` is the full form; the programs that point
+// otherwise build their own of the pieces in pointing/cross_hair.h.
 
 #include <cstdint>
-#include <optional>
 
-#include "platform/host.h"
 #include "pointing/cross_hair.h"
 #include "pointing/frame.h"
-#include "pointing/mouse.h"
+#include "pointing/pointer.h"
 
 namespace orv::pointing {
-
-/// What a program's pointing works with and keeps between calls.
-struct Pointer {
-  platform::Console console;
-  PointingDevice device = PointingDevice::kCursorKeys;
-  CrossHair cross{15};
-  CrossState keyboard;
-};
 
 /// The status of an editor pointing. Passed in, it also chooses where the keyboard cross
 /// starts: kPoint at the lower-left corner of the viewport, kEnd at the upper-right one,
@@ -49,41 +38,5 @@ extern const CrossHairKeys kEditorCrossKeys;
 /// point). The keyboard: see `kEditorCrossKeys`. Either way the message row is blanked after.
 ScreenPoint GetScreenPoint(Pointer& pointer, const ScreenFrame& frame, PointStatus status,
                            Point passed = {});
-
-namespace polys {
-
-/// Where the polygon builder's keyboard cross starts.
-enum class StartMode : std::int16_t {
-  kLowerLeft = 0,
-  kUpperRight = 1,
-  kAtPoint = 2,  ///< the position passed in, ten pixels a step as always
-  kWhereLeft = 3,
-};
-
-/// The polygon builder's keys: movement, step and Enter; nothing cancels.
-extern const CrossHairKeys kCrossKeys;
-
-/// The polygon builder's `GetScreenPoint`: a left click or Enter gives the position in plot
-/// inches; the right button has no function. The message row is blanked after.
-Point GetScreenPoint(Pointer& pointer, const ScreenFrame& frame, StartMode mode, Point passed = {});
-
-}  // namespace polys
-
-namespace spot {
-
-/// The posting program's keys: the extended keys move, F and S set the step, Enter accepts and
-/// Esc leaves; any other key sends the cross back to where the movement keys last left it.
-extern const CrossHairKeys kCrossKeys;
-
-/// The key legend of the posting program's keyboard pointing: four arrows and their help.
-inline constexpr std::string_view kKeyLegend =
-    "\x18\x19\x1A\x1B F= FASTMODE,S=SLOWMODE,SPACE=LAST POINT,ESC=EXIT,RETURN=FIX POINT";
-
-/// The posting program's `GetPointerPosition`: a position in world coordinates, or nothing
-/// when the user left (right button or Esc). The keyboard cross starts at `start`.
-std::optional<WorldPoint> GetPointerPosition(Pointer& pointer, const ScreenFrame& frame,
-                                             WorldPoint start);
-
-}  // namespace spot
 
 }  // namespace orv::pointing

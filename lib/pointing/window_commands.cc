@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "map/drawing/device.h"
+#include "pointing/screen_point.h"
 
 namespace orv::pointing {
 

@@ -9,7 +9,7 @@
 
 #include "pointing/frame.h"
 #include "pointing/keys.h"
-#include "pointing/screen_point.h"
+#include "pointing/pointer.h"
 
 namespace orv::pointing {
 

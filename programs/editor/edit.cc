@@ -54,8 +54,8 @@ char KeyLetter(platform::Key key) {
   return key.isCharacter() ? key.character() : '\0';
 }
 
-void Draw(Session& session, Selected& entry, DrawMode mode) {
-  entry.record.p2 = DrawOnScreen(session,
+void Draw(const ScreenDrawing& screen, Selected& entry, DrawMode mode) {
+  entry.record.p2 = DrawOnScreen(screen,
                                  {.number = static_cast<float>(entry.n),
                                   .code = entry.record.code,
                                   .p1 = entry.record.p1,
@@ -81,13 +81,13 @@ platform::Key Ask(platform::Console& console, std::string_view message, int blan
 
 /// Searches from the last entry down for one that passes within the edit distance of `at`
 /// and that the user accepts.
-Search SearchEntry(Session& session, Point at, float filter) {
-  OpenDataBase& db = session.db();
-  platform::Display& display = session.console.display;
+Search SearchEntry(EntryDialogue& dialogue, Point at, float filter) {
+  OpenDataBase& db = dialogue.db;
+  platform::Display& display = dialogue.console.display;
   PrintAt(display, 20, 69, "F9=CANCEL");
-  console::PauseKeyHandler pause(session.console.keyboard,
-                                 [&] { return pointing::WaitKey(session.console.keyboard); });
-  const int row = session.messageRow();
+  console::PauseKeyHandler pause(dialogue.console.keyboard,
+                                 [&] { return pointing::WaitKey(dialogue.console.keyboard); });
+  const int row = dialogue.messageRow;
   const database::EntryWalk walk{
       .order = database::EntryOrder::kLastToFirst,
       .selected =
@@ -110,16 +110,16 @@ Search SearchEntry(Session& session, Point at, float filter) {
         entry.points.clear();  // not on the screen, so it cannot be pointed at
       }
       if (!entry.points.empty() && Hits(entry, at, db.editDistance)) {
-        session.console.speaker.Beep();
-        ShowStatus(session.console.display, entry);
-        Draw(session, entry, DrawMode::kHighlight);
-        if (KeyLetter(Ask(session.console, kAcceptOrReject)) == 'C') {
+        dialogue.console.speaker.Beep();
+        ShowStatus(dialogue.console.display, entry);
+        Draw(dialogue.drawing, entry, DrawMode::kHighlight);
+        if (KeyLetter(Ask(dialogue.console, kAcceptOrReject)) == 'C') {
           accepted = std::move(entry);
           break;
         }
-        Draw(session, entry, DrawMode::kNormal);
+        Draw(dialogue.drawing, entry, DrawMode::kNormal);
         pointing::BlankMessageRow(display, 1, 40);
-        ClearEntryStatus(session.console.display);
+        ClearEntryStatus(dialogue.console.display);
       }
     }
     if (pause.QuitRequested()) {
@@ -128,8 +128,8 @@ Search SearchEntry(Session& session, Point at, float filter) {
     }
   }
   if (!accepted)
-    console::ShowLeftOutOnMessageRow(session.console, row, db.damage,
-                                     [&] { return pointing::WaitKey(session.console.keyboard); });
+    console::ShowLeftOutOnMessageRow(dialogue.console, row, db.damage,
+                                     [&] { return pointing::WaitKey(dialogue.console.keyboard); });
   return search;
 }
 
@@ -206,15 +206,15 @@ void KeepDrawnValues(database::MapDataBase& files, const Selected& entry) {
     files.ChangeEntry(entry.n, entry.values());
 }
 
-void MovePoint(Session& session, Selected& entry) {
-  OpenDataBase& db = session.db();
-  platform::Display& display = session.console.display;
+void MovePoint(EntryDialogue& dialogue, Selected& entry) {
+  OpenDataBase& db = dialogue.db;
+  platform::Display& display = dialogue.console.display;
   std::size_t k = 0;
   if (entry.points.size() > 1) {
     pointing::BlankMessageRow(display);
     pointing::ShowMessage(display, "IDENTIFY POINT");
     const std::optional<std::size_t> chosen =
-        StepThroughPoints(session.pointer, session.messageRow(), db, entry);
+        StepThroughPoints(dialogue.pointer, dialogue.messageRow, db, entry);
     if (!chosen)
       return;
     k = *chosen;
@@ -224,40 +224,40 @@ void MovePoint(Session& session, Selected& entry) {
   pointing::BlankMessageRow(display);
   pointing::ShowMessage(display, "ENTER NEW POINT");
   const pointing::ScreenPoint pointed =
-      pointing::GetScreenPoint(session.pointer, db.screen, PointStatus::kEndPolygon, db.pointer);
+      pointing::GetScreenPoint(dialogue.pointer, db.screen, PointStatus::kEndPolygon, db.pointer);
   if (pointed.status == PointStatus::kCancel)
     return;
   db.pointer = pointed.inches;
-  Draw(session, entry, DrawMode::kErase);
-  session.pointer.cross.Erase(display);
+  Draw(dialogue.drawing, entry, DrawMode::kErase);
+  dialogue.pointer.cross.Erase(display);
   const Point old = entry.points[k];
   entry.points[k] = pointed.inches;
-  Draw(session, entry, DrawMode::kHighlight);
-  if (KeyLetter(Ask(session.console, kAcceptOrReject, 40)) == 'C') {
+  Draw(dialogue.drawing, entry, DrawMode::kHighlight);
+  if (KeyLetter(Ask(dialogue.console, kAcceptOrReject, 40)) == 'C') {
     if (const std::optional<database::Point> stored =
-            Stored(session.console, session.messageRow(), db, pointed.inches)) {
+            Stored(dialogue.console, dialogue.messageRow, db, pointed.inches)) {
       db.files.MovePoint(entry.n, static_cast<std::int32_t>(k + 1), *stored);
       KeepDrawnValues(db.files, entry);
       return;
     }
   }
-  Draw(session, entry, DrawMode::kErase);
+  Draw(dialogue.drawing, entry, DrawMode::kErase);
   entry.points[k] = old;
-  Draw(session, entry, DrawMode::kNormal);
+  Draw(dialogue.drawing, entry, DrawMode::kNormal);
 }
 
 /// Breaks the entry at a pointed position: the selection ends once the entry is broken.
-Selection BreakEntry(Session& session, Selected& entry) {
-  OpenDataBase& db = session.db();
-  platform::Display& display = session.console.display;
+Selection BreakEntry(EntryDialogue& dialogue, Selected& entry) {
+  OpenDataBase& db = dialogue.db;
+  platform::Display& display = dialogue.console.display;
   pointing::BlankMessageRow(display, 1, 40);
   pointing::ShowMessage(display, "IDENTIFY BREAK POINT");
   const pointing::ScreenPoint pointed =
-      pointing::GetScreenPoint(session.pointer, db.screen, PointStatus::kEndPolygon, db.pointer);
+      pointing::GetScreenPoint(dialogue.pointer, db.screen, PointStatus::kEndPolygon, db.pointer);
   if (pointed.status == PointStatus::kCancel)
     return Selection::kGoesOn;
   db.pointer = pointed.inches;
-  session.pointer.cross.Erase(display);
+  dialogue.pointer.cross.Erase(display);
   const std::optional<geometry::ScreenBreakPosition> at =
       geometry::FindBreakPosition(entry.points, pointed.inches, db.editDistance);
   if (!at) {
@@ -265,7 +265,7 @@ Selection BreakEntry(Session& session, Selected& entry) {
     pointing::ShowMessage(display, "NOT WITHIN POINTING DISTANCE");
     return Selection::kGoesOn;
   }
-  std::optional<database::Point> cut = Stored(session.console, session.messageRow(), db, at->point);
+  std::optional<database::Point> cut = Stored(dialogue.console, dialogue.messageRow, db, at->point);
   if (!cut)
     return Selection::kGoesOn;
   // A break on a segment along a meridian, a parallel or an axis keeps its exact coordinate.
@@ -283,7 +283,7 @@ Selection BreakEntry(Session& session, Selected& entry) {
   }
   db.pointer = onScreen;
 
-  Draw(session, entry, DrawMode::kErase);
+  Draw(dialogue.drawing, entry, DrawMode::kErase);
   // The pieces take the values the entry is drawn with, a text's P2 of 0 as 80.
   KeepDrawnValues(db.files, entry);
   db.files.BreakEntry(entry.n, segment + 1, *cut);
@@ -291,34 +291,34 @@ Selection BreakEntry(Session& session, Selected& entry) {
   Selected first = entry;
   first.points.assign(entry.points.begin(), entry.points.begin() + segment + 1);
   first.points.push_back(onScreen);
-  Draw(session, first, DrawMode::kNormal);
+  Draw(dialogue.drawing, first, DrawMode::kNormal);
   Selected second = entry;
   second.points.assign(1, onScreen);
   second.points.insert(second.points.end(), entry.points.begin() + segment + 1, entry.points.end());
-  Draw(session, second, DrawMode::kNormal);
+  Draw(dialogue.drawing, second, DrawMode::kNormal);
   return Selection::kEnded;
 }
 
-void ChangeEntry(Session& session, Selected& entry) {
-  platform::Display& display = session.console.display;
-  const int row = session.messageRow();
+void ChangeEntry(EntryDialogue& dialogue, Selected& entry) {
+  platform::Display& display = dialogue.console.display;
+  const int row = dialogue.messageRow;
   const database::IndexEntryRecord old = entry.record;
   for (;;) {
     entry.record = old;
-    Draw(session, entry, DrawMode::kHighlight);
+    Draw(dialogue.drawing, entry, DrawMode::kHighlight);
     pointing::BlankMessageRow(display);
-    const float code = AskNumber(session.console, session.messageRow(), "ENTER CODE: ");
-    Draw(session, entry, DrawMode::kErase);
+    const float code = AskNumber(dialogue.console, dialogue.messageRow, "ENTER CODE: ");
+    Draw(dialogue.drawing, entry, DrawMode::kErase);
     if (code == 0) {
-      pointing::ShowRefusal(session.console, {"INVALID CODE", 2});
+      pointing::ShowRefusal(dialogue.console, {"INVALID CODE", 2});
       continue;
     }
     entry.record.code = code;
     pointing::BlankMessageRow(display);
-    entry.record.p1 = AskNumber(session.console, session.messageRow(), "ENTER P1  : ");
+    entry.record.p1 = AskNumber(dialogue.console, dialogue.messageRow, "ENTER P1  : ");
     pointing::BlankMessageRow(display);
-    entry.record.p2 = AskNumber(session.console, session.messageRow(), "ENTER P2  : ");
-    Draw(session, entry, DrawMode::kNormal);
+    entry.record.p2 = AskNumber(dialogue.console, dialogue.messageRow, "ENTER P2  : ");
+    Draw(dialogue.drawing, entry, DrawMode::kNormal);
     pointing::BlankMessageRow(display, 1, 60);
     pointing::ShowMessage(display, "ENTER C(ACCEPT), D(REENTER) OR SPACE(REJECT)");
     // The new values from column 61, shown after the prompt: values too wide for columns
@@ -326,109 +326,109 @@ void ChangeEntry(Session& session, Selected& entry) {
     console::ShowOnRow(display, row, 61,
                        PlainNumber(entry.record.code) + PlainNumber(entry.record.p1) +
                            PlainNumber(entry.record.p2));
-    const char key = KeyLetter(pointing::WaitKey(session.console.keyboard));
+    const char key = KeyLetter(pointing::WaitKey(dialogue.console.keyboard));
     if (key == 'C') {
-      session.db().files.ChangeEntry(entry.n, entry.values());
+      dialogue.db.files.ChangeEntry(entry.n, entry.values());
       return;
     }
     if (key == 'D')
       continue;
-    Draw(session, entry, DrawMode::kErase);
+    Draw(dialogue.drawing, entry, DrawMode::kErase);
     entry.record = old;
-    Draw(session, entry, DrawMode::kNormal);
+    Draw(dialogue.drawing, entry, DrawMode::kNormal);
     return;
   }
 }
 
 /// Deletes the entry or one of its points: the selection ends once the entry is deleted.
-Selection DeleteEntry(Session& session, Selected& entry) {
-  OpenDataBase& db = session.db();
-  platform::Display& display = session.console.display;
-  char key = KeyLetter(Ask(session.console, "ENTER A(ENTRY),B(POINT),SPACE(EXIT):"));
+Selection DeleteEntry(EntryDialogue& dialogue, Selected& entry) {
+  OpenDataBase& db = dialogue.db;
+  platform::Display& display = dialogue.console.display;
+  char key = KeyLetter(Ask(dialogue.console, "ENTER A(ENTRY),B(POINT),SPACE(EXIT):"));
   if (key == 'B' && entry.points.size() == 1)
     key = 'A';
   if (key == 'A') {
-    Draw(session, entry, DrawMode::kErase);
+    Draw(dialogue.drawing, entry, DrawMode::kErase);
     db.files.DeleteEntry(entry.n);
     return Selection::kEnded;
   }
   if (key != 'B') {
-    Draw(session, entry, DrawMode::kHighlight);
+    Draw(dialogue.drawing, entry, DrawMode::kHighlight);
     return Selection::kGoesOn;
   }
   pointing::BlankMessageRow(display, 1, 40);
   pointing::ShowMessage(display, "IDENTIFY POINT");
   const std::optional<std::size_t> chosen =
-      StepThroughPoints(session.pointer, session.messageRow(), db, entry);
+      StepThroughPoints(dialogue.pointer, dialogue.messageRow, db, entry);
   if (!chosen) {
     pointing::BlankMessageRow(display, 1, 40);
     pointing::ShowMessage(display, "CANNOT IDENTIFY POINT");
     return Selection::kGoesOn;
   }
   const auto at = entry.points.begin() + static_cast<std::ptrdiff_t>(*chosen);
-  Draw(session, entry, DrawMode::kErase);
+  Draw(dialogue.drawing, entry, DrawMode::kErase);
   const Point removed = *at;
   entry.points.erase(at);
-  Draw(session, entry, DrawMode::kHighlight);
-  if (KeyLetter(Ask(session.console, "ENTER C(ACCEPT),OR SPACE(REJECT)")) == 'C') {
+  Draw(dialogue.drawing, entry, DrawMode::kHighlight);
+  if (KeyLetter(Ask(dialogue.console, "ENTER C(ACCEPT),OR SPACE(REJECT)")) == 'C') {
     KeepDrawnValues(db.files, entry);
     db.files.RemovePoint(entry.n, static_cast<std::int32_t>(*chosen + 1));
     entry.record = db.files.ReadIndexEntry(entry.n).record;
     return Selection::kGoesOn;
   }
-  Draw(session, entry, DrawMode::kErase);
+  Draw(dialogue.drawing, entry, DrawMode::kErase);
   entry.points.insert(entry.points.begin() + static_cast<std::ptrdiff_t>(*chosen), removed);
-  Draw(session, entry, DrawMode::kHighlight);
+  Draw(dialogue.drawing, entry, DrawMode::kHighlight);
   return Selection::kGoesOn;
 }
 
 /// Reverses a line in the file: the selection goes on after a line, and ends on any other
 /// entry, which cannot be reversed.
-Selection ReverseEntry(Session& session, Selected& entry) {
+Selection ReverseEntry(const ScreenDrawing& screen, database::MapDataBase& files, Selected& entry) {
   const database::CodeClass kind = database::ClassOfCode(entry.record.code);
   if (kind != database::CodeClass::kLine && kind != database::CodeClass::kSmoothedLine) {
-    Draw(session, entry, DrawMode::kNormal);
+    Draw(screen, entry, DrawMode::kNormal);
     return Selection::kEnded;
   }
-  Draw(session, entry, DrawMode::kErase);
+  Draw(screen, entry, DrawMode::kErase);
   std::reverse(entry.points.begin(), entry.points.end());
-  Draw(session, entry, DrawMode::kNormal);
-  session.db().files.ReverseEntry(entry.n);
+  Draw(screen, entry, DrawMode::kNormal);
+  files.ReverseEntry(entry.n);
   return Selection::kGoesOn;
 }
 
 /// The function menu on an accepted entry, until a function ends the selection.
-void FunctionMenu(Session& session, Selected& entry) {
-  platform::Display& display = session.console.display;
+void FunctionMenu(EntryDialogue& dialogue, Selected& entry) {
+  platform::Display& display = dialogue.console.display;
   for (;;) {
-    ShowStatus(session.console.display, entry);
-    session.pointer.cross.Erase(display);
-    Draw(session, entry, DrawMode::kHighlight);
+    ShowStatus(dialogue.console.display, entry);
+    dialogue.pointer.cross.Erase(display);
+    Draw(dialogue.drawing, entry, DrawMode::kHighlight);
     pointing::BlankMessageRow(display);
     pointing::ShowMessage(display, "ENTER FUNCTION");
     switch (
-        pointing::ChooseHotKeyFunction(session.console, kEditMenu, pointing::kEditorMenu).item) {
+        pointing::ChooseHotKeyFunction(dialogue.console, kEditMenu, pointing::kEditorMenu).item) {
       case 1:
-        MovePoint(session, entry);
+        MovePoint(dialogue, entry);
         break;
       case 2:
-        if (BreakEntry(session, entry) == Selection::kEnded)
+        if (BreakEntry(dialogue, entry) == Selection::kEnded)
           return;
         break;
       case 3:
-        ChangeEntry(session, entry);
+        ChangeEntry(dialogue, entry);
         break;
       case 4:
-        if (DeleteEntry(session, entry) == Selection::kEnded)
+        if (DeleteEntry(dialogue, entry) == Selection::kEnded)
           return;
         break;
       case 5:
-        if (ReverseEntry(session, entry) == Selection::kEnded)
+        if (ReverseEntry(dialogue.drawing, dialogue.db.files, entry) == Selection::kEnded)
           return;
         break;
       case 6:
-        session.pointer.cross.Erase(display);
-        Draw(session, entry, DrawMode::kNormal);
+        dialogue.pointer.cross.Erase(display);
+        Draw(dialogue.drawing, entry, DrawMode::kNormal);
         return;
       default:
         pointing::BlankMessageRow(display);
@@ -440,32 +440,33 @@ void FunctionMenu(Session& session, Selected& entry) {
 }  // namespace
 
 void EditEntries(Session& session) {
-  OpenDataBase& db = session.db();
-  platform::Display& display = session.console.display;
+  EntryDialogue dialogue = session.entryDialogue();
+  OpenDataBase& db = dialogue.db;
+  platform::Display& display = dialogue.console.display;
   pointing::BlankMessageRow(display);
   const float filter =
-      AskNumber(session.console, session.messageRow(), "ENTER CODE OR RETURN FOR ALL: ");
+      AskNumber(dialogue.console, dialogue.messageRow, "ENTER CODE OR RETURN FOR ALL: ");
   pointing::BlankMessageRow(display);
   pointing::ShowMessage(display, "IDENTIFY ENTRY");
   const pointing::ScreenPoint pointed =
-      pointing::GetScreenPoint(session.pointer, db.screen, PointStatus::kPoint);
+      pointing::GetScreenPoint(dialogue.pointer, db.screen, PointStatus::kPoint);
   pointing::BlankMessageRow(display);
   if (pointed.status == PointStatus::kCancel)
     return;
   db.pointer = pointed.inches;
 
-  Search search = SearchEntry(session, pointed.inches, filter);
+  Search search = SearchEntry(dialogue, pointed.inches, filter);
   if (!search.accepted) {
     if (!search.stopped) {
       pointing::BlankMessageRow(display);
-      PrintAt(display, session.messageRow(), 41, "CANNOT IDENTIFY ENTRY");
+      PrintAt(display, dialogue.messageRow, 41, "CANNOT IDENTIFY ENTRY");
     }
     PrintAt(display, 20, 69, "         ");
-    session.pointer.cross.Erase(display);
-    session.console.speaker.Beeps(2);
+    dialogue.pointer.cross.Erase(display);
+    dialogue.console.speaker.Beeps(2);
     return;
   }
-  FunctionMenu(session, *search.accepted);
+  FunctionMenu(dialogue, *search.accepted);
 }
 
 }  // namespace orv::orvrevise

@@ -44,46 +44,45 @@ struct IndexRange {
 /// Draws symbol 9 in pen 1 with line type 0 at positions in plot inches.
 class MarkDrawer {
  public:
-  explicit MarkDrawer(Session& session)
-      : session_(session),
-        device_(session.console.display),
-        symbol_(session.symbols.Find(kGridMark)) {
-    device_.SetCentreOffset(session.db().view.shift);
+  explicit MarkDrawer(const ScreenDrawing& screen)
+      : services_(screen.services),
+        device_(screen.display),
+        symbol_(screen.symbols.Find(kGridMark)) {
+    device_.SetCentreOffset(screen.view.shift);
     colour_ = device_.SelectPen(1);
-    drawing::SetLineType(device_, 0, drawing::LineTypes{session.plotter.lineTypes, {}});
+    drawing::SetLineType(device_, 0, drawing::LineTypes{screen.plotter.lineTypes, {}});
   }
 
   /// The mark at a position inside the window, or the report of its absence.
   void Mark(Point inches) {
     if (!symbol_) {
-      session_.services.ReportMissingSymbol(static_cast<int>(kGridMark));
+      services_.ReportMissingSymbol(static_cast<int>(kGridMark));
       return;
     }
-    const formats::StrokeFont* font = session_.services.loadedFont();
+    const formats::StrokeFont* font = services_.loadedFont();
     drawing::DrawSymbol(device_, device_.ToDevice(inches), *symbol_,
                         {.size = 100, .angle = 0, .colour = colour_, .labelValue = 0},
                         font != nullptr ? *font : noFont_);
   }
 
  private:
-  Session& session_;
+  drawing::ConsoleDrawingServices& services_;
   drawing::ScreenDevice device_;
   std::optional<formats::Symbol> symbol_;
   formats::StrokeFont noFont_;
   int colour_ = 1;
 };
 
-bool InWindow(const OpenDataBase& db, Point inches) {
-  return geometry::WindowOutcode(inches, db.view.window) == 0;
-}
+/// The marks of a grid, or std::nullopt when they are more than its limit.
+using GridMarks = std::optional<std::vector<Point>>;
 
 /// Draws the marks, or refuses them all when they are more than the limit.
-void DrawMarks(Session& session, const std::optional<std::vector<Point>>& marks) {
+void DrawMarks(platform::Console& console, const ScreenDrawing& screen, const GridMarks& marks) {
   if (!marks) {
-    pointing::ShowRefusal(session.console, {"TOO MANY GRID MARKS - USE A LARGER DELTA", 2});
+    pointing::ShowRefusal(console, {"TOO MANY GRID MARKS - USE A LARGER DELTA", 2});
     return;
   }
-  MarkDrawer drawer(session);
+  MarkDrawer drawer(screen);
   for (const Point& at : *marks)
     drawer.Mark(at);
 }
@@ -143,14 +142,9 @@ std::optional<BoxD> WindowInDegrees(OpenDataBase& db) {
   return seen;
 }
 
-void DrawGeodeticGrid(Session& session) {
-  OpenDataBase& db = session.db();
-  const auto [degrees, minutes, seconds] = console::AskOnRow<double, double, double>(
-      session.console, {.row = session.messageRow()}, {.prompt = "ENTER DELTA(DD,MM,SS): "});
-  const auto step =
-      static_cast<std::int64_t>(std::nearbyint(degrees * 3600 + minutes * 60 + seconds));
-  if (step <= 0)
-    return;  // a step of no seconds, or against the run of the bounds, marks nothing
+/// The marks of a geodetic grid of `step` seconds (more than 0) that fall in the window, at
+/// most `limit` of them.
+GridMarks GeodeticGridMarks(OpenDataBase& db, std::int64_t step, std::int64_t limit) {
   const database::Corners& c = db.frame.corners;  // NW, SW, SE, NE: latitude, longitude
   const auto onGrid = [step](double value) {      // seconds, down to a multiple of the step
     return static_cast<std::int64_t>(
@@ -178,13 +172,10 @@ void DrawGeodeticGrid(Session& session) {
   }
   // The marks in the window are counted among the intersections looked at; so many of those
   // that the count alone would keep the user waiting are refused at once.
-  const std::int64_t limit = GridLimit(session.screen.geometry);
   const auto rows = north < south ? 0 : (north - south) / step + 1;
   const auto columns = east < west ? 0 : (east - west) / step + 1;
-  if (rows * columns > 4 * limit) {
-    DrawMarks(session, std::nullopt);
-    return;
-  }
+  if (rows * columns > 4 * limit)
+    return std::nullopt;
   std::vector<Point> marks;
   for (std::int64_t latitude = south; latitude <= north; latitude += step) {
     for (std::int64_t longitude = west; longitude <= east; longitude += step) {
@@ -194,41 +185,32 @@ void DrawGeodeticGrid(Session& session) {
         continue;
       try {
         const Point inches = ToScreen(db, at);
-        if (!InWindow(session.db(), inches))
+        if (geometry::WindowOutcode(inches, db.view.window) != 0)
           continue;
-        if (std::cmp_greater_equal(marks.size(), limit)) {
-          DrawMarks(session, std::nullopt);
-          return;
-        }
+        if (std::cmp_greater_equal(marks.size(), limit))
+          return std::nullopt;
         marks.push_back(inches);
       } catch (const projection::ProjectionError&) {
         // an intersection the projection cannot take is not marked
       }
     }
   }
-  DrawMarks(session, marks);
+  return marks;
 }
 
-void DrawCartesianGrid(Session& session) {
-  OpenDataBase& db = session.db();
-  const auto step = console::AskOnRow<double>(session.console, {.row = session.messageRow()},
-                                              {.prompt = "ENTER DELTA(INCHES): "});
-  if (!(step > 0))
-    return;  // 0 marks nothing, and a negative step runs against the bounds
-  const BoxD& limits = db.frame.plotLimits;
-  const EditorFrame& f = db.frame;
+/// The marks of a cartesian grid of `step` plane units (more than 0) that fall in `window`, at
+/// most `limit` of them.
+GridMarks CartesianGridMarks(const EditorFrame& f, const Box& window, double step,
+                             std::int64_t limit) {
+  const BoxD& limits = f.plotLimits;
   // The grid values are i x step, from floor(min / step) to floor(max / step) + 1.
   const double xFirst = std::floor(limits.xMin / step);
   const double xLast = std::floor(limits.xMax / step) + 1;
   const double yFirst = std::floor(limits.yMin / step);
   const double yLast = std::floor(limits.yMax / step) + 1;
-  const std::int64_t limit = GridLimit(session.screen.geometry);
   if (!(std::abs(xFirst) < kMaxIndex && std::abs(xLast) < kMaxIndex &&
-        std::abs(yFirst) < kMaxIndex && std::abs(yLast) < kMaxIndex)) {
-    DrawMarks(session, std::nullopt);
-    return;
-  }
-  const Box& window = db.view.window;
+        std::abs(yFirst) < kMaxIndex && std::abs(yLast) < kMaxIndex))
+    return std::nullopt;
   const auto xInches = [&](std::int64_t i) {
     return drawing::ToPlotInches(f.unitFactor, static_cast<double>(i) * step, limits.xMin,
                                  f.xScale);
@@ -245,16 +227,14 @@ void DrawCartesianGrid(Session& session) {
   const IndexRange rows =
       IndicesInside({static_cast<std::int64_t>(yFirst), static_cast<std::int64_t>(yLast)}, step,
                     low.y, high.y, window.yMin, window.yMax, yInches);
-  if (columns.count() * rows.count() > limit) {
-    DrawMarks(session, std::nullopt);
-    return;
-  }
+  if (columns.count() * rows.count() > limit)
+    return std::nullopt;
   std::vector<Point> marks;
   for (std::int64_t i = columns.first; i <= columns.last; ++i) {
     for (std::int64_t j = rows.first; j <= rows.last; ++j)
       marks.push_back({xInches(i), yInches(j)});
   }
-  DrawMarks(session, marks);
+  return marks;
 }
 
 // --- measuring ----------------------------------------------------------------------------
@@ -334,11 +314,28 @@ void DistanceAndBearing(pointing::Pointer& pointer, int messageRow, OpenDataBase
 }  // namespace
 
 void DrawGrid(Session& session) {
-  pointing::BlankMessageRow(session.console.display);
-  if (session.db().geodetic)
-    DrawGeodeticGrid(session);
-  else
-    DrawCartesianGrid(session);
+  platform::Console& console = session.console;
+  OpenDataBase& db = session.db();
+  const console::RowPrompt onRow{.row = session.messageRow()};
+  const std::int64_t limit = GridLimit(session.screen.geometry);
+  pointing::BlankMessageRow(console.display);
+  GridMarks marks;
+  if (db.geodetic) {
+    const auto [degrees, minutes, seconds] = console::AskOnRow<double, double, double>(
+        console, onRow, {.prompt = "ENTER DELTA(DD,MM,SS): "});
+    const auto step =
+        static_cast<std::int64_t>(std::nearbyint(degrees * 3600 + minutes * 60 + seconds));
+    if (step <= 0)
+      return;  // a step of no seconds, or against the run of the bounds, marks nothing
+    marks = GeodeticGridMarks(db, step, limit);
+  } else {
+    const auto step =
+        console::AskOnRow<double>(console, onRow, {.prompt = "ENTER DELTA(INCHES): "});
+    if (!(step > 0))
+      return;  // 0 marks nothing, and a negative step runs against the bounds
+    marks = CartesianGridMarks(db.frame, db.view.window, step, limit);
+  }
+  DrawMarks(console, session.drawing(), marks);
 }
 
 void MeasureMenu(Session& session) {

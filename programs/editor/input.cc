@@ -38,11 +38,8 @@ struct Typed {
 Typed InputValue(platform::Console& console) {
   platform::Display& display = console.display;
   display.Print(text::kQuestionMark);
-  std::string answer = platform::ReadLine(display, console.keyboard, {.stayOnLine = true});
-  const std::size_t first = answer.find_first_not_of(' ');
-  answer = text::UpperCased(first == std::string::npos
-                                ? std::string()
-                                : answer.substr(first, answer.find_last_not_of(' ') - first + 1));
+  const std::string answer = text::UpperCased(
+      text::Trimmed(platform::ReadLine(display, console.keyboard, {.stayOnLine = true})));
   Typed typed;
   if (answer == "D") {
     typed.previous = true;
@@ -109,9 +106,15 @@ std::optional<float> EnterNewText(platform::Console& console, int messageRow,
   return std::nullopt;
 }
 
+/// The entry panel of the entry that is to be appended next.
+void ShowNextEntryStatus(platform::Display& display, database::MapDataBase& files,
+                         const database::EntryValues& values, std::size_t count) {
+  ShowEntryStatus(display, files.header().index.entryCount + 1, values, count);
+}
+
 /// Draws the entry as it grows: the last state erased, the new one drawn.
-void Preview(Session& session, database::EntryValues& values, const std::vector<Point>& points,
-             bool showStatus) {
+void Preview(const ScreenDrawing& screen, database::EntryValues& values,
+             const std::vector<Point>& points) {
   const database::CodeClass kind = database::ClassOfCode(values.code);
   const bool drawnWithoutLast =
       (kind == database::CodeClass::kSymbol || kind == database::CodeClass::kSmoothedText) &&
@@ -120,18 +123,14 @@ void Preview(Session& session, database::EntryValues& values, const std::vector<
       .number = 0, .code = values.code, .p1 = values.p1, .p2 = values.p2, .points = points};
   if (drawnWithoutLast)
     entry.points = std::span(points).first(points.size() - 1);
-  DrawOnScreen(session, entry, DrawMode::kErase);
+  DrawOnScreen(screen, entry, DrawMode::kErase);
   entry.points = points;
-  values.p2 = DrawOnScreen(session, entry, DrawMode::kNormal);
-  if (showStatus) {
-    const std::int32_t next = session.db().files.header().index.entryCount + 1;
-    ShowEntryStatus(session.console.display, next, values, points.size());
-  }
+  values.p2 = DrawOnScreen(screen, entry, DrawMode::kNormal);
 }
 
-void EraseWithoutLast(Session& session, const database::EntryValues& values,
+void EraseWithoutLast(const ScreenDrawing& screen, const database::EntryValues& values,
                       const std::vector<Point>& points) {
-  DrawOnScreen(session,
+  DrawOnScreen(screen,
                {.number = 0,
                 .code = values.code,
                 .p1 = values.p1,
@@ -141,9 +140,10 @@ void EraseWithoutLast(Session& session, const database::EntryValues& values,
 }
 
 /// Points the entry's vertices until one of the end keys; std::nullopt when it is cancelled.
-std::optional<std::vector<Point>> PointVertices(Session& session, database::EntryValues& values) {
-  OpenDataBase& db = session.db();
-  platform::Display& display = session.console.display;
+std::optional<std::vector<Point>> PointVertices(EntryDialogue& dialogue,
+                                                database::EntryValues& values) {
+  OpenDataBase& db = dialogue.db;
+  platform::Display& display = dialogue.console.display;
   std::vector<Point> points;
   std::size_t ringStart = 0;
   // Where the keyboard cross starts for the next point: the point last pointed at, which after
@@ -153,8 +153,8 @@ std::optional<std::vector<Point>> PointVertices(Session& session, database::Entr
     pointing::BlankMessageRow(display);
     pointing::ShowMessage(display, "ENTER POINT(LEFT=POINT,RIGHT=POINT PLUS KEY FROM KEYBOARD)");
     const pointing::ScreenPoint pointed =
-        points.empty() ? pointing::GetScreenPoint(session.pointer, db.screen, PointStatus::kPoint)
-                       : pointing::GetScreenPoint(session.pointer, db.screen,
+        points.empty() ? pointing::GetScreenPoint(dialogue.pointer, db.screen, PointStatus::kPoint)
+                       : pointing::GetScreenPoint(dialogue.pointer, db.screen,
                                                   PointStatus::kEndPolygon, lastPointed);
     lastPointed = pointed.inches;
     points.push_back(pointed.inches);
@@ -164,17 +164,19 @@ std::optional<std::vector<Point>> PointVertices(Session& session, database::Entr
     // for the point that closes a ring.
     if (points.size() >= static_cast<std::size_t>(database::kMaxEntryPoints) - 1 &&
         (status == PointStatus::kPoint || status == PointStatus::kEndInterior)) {
-      session.console.speaker.Beep();
+      dialogue.console.speaker.Beep();
       status = PointStatus::kEnd;
     }
     switch (status) {
       case PointStatus::kPoint:
-        Preview(session, values, points, true);
+        Preview(dialogue.drawing, values, points);
+        ShowNextEntryStatus(display, db.files, values, points.size());
         break;
       case PointStatus::kEndInterior:
         points.push_back(points[ringStart]);
         ringStart = points.size();
-        Preview(session, values, points, true);
+        Preview(dialogue.drawing, values, points);
+        ShowNextEntryStatus(display, db.files, values, points.size());
         break;
       case PointStatus::kEndPolygon:
         points.push_back(points[ringStart]);
@@ -182,7 +184,7 @@ std::optional<std::vector<Point>> PointVertices(Session& session, database::Entr
       case PointStatus::kEnd:
         return points;
       case PointStatus::kCancel:
-        EraseWithoutLast(session, values, points);
+        EraseWithoutLast(dialogue.drawing, values, points);
         return std::nullopt;
     }
   }
@@ -190,18 +192,19 @@ std::optional<std::vector<Point>> PointVertices(Session& session, database::Entr
 
 /// Ends an entry: an oriented symbol keyed with P1 0 takes its azimuth from the first two
 /// points; then it is drawn and appended. Returns whether it was written.
-bool WriteEntry(Session& session, database::EntryValues& values, std::vector<Point>& points) {
-  OpenDataBase& db = session.db();
+bool WriteEntry(EntryDialogue& dialogue, database::EntryValues& values,
+                std::vector<Point>& points) {
+  OpenDataBase& db = dialogue.db;
   if (database::ClassOfCode(values.code) == database::CodeClass::kOrientedSymbol &&
       values.p1 == 0 && points.size() >= 2) {
-    EraseWithoutLast(session, values, points);
+    EraseWithoutLast(dialogue.drawing, values, points);
     const drawing::SegmentDirection direction =
         drawing::SegmentLengthAzimuth(points[1].x - points[0].x, points[1].y - points[0].y);
     values.p1 = static_cast<float>(
         std::nearbyint(static_cast<double>(direction.azimuth) / geometry::kRadiansPerDegree));
     points.resize(1);
   }
-  Preview(session, values, points, false);
+  Preview(dialogue.drawing, values, points);
 
   std::vector<database::Point> stored;
   stored.reserve(points.size());
@@ -209,32 +212,34 @@ bool WriteEntry(Session& session, database::EntryValues& values, std::vector<Poi
     for (const Point& p : points)
       stored.push_back(BackToDataBase(db, p));
   } catch (const projection::ProjectionError& failure) {
-    ShowFailure(session.console, session.messageRow(),
+    ShowFailure(dialogue.console, dialogue.messageRow,
                 failure.what());  // nothing of the entry is written
     return false;
   }
   try {
     db.files.AppendEntry(values, stored);
   } catch (const database::DataBaseError& failure) {
-    ShowFailure(session.console, session.messageRow(), failure.what());
+    ShowFailure(dialogue.console, dialogue.messageRow, failure.what());
     return false;
   }
-  ReopenDataBase(session.console, db);
+  ReopenDataBase(dialogue.console, db);
   return true;
 }
 
 }  // namespace
 
 void InputEntries(Session& session) {
+  EntryDialogue dialogue = session.entryDialogue();
+  platform::Console& console = dialogue.console;
   database::EntryValues previous{.code = 1, .p1 = 0, .p2 = 0};
-  ShowInputPanel(session.console.display);
+  ShowInputPanel(console.display);
   std::size_t lastCount = 0;
   for (;;) {
-    pointing::BlankMessageRow(session.console.display);
-    ClearEntryStatus(session.console.display);
-    session.console.speaker.Beep();
-    pointing::ShowMessage(session.console.display, "ENTER CODE(999 TO EXIT): ");
-    const Typed code = InputValue(session.console);
+    pointing::BlankMessageRow(console.display);
+    ClearEntryStatus(console.display);
+    console.speaker.Beep();
+    pointing::ShowMessage(console.display, "ENTER CODE(999 TO EXIT): ");
+    const Typed code = InputValue(console);
     if (code.restart)
       continue;
     if (!code.previous && code.value == database::kEndOfInputCode)
@@ -244,33 +249,32 @@ void InputEntries(Session& session) {
       values = previous;
     } else {
       if (code.value == 0) {
-        pointing::ShowRefusal(session.console, {"INVALID CODE", 2});
+        pointing::ShowRefusal(console, {"INVALID CODE", 2});
         continue;
       }
       values.code = code.value;
-      const Typed p1 = Prompt(session.console, "ENTER P1  : ", 40);
+      const Typed p1 = Prompt(console, "ENTER P1  : ", 40);
       if (p1.restart)
         continue;
       values.p1 = p1.value;
-      const Typed p2 = Prompt(session.console, "ENTER P2  : ", 40);
+      const Typed p2 = Prompt(console, "ENTER P2  : ", 40);
       if (p2.restart)
         continue;
       values.p2 = p2.value;
       if (IsTextCode(values.code) && values.p1 == 0) {
-        const std::optional<float> block = EnterNewText(session.console, session.messageRow(),
-                                                        session.db().plot.table, values.code);
+        const std::optional<float> block =
+            EnterNewText(console, dialogue.messageRow, dialogue.db.plot.table, values.code);
         if (!block)
           continue;
         values.p1 = *block;
       }
     }
-    ShowEntryStatus(session.console.display, session.db().files.header().index.entryCount + 1,
-                    values, lastCount);
-    std::optional<std::vector<Point>> points = PointVertices(session, values);
+    ShowNextEntryStatus(console.display, dialogue.db.files, values, lastCount);
+    std::optional<std::vector<Point>> points = PointVertices(dialogue, values);
     if (!points)
       continue;
     lastCount = points->size();
-    if (WriteEntry(session, values, *points))
+    if (WriteEntry(dialogue, values, *points))
       previous = values;
   }
 }

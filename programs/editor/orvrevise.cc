@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "map/console/command_line.h"
 #include "map/console/config_check.h"
 #include "map/console/config_directory.h"
 #include "map/console/error_handlers.h"
@@ -69,22 +70,15 @@ void ListMatchingFiles(platform::Display& display, std::string_view pattern) {
   }
 }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 /// The data base name from the prompt: empty when the user leaves.
 std::string AskDataBaseName(platform::Console& console) {
   platform::Display& display = console.display;
   display.Clear();
   ListMatchingFiles(display, "*.NDX");
   console::ClearScreenArea(display, 25, 1, 25, 79);
-  return Trimmed(text::Ask<std::string>(console, {.prompt = "ENTER DATA BASE NAME: ",
-                                                  .mark = text::kQuestionMark,
-                                                  .after = text::AfterAnswer::kSameRow}));
+  return text::Trimmed(text::Ask<std::string>(console, {.prompt = "ENTER DATA BASE NAME: ",
+                                                        .mark = text::kQuestionMark,
+                                                        .after = text::AfterAnswer::kSameRow}));
 }
 
 void ShowDataBaseInfo(platform::Console& console, const database::MapDataBase& files,
@@ -154,7 +148,7 @@ std::optional<formats::PlotControlFile> AskPlotControlFile(platform::Console& co
     ListMatchingFiles(display, "*.PLT");
     const std::string fallback = name + ".PLT";
     display.Locate(25, 1);
-    std::string answer = text::UpperCased(Trimmed(text::Ask<std::string>(
+    std::string answer = text::UpperCased(text::Trimmed(text::Ask<std::string>(
         console, {.prompt = "ENTER PLOT CONTROL FILENAME (" + fallback + "): ",
                   .mark = text::kQuestionMark})));
     if (answer == "QUIT")
@@ -291,16 +285,6 @@ void AskEditDistance(platform::Console& console, int messageRow, OpenDataBase& d
 
 }  // namespace
 
-std::string CommandLineName(const std::vector<std::string>& arguments) {
-  std::string tail;
-  for (const std::string& argument : arguments) {
-    if (!tail.empty())
-      tail += ' ';
-    tail += argument;
-  }
-  return Trimmed(tail);
-}
-
 void ReopenDataBase(platform::Console& console, OpenDataBase& db) {
   // The old pair closes before the new one opens, as the files are only ever open once.
   db.files = database::MapDataBase::OpenDataBaseFiles(db.name, console::UnitsQuestionOn(console));
@@ -422,7 +406,7 @@ int Run(platform::Platform& platform) {
   SetMenuColours(display, session.screen);
   display.Clear();
 
-  std::string name = CommandLineName(platform.arguments);
+  std::string name = console::CommandTail(platform.arguments);
   bool fromCommandLine = !name.empty();
   for (;;) {
     if (!fromCommandLine)
@@ -467,9 +451,8 @@ namespace {
 
 /// Draws a line entry as runs cut against the frame in stored coordinates, so that the parts of
 /// a long line far outside the map are neither projected nor drawn.
-void DrawLineRuns(Session& session, const database::IndexEntry& entry, std::int32_t n,
-                  std::span<const database::Point> stored) {
-  OpenDataBase& db = session.db();
+void DrawLineRuns(const ScreenDrawing& screen, OpenDataBase& db, const database::IndexEntry& entry,
+                  std::int32_t n, std::span<const database::Point> stored) {
   const BoxD limits = geometry::WidenedByBorderTolerance(
       db.frame.frameClipLimits, pointing::FullFrameSize(db.frame.extent()));
   const auto code = [&](const database::Point& p) {
@@ -486,7 +469,7 @@ void DrawLineRuns(Session& session, const database::IndexEntry& entry, std::int3
       return;
     drawing::EntryToDraw piece = base;
     piece.points = run;
-    DrawOnScreen(session, piece, drawing::DrawMode::kNormal);
+    DrawOnScreen(screen, piece, drawing::DrawMode::kNormal);
     run.clear();
   };
   bool lastKept = false;
@@ -508,17 +491,18 @@ void DrawLineRuns(Session& session, const database::IndexEntry& entry, std::int3
   flush();
 }
 
-void DrawStoredEntry(Session& session, const database::IndexEntry& entry, std::int32_t n,
+void DrawStoredEntry(const ScreenDrawing& screen, OpenDataBase& db,
+                     const database::IndexEntry& entry, std::int32_t n,
                      std::span<const database::Point> stored) {
   const database::CodeClass kind = database::ClassOfCode(entry.record.code);
   if (kind == database::CodeClass::kLine) {
-    DrawLineRuns(session, entry, n, stored);
+    DrawLineRuns(screen, db, entry, n, stored);
     return;
   }
-  std::vector<Point> points = ToScreen(session.db(), stored);
+  std::vector<Point> points = ToScreen(db, stored);
   if (database::IsDrawnSmoothed(entry.record.code, points.size()))
     points = geometry::SmoothLine(points);
-  DrawOnScreen(session,
+  DrawOnScreen(screen,
                {.number = static_cast<float>(n),
                 .code = entry.record.code,
                 .p1 = entry.record.p1,
@@ -544,6 +528,7 @@ void DrawDataBase(Session& session) {
 
   console::PauseKeyHandler pause(session.console.keyboard,
                                  [&] { return pointing::WaitKey(session.console.keyboard); });
+  const ScreenDrawing screen = session.drawing();
   db.files.ReadDataBaseHeader();
   for (const database::IndexEntry& entry : db.files.Entries(db.damage)) {
     const std::int32_t n = entry.number;
@@ -552,7 +537,7 @@ void DrawDataBase(Session& session) {
     const std::vector<database::Point> stored =
         db.files.ReadPoints(entry.record.firstRecord, entry.count);
     try {
-      DrawStoredEntry(session, entry, n, stored);
+      DrawStoredEntry(screen, db, entry, n, stored);
     } catch (const projection::ProjectionError&) {
       // A point outside the projection's domain: the entry cannot be shown, the others can.
     }

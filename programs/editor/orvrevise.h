@@ -3,9 +3,6 @@
 // ORVREVISE: the screen editor of map data bases. Start-up and the cycle of data bases, the main
 // loop with its redraw, and the functions of the main menu.
 
-#include <string>
-#include <vector>
-
 #include "editor/session.h"
 #include "platform/host.h"
 
@@ -13,9 +10,6 @@ namespace orv::orvrevise {
 
 /// Starts up and edits data bases until the user leaves. Returns the exit status.
 int Run(platform::Platform& platform);
-
-/// The data base name of a command line: the whole tail, blanks around it removed.
-std::string CommandLineName(const std::vector<std::string>& arguments);
 
 /// The main loop on the open data base, until X=EXIT.
 void MainLoop(Session& session);

@@ -64,22 +64,33 @@ platform::WorldPoint ToWorld(const OpenDataBase& db, Point inches) {
   return pointing::InchesToWorld(db.screen.scale, inches);
 }
 
-float DrawOnScreen(Session& session, const drawing::EntryToDraw& entry, drawing::DrawMode mode) {
-  OpenDataBase& db = session.db();
-  drawing::ScreenDevice device(session.console.display);
-  device.SetCentreOffset(db.view.shift);
-  const drawing::LineTypes lineTypes{session.plotter.lineTypes, {}};
+ScreenDrawing Session::drawing() {
+  OpenDataBase& open = db();
+  return {.display = console.display,
+          .plotter = plotter,
+          .symbols = symbols,
+          .services = services,
+          .plot = open.plot,
+          .view = open.view,
+          .units = open.frame.units};
+}
+
+float DrawOnScreen(const ScreenDrawing& screen, const drawing::EntryToDraw& entry,
+                   drawing::DrawMode mode) {
+  drawing::ScreenDevice device(screen.display);
+  device.SetCentreOffset(screen.view.shift);
+  const drawing::LineTypes lineTypes{screen.plotter.lineTypes, {}};
   const drawing::EntryDrawing drawing{.device = device,
-                                      .table = db.plot.table,
-                                      .symbols = session.symbols,
+                                      .table = screen.plot.table,
+                                      .symbols = screen.symbols,
                                       .lineTypes = lineTypes,
-                                      .services = session.services,
-                                      .window = db.view.window,
+                                      .services = screen.services,
+                                      .window = screen.view.window,
                                       .offset = {},
-                                      .units = db.frame.units,
-                                      .xScale = db.plot.header.xScale,
-                                      .draft = db.plot.header.draft,
-                                      .draftSizes = session.plotter.draftSizes,
+                                      .units = screen.units,
+                                      .xScale = screen.plot.header.xScale,
+                                      .draft = screen.plot.header.draft,
+                                      .draftSizes = screen.plotter.draftSizes,
                                       .mode = mode,
                                       .rules = drawing::kEditorRules};
   return drawing::DrawEntry(drawing, entry);

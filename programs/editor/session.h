@@ -67,6 +67,27 @@ struct OpenDataBase {
   database::DamageReport damage = {};
 };
 
+/// How entries of the open data base are drawn on the screen: the run's line types, draft
+/// sizes, symbols and drawing services, and the data base's plot control file and view.
+struct ScreenDrawing {
+  platform::Display& display;
+  const formats::PlotterConfig& plotter;
+  const formats::SymbolSet& symbols;
+  drawing::ConsoleDrawingServices& services;
+  const formats::PlotControlFile& plot;
+  const pointing::EditorView& view;
+  database::Units units;
+};
+
+/// What the dialogues on the entries of the open data base (A=SELECT, H=CH.MODE) work with.
+struct EntryDialogue {
+  platform::Console& console;
+  pointing::Pointer& pointer;
+  OpenDataBase& db;
+  ScreenDrawing drawing;
+  int messageRow;  ///< the row of its prompts and messages
+};
+
 struct Session {
   Session(platform::Console console, std::string directory, formats::ScreenType screenType,
           formats::PlotterConfig plotterConfig, formats::SymbolSet symbolSet,
@@ -83,6 +104,9 @@ struct Session {
 
   int messageRow() const { return screen.geometry.textRows; }
   OpenDataBase& db() { return *dataBase; }
+  /// The drawing and the dialogue on the open data base; valid while it stays open.
+  ScreenDrawing drawing();
+  EntryDialogue entryDialogue() { return {console, pointer, db(), drawing(), messageRow()}; }
 };
 
 // --- frames ------------------------------------------------------------------------------
@@ -105,7 +129,8 @@ platform::WorldPoint ToWorld(const OpenDataBase& db, Point inches);
 // --- drawing -----------------------------------------------------------------------------
 
 /// Draws one entry on the screen in the editor's manner. Returns P2 as the entry keeps it.
-float DrawOnScreen(Session& session, const drawing::EntryToDraw& entry, drawing::DrawMode mode);
+float DrawOnScreen(const ScreenDrawing& screen, const drawing::EntryToDraw& entry,
+                   drawing::DrawMode mode);
 
 // --- the message row and the panel ------------------------------------------------------
 

@@ -77,16 +77,15 @@ std::optional<NamedPlotControl> AskPlotControlFile(platform::Console& console,
   }
 }
 
-/// Reads CONFIG8.DIG of `configDirectory` and opens the tablet, its feedback on `messageRow`;
-/// std::nullopt after the report of a configuration that cannot be used.
+/// Reads CONFIG8.DIG and opens the tablet as `setting` says; std::nullopt after the report of a
+/// configuration that cannot be used.
 std::optional<digitizer::Digitizer> ConnectDigitizer(platform::Console& console,
                                                      platform::Ports& ports,
-                                                     const std::string& configDirectory,
-                                                     int messageRow,
-                                                     const digitizer::MenuRectangle& menu) {
+                                                     const TabletSetting& setting) {
   digitizer::DigitizerConfig config;
   try {
-    config = digitizer::LoadDigitizerConfig(configDirectory, digitizer::ModeWord::kUpperCased);
+    config =
+        digitizer::LoadDigitizerConfig(setting.configDirectory, digitizer::ModeWord::kUpperCased);
   } catch (const formats::ConfigFileError& failure) {
     digitizer::ReportDigitizerConfigError(console, failure);
     return std::nullopt;
@@ -95,8 +94,8 @@ std::optional<digitizer::Digitizer> ConnectDigitizer(platform::Console& console,
     console::ShowKeyRefusal(console, console::kBackToMainMenu, {failure.what()});
     return std::nullopt;
   }
-  return digitizer::OpenDigitizer(console, ports, config, digitizer::kOrvaneReader, messageRow,
-                                  menu);
+  return digitizer::OpenDigitizer(console, ports, config, digitizer::kOrvaneReader,
+                                  setting.messageRow, setting.menu);
 }
 
 /// The registration points: the data base corners, or four points typed.
@@ -106,19 +105,29 @@ database::Corners RegistrationPoints(platform::Console& console, const CurrentDa
   return *console::SpecifyDatabaseCorners(console, current.units, console::kMainCornerMenu);
 }
 
-/// Registers the map on the tablet; false when the run ends without a registration.
-bool RegisterMap(platform::Console& console, Session& session, digitizer::Digitizer& tablet) {
-  const CurrentDataBase& current = *session.dataBase;
+/// What registering the map makes: the registration, and the projection file named for it.
+struct MapRegistering {
+  /// std::nullopt when the run ends without a registration.
+  std::optional<DigitizingState> state;
+  /// The file answered to the projection question, when it was asked and answered.
+  std::optional<std::string> projectionFile;
+};
+
+/// Registers the map of `current` on the tablet; the projection question of a geodetic data
+/// base offers `offeredProjectionFile`.
+MapRegistering RegisterMap(platform::Console& console, const CurrentDataBase& current,
+                           const std::string& offeredProjectionFile, digitizer::Digitizer& tablet) {
   const database::Corners points = RegistrationPoints(console, current);
 
+  MapRegistering made;
   projection::Projector projector;
   std::optional<projection::ProjectionParameters> parameters;
   if (current.units == database::Units::kGeodetic) {
     const std::optional<projection::MapProjection> read = console::AskProjectionFile(
-        console, console::kMainProjectionPrompt, current.name, session.lastProjectionFile);
+        console, console::kMainProjectionPrompt, current.name, offeredProjectionFile);
     if (!read)
-      return false;
-    session.lastProjectionFile = read->fileName;
+      return made;
+    made.projectionFile = read->fileName;
     parameters = read->parameters;
   }
   console::MapFrame frame;
@@ -130,14 +139,14 @@ bool RegisterMap(platform::Console& console, Session& session, digitizer::Digiti
   } catch (const projection::ProjectionError& failure) {
     console.display.PrintLine(failure.what());
     console::WaitAnyKey(console);
-    return false;
+    return made;
   }
   if (console::HasNoSize(frame.frame)) {
     console.speaker.Beeps(2);
     console.display.PrintLine(console::kNoSizeMessage);
     console.display.PrintLine(console::kNoSizeAdvice);
     console::WaitAnyKey(console);
-    return false;
+    return made;
   }
 
   const double editDistance = digitizer::AskEditDistance(console);
@@ -147,15 +156,14 @@ bool RegisterMap(platform::Console& console, Session& session, digitizer::Digiti
   const std::optional<digitizer::MapRegistration> registered =
       digitizer::RegisterMap(tablet, plane, current.units, digitizer::kOrvaneRegistration);
   if (!registered)
-    return false;
-  session.digitizing = {.registration = registered->registration,
-                        .scales = registered->scales,
-                        .window = registered->registration.CornerWindow(),
-                        .menu = tablet.menu(),
-                        .editDistance = editDistance,
-                        .projection = parameters};
-  session.registered = true;
-  return true;
+    return made;
+  made.state = DigitizingState{.registration = registered->registration,
+                               .scales = registered->scales,
+                               .window = registered->registration.CornerWindow(),
+                               .menu = tablet.menu(),
+                               .editDistance = editDistance,
+                               .projection = parameters};
+  return made;
 }
 
 // --- one entry -----------------------------------------------------------------------------
@@ -448,6 +456,12 @@ void ReportWriteFailure(platform::Console& console, const std::exception& failur
 
 }  // namespace
 
+TabletSetting TabletSettingOf(const Session& session) {
+  return {.configDirectory = session.configDirectory,
+          .messageRow = session.screen.geometry.textRows,
+          .menu = session.digitizing.menu};
+}
+
 void RunDigitizing(Session& session, platform::Platform& platform) {
   platform::Console& console = platform.console;
   std::optional<NamedPlotControl> plotControl =
@@ -459,14 +473,21 @@ void RunDigitizing(Session& session, platform::Platform& platform) {
   if (!dataBase)
     return;
   std::optional<digitizer::Digitizer> tablet =
-      ConnectDigitizer(console, platform.ports, session.configDirectory,
-                       session.screen.geometry.textRows, session.digitizing.menu);
+      ConnectDigitizer(console, platform.ports, TabletSettingOf(session));
   if (!tablet)
     return;
   console.display.Clear();
   console.display.NewLine();
-  if (!session.registered && !RegisterMap(console, session, *tablet))
-    return;
+  if (!session.registered) {
+    MapRegistering registering =
+        RegisterMap(console, *session.dataBase, session.lastProjectionFile, *tablet);
+    if (registering.projectionFile)
+      session.lastProjectionFile = std::move(*registering.projectionFile);
+    if (!registering.state)
+      return;
+    session.digitizing = std::move(*registering.state);
+    session.registered = true;
+  }
 
   DigitizingRun run(session, console, *tablet, std::move(*dataBase), std::move(plotControl->file));
   run.services.font() = std::move(session.font);
@@ -481,12 +502,10 @@ void RunDigitizing(Session& session, platform::Platform& platform) {
   session.font = std::move(run.services.font());
 }
 
-std::optional<database::Corners> DigitizeNewDataBaseCorners(Session& session,
-                                                            platform::Platform& platform) {
+std::optional<DigitizingState> DigitizeNewDataBaseCorners(const TabletSetting& setting,
+                                                          platform::Platform& platform) {
   platform::Console& console = platform.console;
-  std::optional<digitizer::Digitizer> tablet =
-      ConnectDigitizer(console, platform.ports, session.configDirectory,
-                       session.screen.geometry.textRows, session.digitizing.menu);
+  std::optional<digitizer::Digitizer> tablet = ConnectDigitizer(console, platform.ports, setting);
   if (!tablet)
     return std::nullopt;
   console.display.Clear();
@@ -494,18 +513,19 @@ std::optional<database::Corners> DigitizeNewDataBaseCorners(Session& session,
   digitizer::SynchronizeDigitizer(*tablet, digitizer::kOrvaneRegistration);
   const digitizer::Registration registration = digitizer::RegisterNewDataBaseCorners(
       *tablet, database::Units::kCartesian, digitizer::kOrvaneRegistration);
-  database::Corners corners{};
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    corners[i] = {registration.frameCorners[i].x, registration.frameCorners[i].y};
-  }
-  session.digitizing = {
+  return DigitizingState{
       .registration = registration,
       .scales = digitizer::ScalesShown(registration.transform, database::Units::kCartesian),
       .window = registration.CornerWindow(),
       .menu = tablet->menu(),
       .editDistance = digitizer::kDefaultEditDistance,
       .projection = std::nullopt};
-  session.registered = true;
+}
+
+database::Corners CornersOf(const digitizer::Registration& registration) {
+  database::Corners corners{};
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    corners[i] = {registration.frameCorners[i].x, registration.frameCorners[i].y};
   return corners;
 }
 

@@ -41,18 +41,21 @@ bool Overlaps(std::span<const geometry::PointD> points, const geometry::Box& win
 
 }  // namespace
 
-DigitizingRun::DigitizingRun(Session& current, platform::Console screen,
+DigitizingRun::DigitizingRun(Session& current, platform::Console onScreen,
                              digitizer::Digitizer& openTablet, database::MapDataBase open,
                              formats::PlotControlFile loaded)
-    : session(current),
-      console(screen),
+    : screen(current.screen.geometry),
+      symbols(current.symbols),
+      draftSizes(current.plotter.draftSizes),
+      console(onScreen),
       tablet(openTablet),
       state(current.digitizing),
       dataBase(std::move(open)),
       plotControl(std::move(loaded)),
-      device(screen.display),
+      device(onScreen.display),
       lineTypes(ScreenLineTypes(current.plotter.lineTypes)),
-      services(screen, current.configDirectory, formats::MainFontMessages(openTablet.messageRow()),
+      services(onScreen, current.configDirectory,
+               formats::MainFontMessages(openTablet.messageRow()),
                {.row = openTablet.messageRow()}) {}
 
 geometry::PointD DigitizingRun::FrameOf(const digitizer::DigitizerReading& reading) const {
@@ -94,7 +97,7 @@ void DigitizingRun::Draw(const FrameEntry& entry, drawing::DrawMode mode) {
     inches = geometry::SmoothLine(inches);
   const drawing::EntryDrawing drawing{.device = device,
                                       .table = plotControl.table,
-                                      .symbols = session.symbols,
+                                      .symbols = symbols,
                                       .lineTypes = lineTypes,
                                       .services = services,
                                       .window = state.window,
@@ -102,7 +105,7 @@ void DigitizingRun::Draw(const FrameEntry& entry, drawing::DrawMode mode) {
                                       .units = units(),
                                       .xScale = state.scales.x,
                                       .draft = plotControl.header.draft,
-                                      .draftSizes = session.plotter.draftSizes,
+                                      .draftSizes = draftSizes,
                                       .mode = mode,
                                       .rules = drawing::kDigitizingRules};
   drawing::DrawEntry(drawing, {.number = static_cast<float>(entry.number),
@@ -114,7 +117,6 @@ void DigitizingRun::Draw(const FrameEntry& entry, drawing::DrawMode mode) {
 
 void DigitizingRun::RedrawWindow() {
   platform::Display& display = console.display;
-  const formats::ScreenGeometry& screen = session.screen.geometry;
   display.SetMode(screen.mode, screen.textRows);
   display.Clear();
   marker_.reset();

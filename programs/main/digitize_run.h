@@ -34,10 +34,14 @@ struct FrameEntry {
 
 class DigitizingRun {
  public:
+  /// The run draws with the screen, symbol set and plotter tables of `session` and goes on
+  /// from its digitizing state, which it changes as the window and edit distance change.
   DigitizingRun(Session& session, platform::Console console, digitizer::Digitizer& tablet,
                 database::MapDataBase dataBase, formats::PlotControlFile plotControl);
 
-  Session& session;
+  const formats::ScreenGeometry& screen;
+  const formats::SymbolSet& symbols;
+  const formats::DraftSizes draftSizes;
   platform::Console console;
   digitizer::Digitizer& tablet;
   DigitizingState& state;

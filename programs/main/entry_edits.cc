@@ -51,11 +51,12 @@ void Guarded(platform::Display& display, Edit edit) {
   }
 }
 
-/// Takes entry numbers from `askNumber` until it gives 0. A number that names no entry gets
-/// `outOfRange`; any other goes to `edit` as the entry's number, under Guarded.
+/// Takes entry numbers from `askNumber` until it gives 0. A number that names no entry of
+/// `dataBase` gets `outOfRange`; any other goes to `edit` as the entry's number, under Guarded.
 template <typename AskNumber, typename OutOfRange, typename Edit>
-void ForEachTypedEntry(platform::Display& display, std::int32_t entryCount, AskNumber askNumber,
+void ForEachTypedEntry(platform::Display& display, MapDataBase& dataBase, AskNumber askNumber,
                        OutOfRange outOfRange, Edit edit) {
+  const std::int32_t entryCount = dataBase.header().index.entryCount;
   for (;;) {
     const float typed = askNumber();
     if (typed == 0)
@@ -67,6 +68,19 @@ void ForEachTypedEntry(platform::Display& display, std::int32_t entryCount, AskN
     }
     Guarded(display, [&] { edit(*n); });
   }
+}
+
+/// Menu items 4 and 5: the screen cleared, the data base reopened and ForEachTypedEntry on it;
+/// `edit` takes the open data base and the entry's number.
+template <typename AskNumber, typename OutOfRange, typename Edit>
+void EditTypedEntries(platform::Console& console, const CurrentDataBase& current,
+                      AskNumber askNumber, OutOfRange outOfRange, Edit edit) {
+  console.display.Clear();
+  std::optional<MapDataBase> dataBase = ReopenDatabase(console, current);
+  if (!dataBase)
+    return;
+  ForEachTypedEntry(console.display, *dataBase, askNumber, outOfRange,
+                    [&](std::int32_t n) { edit(*dataBase, n); });
 }
 
 void RefuseCode(platform::Console& console) {
@@ -85,10 +99,10 @@ float AskNewCode(platform::Console& console) {
   }
 }
 
-void ChangeOneEntry(platform::Console& console, MapDataBase& dataBase, std::int32_t count) {
+void ChangeOneEntry(platform::Console& console, MapDataBase& dataBase) {
   platform::Display& display = console.display;
   ForEachTypedEntry(
-      display, count,
+      display, dataBase,
       [&] {
         return text::Ask<float>(console, {.prompt = "ENTER ENTRY # TO BE CHANGED (0 TO QUIT): "});
       },
@@ -112,7 +126,7 @@ void ChangeOneEntry(platform::Console& console, MapDataBase& dataBase, std::int3
 
 enum class Field { kCode, kP1, kP2 };
 
-void ChangeByCode(platform::Console& console, MapDataBase& dataBase, std::int32_t count) {
+void ChangeByCode(platform::Console& console, MapDataBase& dataBase) {
   const auto oldCode = text::Ask<float>(console, {.prompt = "CODE TO BE CHANGED "});
   const std::string choice =
       console::AskLetter(console, "CHANGE? CODE (CODE), PARA1 (P1), PARA2 (P2): ");
@@ -130,6 +144,7 @@ void ChangeByCode(platform::Console& console, MapDataBase& dataBase, std::int32_
     console.display.PrintLine("INVALID CHOICE! RE-ENTER");
     return;
   }
+  const std::int32_t count = dataBase.header().index.entryCount;
   Guarded(console.display, [&] {
     for (std::int32_t n = 1; n <= count; ++n) {
       const database::IndexEntryRecord record = dataBase.ReadIndexEntry(n).record;
@@ -146,46 +161,38 @@ void ChangeByCode(platform::Console& console, MapDataBase& dataBase, std::int32_
 
 void DeleteEntries(platform::Console& console, const CurrentDataBase& current) {
   platform::Display& display = console.display;
-  display.Clear();
-  std::optional<MapDataBase> dataBase = ReopenDatabase(console, current);
-  if (!dataBase)
-    return;
-  ForEachTypedEntry(
-      display, dataBase->header().index.entryCount,
+  EditTypedEntries(
+      console, current,
       [&] {
         display.PrintLine("ENTRY # TO DELETE (0 TO QUIT):");
         return text::Ask<float>(console, {.prompt = "", .mark = text::kQuestionMark});
       },
       [&] { PauseForEnter(console, "OUT OF RANGE - HIT ENTER TO CONTINUE", false); },
-      [&](std::int32_t n) {
-        if (dataBase->ReadIndexEntry(n).record.isDeleted())
+      [&](MapDataBase& dataBase, std::int32_t n) {
+        if (dataBase.ReadIndexEntry(n).record.isDeleted())
           PauseForEnter(console, "ENTRY ALREADY DELETED - PRESS ENTER TO CONTINUE", true);
         else
-          dataBase->DeleteEntry(n);
+          dataBase.DeleteEntry(n);
       });
 }
 
 void RecoverEntries(platform::Console& console, const CurrentDataBase& current) {
   platform::Display& display = console.display;
-  display.Clear();
-  std::optional<MapDataBase> dataBase = ReopenDatabase(console, current);
-  if (!dataBase)
-    return;
-  ForEachTypedEntry(
-      display, dataBase->header().index.entryCount,
+  EditTypedEntries(
+      console, current,
       [&] {
         return text::Ask<float>(console, {.prompt = "ENTER ENTRY # TO RECOVER (0 TO QUIT): ",
                                           .mark = text::kQuestionMark});
       },
       [&] { display.PrintLine("OUT OF RANGE"); },
-      [&](std::int32_t n) {
-        const std::int32_t first = dataBase->ReadIndexEntry(n).record.firstRecord;
+      [&](MapDataBase& dataBase, std::int32_t n) {
+        const std::int32_t first = dataBase.ReadIndexEntry(n).record.firstRecord;
         if (first == 0)
           display.PrintLine("CANNOT RECOVER");
         else if (first > 0)
           display.PrintLine("NOT DELETED");
         else
-          dataBase->RecoverEntry(n);
+          dataBase.RecoverEntry(n);
       });
 }
 
@@ -193,14 +200,13 @@ void ChangeEntries(platform::Console& console, const CurrentDataBase& current) {
   std::optional<MapDataBase> dataBase = ReopenDatabase(console, current);
   if (!dataBase)
     return;
-  const std::int32_t count = dataBase->header().index.entryCount;
   for (;;) {
     console.display.Clear();
     const std::string global = console::AskLetter(console, "Global Change?(y/N/q): ", "N");
     if (global == "N")
-      ChangeOneEntry(console, *dataBase, count);
+      ChangeOneEntry(console, *dataBase);
     else if (global == "Y")
-      ChangeByCode(console, *dataBase, count);
+      ChangeByCode(console, *dataBase);
     else if (global == "Q")
       return;
   }

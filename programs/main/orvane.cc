@@ -10,6 +10,7 @@
 #include "main/entry_edits.h"
 #include "main/listing.h"
 #include "main/plot.h"
+#include "map/console/command_line.h"
 #include "map/console/config_check.h"
 #include "map/console/config_directory.h"
 #include "map/console/text_screen.h"
@@ -41,17 +42,20 @@ void TakeDataBase(Session& session, std::optional<CurrentDataBase> dataBase) {
   session.lastProjectionFile.clear();
 }
 
-void ShowMainMenu(platform::Display& display, const Session& session) {
-  const formats::TextColours colours = formats::TextColoursFor(session.screen.word);
+/// The menu in the text colours of `screenWord`, beside the name, units and title of the
+/// current data base, when there is one.
+void ShowMainMenu(platform::Display& display, std::string_view screenWord,
+                  const std::optional<CurrentDataBase>& current) {
+  const formats::TextColours colours = formats::TextColoursFor(screenWord);
   display.SetColours(colours.foreground, colours.background);
   display.SetMode(platform::ScreenMode::kText);
   display.Clear();
   console::DrawTextBox(display, 5, 75, 2, 24);
-  if (session.dataBase) {
-    PrintAt(display, 3, 59, session.dataBase->name);
+  if (current) {
+    PrintAt(display, 3, 59, current->name);
     PrintAt(display, 4, 59,
-            session.dataBase->units == database::Units::kGeodetic ? "GEODETIC" : "CARTESIAN");
-    PrintAt(display, 5, 59, session.dataBase->title);
+            current->units == database::Units::kGeodetic ? "GEODETIC" : "CARTESIAN");
+    PrintAt(display, 5, 59, current->title);
   }
   PrintAt(display, 7, 10, "                        O  R  V  A  N  E   ");
   PrintAt(display, 8, 10, "                         System 8.00");
@@ -78,16 +82,7 @@ void RefuseWithoutDataBase(platform::Console& console) {
 }  // namespace
 
 std::string CommandLineName(const std::vector<std::string>& arguments) {
-  std::string tail;
-  for (const std::string& argument : arguments) {
-    if (!tail.empty())
-      tail += ' ';
-    tail += argument;
-  }
-  const std::size_t first = tail.find_first_not_of(' ');
-  if (first == std::string::npos)
-    return {};
-  return text::UpperCased(tail.substr(first, tail.find_last_not_of(' ') - first + 1));
+  return text::UpperCased(console::CommandTail(arguments));
 }
 
 MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {
@@ -97,8 +92,17 @@ MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {
     platform.console.display.Clear();
     ListMatchingFiles(platform.console.display, "*.NDX");
     console::CornerDigitizer onTablet;
-    if (digitizeCorners)
-      onTablet = [&] { return digitizeCorners(session, platform); };
+    if (digitizeCorners) {
+      onTablet = [&]() -> std::optional<database::Corners> {
+        std::optional<DigitizingState> registered =
+            digitizeCorners(TabletSettingOf(session), platform);
+        if (!registered)
+          return std::nullopt;
+        session.digitizing = std::move(*registered);
+        session.registered = true;
+        return CornersOf(session.digitizing.registration);
+      };
+    }
     TakeDataBase(session, CreateDatabase(platform.console, onTablet));
   };
   menu.actions[2] = [](Session& session, platform::Platform& platform) {
@@ -172,7 +176,7 @@ int RunWithMenu(platform::Platform& platform, const MenuItems& menu) {
   }
 
   for (;;) {
-    ShowMainMenu(display, session);
+    ShowMainMenu(display, session.screen.word, session.dataBase);
     const auto choice = text::Ask<std::int16_t>(console, {.prompt = "  ENTER CHOICE BY NUMBER: "});
     if (!session.dataBase && choice >= 3 && choice <= 8) {
       RefuseWithoutDataBase(console);

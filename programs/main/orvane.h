@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "main/digitize.h"
 #include "main/session.h"
 #include "map/database/records.h"
 #include "platform/host.h"
@@ -24,9 +25,10 @@ struct MenuItems {
   std::map<int, MenuAction> actions;
 };
 
-/// Digitizes the corners of a new data base on the tablet.
+/// Digitizes the corners of a new data base on the tablet, and returns the registration they
+/// make (`DigitizeNewDataBaseCorners`).
 using CornerDigitizing =
-    std::function<std::optional<database::Corners>(Session&, platform::Platform&)>;
+    std::function<std::optional<DigitizingState>(const TabletSetting&, platform::Platform&)>;
 
 /// The menu of the program; a new cartesian data base offers its corners from the tablet when
 /// `digitizeCorners` is given.

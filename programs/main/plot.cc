@@ -580,15 +580,15 @@ void Plot::Run() {
   // The font stays loaded from one plot to the next, whatever way this one ends.
   services_->font() = std::move(session_.font);
   struct KeepFont {
-    Session& session;
+    std::optional<formats::StrokeFont>& kept;
     drawing::ConsoleDrawingServices& services;
-    ~KeepFont() { session.font = std::move(services.font()); }
-  } keepFont{session_, *services_};
+    ~KeepFont() { kept = std::move(services.font()); }
+  } keepFont{session_.font, *services_};
 
   OpenChannel();
   Draw(dataBase);
   if (choice_.registered)
-    ReplayRegisteredPlot(session_, platform_);
+    ReplayRegisteredPlot(platform_, session_.configDirectory, units_);
   ShowLeftOutEntries();
 }
 

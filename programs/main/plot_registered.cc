@@ -71,12 +71,12 @@ drawing::RegistrationPoints RegistrationPointsOf(const std::string& plotControlF
   return points;
 }
 
-void ReplayRegisteredPlot(const Session& session, platform::Platform& platform) {
+void ReplayRegisteredPlot(platform::Platform& platform, const std::string& configDirectory,
+                          database::Units units) {
   const platform::Console& console = platform.console;
   platform::Display& display = console.display;
   display.Clear();
-  const std::optional<ReplayInputs> inputs =
-      ReadReplayInputs(session.configDirectory, session.dataBase->units, console);
+  const std::optional<ReplayInputs> inputs = ReadReplayInputs(configDirectory, units, console);
   if (!inputs)
     return;
   try {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "main/session.h"
+#include "map/database/records.h"
 #include "map/drawing/plotter_setup.h"
 #include "map/drawing/registered.h"
 #include "map/geometry/point.h"
@@ -23,10 +23,12 @@ drawing::RegistrationPoints RegistrationPointsOf(const std::string& plotControlF
                                                  geometry::Point centreOffset);
 
 /// Sends REGIST.HPG to the plotter corrected for where the operator finds the corners: reads
-/// REGIST.PTS and the switches of its plot control file, sets the plotter up, stops when the
-/// sheet's P1 and P2 are not those saved, has the three corners digitized and sends the plot.
+/// REGIST.PTS and the switches of its plot control file (for a data base of `units`), opens the
+/// plotter that CONFIG8.PLT of `configDirectory` names and sets it up, stops when the sheet's
+/// P1 and P2 are not those saved, has the three corners digitized and sends the plot.
 /// The two files are deleted after a replay that ran through; every way of stopping is shown
 /// and leaves them on disk.
-void ReplayRegisteredPlot(const Session& session, platform::Platform& platform);
+void ReplayRegisteredPlot(platform::Platform& platform, const std::string& configDirectory,
+                          database::Units units);
 
 }  // namespace orv::orvane

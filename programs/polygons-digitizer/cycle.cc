@@ -32,14 +32,6 @@ constexpr std::array<std::string_view, 8> kKeyDefinitions{"A=END FLD", "B=WINDOW
 /// The minimum distance, digitizer units and exclusive, of two window corners along each axis.
 constexpr double kMinWindowSide = 0.1;
 
-platform::Display& DisplayOf(Session& session) {
-  return session.console.display;
-}
-
-int PromptRow(Session& session) {
-  return session.tablet.messageRow();
-}
-
 /// Clears the prompt row and shows `text` at its column 1.
 void Show(digitizer::Digitizer& tablet, std::string_view text) {
   digitizer::ShowOnMessageRow(tablet, text);
@@ -110,33 +102,29 @@ struct KeyedCode {
   CodeEnd end = CodeEnd::kCode;
 };
 
-/// `EnterCodeByDigitizer`: up to three keys, A ending the field early.
-KeyedCode EnterCodeByDigitizer(Session& session) {
+/// `EnterCodeByDigitizer`: up to three keys, A ending the field early. Key B ends it for a
+/// window, which the caller digitizes next.
+KeyedCode EnterCodeByDigitizer(digitizer::Digitizer& tablet) {
   KeyedCode code;
   for (int digits = 0; digits < digitizer::kCodeDigits; ++digits) {
-    const char key = session.tablet.Read().key;
+    const char key = tablet.Read().key;
     switch (key) {
       case 'A':
-        session.tablet.Feedback(FeedbackEvent::kCodeComplete);
+        tablet.Feedback(FeedbackEvent::kCodeComplete);
         return code;
       case 'D':
         return {code.value, CodeEnd::kDuplicate};
       case 'E':
-        session.tablet.Feedback(FeedbackEvent::kRestart);
+        tablet.Feedback(FeedbackEvent::kRestart);
         return {code.value, CodeEnd::kRestart};
       case 'B':
-        if (const std::optional<DigitizedWindow> window = DigitizeWindow(
-                session.tablet, session.transform, session.plane, session.projector)) {
-          session.screenWindow = window->screen;
-          session.searchWindow = window->search;
-        }
         return {code.value, CodeEnd::kWindow};
       default:
         code.value = code.value * 10.0F + static_cast<float>(digitizer::KeyDigitValue(key));
-        session.tablet.Feedback(FeedbackEvent::kAccepted);
+        tablet.Feedback(FeedbackEvent::kAccepted);
     }
   }
-  session.tablet.Feedback(FeedbackEvent::kCodeComplete);
+  tablet.Feedback(FeedbackEvent::kCodeComplete);
   return code;
 }
 
@@ -237,7 +225,7 @@ void AssembleAndWrite(Session& session, const database::EntryValues& values,
     Refuse(session.console, session.tablet, failure.what());
     return;
   }
-  SetUpPolydScreen(session);
+  SetUpPolydScreen(session.console.display, session.screen.geometry, session.screenWindow);
 }
 
 enum class CycleEnd : std::uint8_t { kNext, kEnd };
@@ -245,14 +233,14 @@ enum class CycleEnd : std::uint8_t { kNext, kEnd };
 CycleEnd RunCycle(Session& session) {
   session.console.speaker.Tone(1760.0, 9.1);
   Show(session.tablet, "ENTER CODE");
-  KeyedCode keyed = EnterCodeByDigitizer(session);
+  KeyedCode keyed = EnterCodeByDigitizer(session.tablet);
   // No data base holds code 0: it is refused, and the refusal stands beside the prompt until
   // the next reading.
   while (keyed.end == CodeEnd::kCode && keyed.value == 0) {
     session.tablet.Feedback(FeedbackEvent::kError);
     Show(session.tablet, "ENTER CODE");
     ShowAt(session.console.display, session.tablet, 41, "INVALID CODE");
-    keyed = EnterCodeByDigitizer(session);
+    keyed = EnterCodeByDigitizer(session.tablet);
   }
   database::EntryValues values;
   switch (keyed.end) {
@@ -261,7 +249,12 @@ CycleEnd RunCycle(Session& session) {
       session.tablet.Feedback(FeedbackEvent::kCodeComplete);
       break;
     case CodeEnd::kWindow:
-      SetUpPolydScreen(session);
+      if (const std::optional<DigitizedWindow> window =
+              DigitizeWindow(session.tablet, session.transform, session.plane, session.projector)) {
+        session.screenWindow = window->screen;
+        session.searchWindow = window->search;
+      }
+      SetUpPolydScreen(session.console.display, session.screen.geometry, session.screenWindow);
       return CycleEnd::kNext;
     case CodeEnd::kRestart:
       return CycleEnd::kNext;
@@ -271,8 +264,9 @@ CycleEnd RunCycle(Session& session) {
       values.code = keyed.value;
       break;
   }
-  console::ClearScreenArea(DisplayOf(session), PromptRow(session), 1, PromptRow(session), 80);
-  polygon::ShowStatusPanel(DisplayOf(session), values);
+  const int promptRow = session.tablet.messageRow();
+  console::ClearScreenArea(session.console.display, promptRow, 1, promptRow, 80);
+  polygon::ShowStatusPanel(session.console.display, values);
 
   const std::optional<std::vector<LinePoint>> points =
       DigitizeLinePoints(session.console, session.tablet, session.transform);
@@ -302,13 +296,13 @@ CycleEnd RunCycle(Session& session) {
 
 }  // namespace
 
-void SetUpPolydScreen(Session& session) {
-  platform::Display& display = DisplayOf(session);
-  display.SetMode(session.screen.geometry.mode, session.screen.geometry.textRows);
-  const BoxD& window = session.screenWindow;
-  session.frame = pointing::FitScreenFrame({window.xMin, window.yMin, window.xMax, window.yMax},
-                                           pointing::WorldScale{}, session.screen.geometry);
-  pointing::ApplyScreenFrame(session.frame, display);
+void SetUpPolydScreen(platform::Display& display, const formats::ScreenGeometry& screen,
+                      const BoxD& window) {
+  display.SetMode(screen.mode, screen.textRows);
+  pointing::ApplyScreenFrame(
+      pointing::FitScreenFrame({window.xMin, window.yMin, window.xMax, window.yMax},
+                               pointing::WorldScale{}, screen),
+      display);
   display.Locate(1, kPanelColumn);
   display.Print("ORVPOLYD ");
   display.Locate(3, kPanelColumn);
@@ -324,7 +318,7 @@ void SetUpPolydScreen(Session& session) {
 }
 
 void RunPolygonCycles(Session& session) {
-  SetUpPolydScreen(session);
+  SetUpPolydScreen(session.console.display, session.screen.geometry, session.screenWindow);
   while (RunCycle(session) == CycleEnd::kNext) {
   }
 }

@@ -128,8 +128,7 @@ RunEnd RunOnce(platform::Platform& platform, const Configuration& configuration)
                   .screenWindow = plane->frame.frame,
                   .searchWindow = plane->frame.cornerExtent,
                   .recall = {400, 0, 0},
-                  .endPoint = {},
-                  .frame = {}};
+                  .endPoint = {}};
   RunPolygonCycles(session);
   return RunEnd::kEnded;
 }

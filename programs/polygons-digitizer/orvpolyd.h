@@ -46,7 +46,6 @@ struct Session {
   BoxD searchWindow;          ///< data base units: latitude as x, longitude as y when geodetic
   database::EntryValues recall{400, 0, 0};
   PointD endPoint;  ///< where the last feature's assembly ended (`CurrentEndPoint`)
-  pointing::ScreenFrame frame;
   /// The damaged entries of the input the searches left out; each is named the first time.
   database::DamageReport damage = {};
 
@@ -56,9 +55,10 @@ struct Session {
 /// The whole program.
 int Run(platform::Platform& platform);
 
-/// `SetUpPolydScreen`: the graphics mode, the screen window fitted left of the key panel, and
-/// the panel.
-void SetUpPolydScreen(Session& session);
+/// `SetUpPolydScreen`: the graphics mode of `screen`, `window` (map units) fitted left of the
+/// key panel, and the panel.
+void SetUpPolydScreen(platform::Display& display, const formats::ScreenGeometry& screen,
+                      const BoxD& window);
 
 /// One digitized point of a feature, in map units, with its key.
 struct LinePoint {

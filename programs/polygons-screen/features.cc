@@ -42,10 +42,6 @@ enum Choice : int {
   kEndRing,
 };
 
-platform::Display& DisplayOf(Session& session) {
-  return session.console.display;
-}
-
 void BlankStatusPanel(platform::Display& display) {
   console::ClearScreenArea(display, 18, kPanelColumn, 20, kPanelColumn + 9);
 }
@@ -66,37 +62,26 @@ Point CentreOf(const Box& window) {
   return {(window.xMin + window.xMax) / 2.0F, (window.yMin + window.yMax) / 2.0F};
 }
 
-void WindowCommand(Session& session) {
-  orvpolys::WindowCommand(session.pointer, session.frame, session.original, session.current);
-}
+/// What the code prompt asked for: a window command, the end, or a feature of `code`.
+struct CodeAnswer {
+  enum class Kind : std::uint8_t { kFeature, kWindow, kZoomOut, kOriginalWindow, kEnd };
+  Kind kind = Kind::kFeature;
+  float code = 0;
+};
 
-void ZoomOut(Session& session) {
-  session.current = pointing::GrowByQuarter(session.current, session.original);
-}
-
-/// What the code prompt asked for.
-enum class CodeAnswer : std::uint8_t { kFeature, kWindowChanged, kEnd };
-
-CodeAnswer AskPolygonCode(Session& session, database::EntryValues& values) {
+/// The code, or a window command: an answer that holds B, C or D anywhere is that command.
+CodeAnswer AskPolygonCode(platform::Console& console) {
+  using Kind = CodeAnswer::Kind;
   const std::string answer = text::UpperCased(AskOnMessageRow<std::string>(
-      session.console, "ENTER CODE(999 TO EXIT,B=WINDOW,C=ZOOM OUT,D=ORIG.WINDOW): "));
-  if (answer.find('B') != std::string::npos) {
-    WindowCommand(session);
-    session.cursorStart = CentreOf(session.current);
-    pointing::BlankMessageRow(DisplayOf(session));
-    return CodeAnswer::kWindowChanged;
-  }
-  if (answer.find('C') != std::string::npos) {
-    ZoomOut(session);
-    return CodeAnswer::kWindowChanged;
-  }
-  if (answer.find('D') != std::string::npos) {
-    session.current = session.original;
-    return CodeAnswer::kWindowChanged;
-  }
-  const text::ParsedNumber number = text::ParseNumber(answer);
-  values.code = number.ToSingle().value_or(0.0F);
-  return values.code == database::kEndOfInputCode ? CodeAnswer::kEnd : CodeAnswer::kFeature;
+      console, "ENTER CODE(999 TO EXIT,B=WINDOW,C=ZOOM OUT,D=ORIG.WINDOW): "));
+  if (answer.find('B') != std::string::npos)
+    return {Kind::kWindow};
+  if (answer.find('C') != std::string::npos)
+    return {Kind::kZoomOut};
+  if (answer.find('D') != std::string::npos)
+    return {Kind::kOriginalWindow};
+  const float code = text::ParseNumber(answer).ToSingle().value_or(0.0F);
+  return {code == database::kEndOfInputCode ? Kind::kEnd : Kind::kFeature, code};
 }
 
 /// P1 and P2, then the code test; false when the code is refused.
@@ -120,27 +105,30 @@ float AskPointingDistance(platform::Console& console, float inForce) {
   return distance != 0 ? distance : inForce;
 }
 
-void RedrawSelectedLines(Session& session, const polygon::SelectionList& lines) {
+void RedrawSelectedLines(platform::Display& display, const MapDrawing& map,
+                         const polygon::SelectionList& lines) {
   for (const polygon::SelectedLine& line : lines)
-    DrawEntry(session, line.entry, false);
-  BlankStatusPanel(session.console.display);
+    DrawEntry(display, map, line.entry, false);
+  BlankStatusPanel(display);
 }
 
-/// The engine's result; the message row says that the lines are being joined once the list
-/// has passed its checks.
-polygon::FeatureResult Assemble(Session& session, const database::EntryValues& values,
-                                const polygon::SelectionList& lines) {
+/// The engine's result, from the end of the last feature; the message row says that the lines
+/// are being joined once the list has passed its checks.
+polygon::FeatureResult Assemble(platform::Display& display, const database::EntryValues& values,
+                                const polygon::SelectionList& lines,
+                                const polygon::ComparisonPlane& plane, PointD lastEnd) {
   if (std::optional<polygon::Refusal> refusal = polygon::CheckSelectionList(values.code, lines))
     return *std::move(refusal);
-  pointing::BlankMessageRow(DisplayOf(session));
-  pointing::ShowMessage(DisplayOf(session), polygon::kAssemblingLinesMessage);
-  return polygon::BuildFeature(values, lines, session.Plane(), session.endPoint);
+  pointing::BlankMessageRow(display);
+  pointing::ShowMessage(display, polygon::kAssemblingLinesMessage);
+  return polygon::BuildFeature(values, lines, plane, lastEnd);
 }
 
 /// Runs the engine on the picked lines and confirms the result.
 void BuildAndConfirm(Session& session, const database::EntryValues& values,
                      const polygon::SelectionList& lines) {
-  const polygon::FeatureResult result = Assemble(session, values, lines);
+  const polygon::FeatureResult result =
+      Assemble(session.console.display, values, lines, session.Plane(), session.endPoint);
   if (const auto* refusal = std::get_if<polygon::Refusal>(&result)) {
     Refuse(session.console, refusal->message, 0, 4s);
     BlankStatusPanel(session.console.display);
@@ -148,8 +136,9 @@ void BuildAndConfirm(Session& session, const database::EntryValues& values,
   }
   const auto& feature = std::get<polygon::AssembledPolygon>(result);
   session.endPoint = feature.endPoint;
-  ConfirmAndWrite(session, feature);
-  RedrawSelectedLines(session, lines);
+  const MapDrawing map = session.Drawing();
+  ConfirmAndWrite(session.console, map, session.output, feature);
+  RedrawSelectedLines(session.console.display, map, lines);
 }
 
 /// The hot-key loop of one feature; returns when the feature is done or restarted.
@@ -160,15 +149,15 @@ void RunHotKeyLoop(Session& session, const database::EntryValues& values) {
         pointing::ChooseHotKeyFunction(session.console, kHotKeyItems, kFunctionMenu);
     switch (choice.item) {
       case kWindow:
-        WindowCommand(session);
+        WindowCommand(session.pointer, session.frame, session.original, session.current);
         DrawDataBase(session, lines);
         session.cursorStart = CentreOf(session.current);
-        pointing::BlankMessageRow(DisplayOf(session));
+        pointing::BlankMessageRow(session.console.display);
         break;
       case kZoomOut:
-        ZoomOut(session);
+        session.current = pointing::GrowByQuarter(session.current, session.original);
         DrawDataBase(session, lines);
-        pointing::BlankMessageRow(DisplayOf(session));
+        pointing::BlankMessageRow(session.console.display);
         break;
       case kOriginal:
         session.current = session.original;
@@ -206,32 +195,47 @@ void RunHotKeyLoop(Session& session, const database::EntryValues& values) {
 }  // namespace
 
 void RunFeatures(Session& session) {
+  using Kind = CodeAnswer::Kind;
   for (;;) {
-    database::EntryValues values;
-    switch (AskPolygonCode(session, values)) {
-      case CodeAnswer::kEnd:
+    const CodeAnswer answer = AskPolygonCode(session.console);
+    switch (answer.kind) {
+      case Kind::kEnd:
         return;
-      case CodeAnswer::kWindowChanged:
-        DrawDataBase(session, {});
-        BlankStatusPanel(session.console.display);
-        continue;
-      case CodeAnswer::kFeature:
+      case Kind::kFeature:
+        break;
+      case Kind::kWindow:
+        WindowCommand(session.pointer, session.frame, session.original, session.current);
+        session.cursorStart = CentreOf(session.current);
+        pointing::BlankMessageRow(session.console.display);
+        break;
+      case Kind::kZoomOut:
+        session.current = pointing::GrowByQuarter(session.current, session.original);
+        break;
+      case Kind::kOriginalWindow:
+        session.current = session.original;
         break;
     }
+    if (answer.kind != Kind::kFeature) {
+      DrawDataBase(session, {});
+      BlankStatusPanel(session.console.display);
+      continue;
+    }
+    database::EntryValues values{.code = answer.code};
     if (!AskPolygonParameters(session.console, values))
       continue;
     RunHotKeyLoop(session, values);
   }
 }
 
-bool ConfirmAndWrite(Session& session, const polygon::AssembledPolygon& feature) {
-  platform::Display& display = DisplayOf(session);
-  polygon::DrawPolyline(display, ToPlotInches(session, feature.points), kDrawColour);
+bool ConfirmAndWrite(platform::Console& console, const MapDrawing& map,
+                     database::MapDataBase& output, const polygon::AssembledPolygon& feature) {
+  platform::Display& display = console.display;
+  polygon::DrawPolyline(display, ToPlotInches(map, feature.points), kDrawColour);
   for (;;) {
     pointing::BlankMessageRow(display);
     pointing::ShowMessage(display, "PLEASE CONFIRM (C KEY) OR REJECT(D KEY)");
-    session.console.speaker.Beep();
-    const platform::Key key = pointing::WaitKey(session.console.keyboard);
+    console.speaker.Beep();
+    const platform::Key key = pointing::WaitKey(console.keyboard);
     if (key == platform::Key::Character('D'))
       return false;
     if (key == platform::Key::Character('C'))
@@ -241,11 +245,11 @@ bool ConfirmAndWrite(Session& session, const polygon::AssembledPolygon& feature)
     display.Print("INVALID RESPONSE");
   }
   try {
-    session.output.AppendEntry(feature.values, feature.points);
+    output.AppendEntry(feature.values, feature.points);
     return true;
   } catch (const std::exception& failure) {
     // Nothing of the feature was counted; the data base holds what it held before.
-    Refuse(session.console, failure.what(), 2, 4s);
+    Refuse(console, failure.what(), 2, 4s);
     return false;
   }
 }

@@ -16,7 +16,7 @@
 #include "map/formats/screen_type.h"
 #include "platform/host.h"
 #include "pointing/frame.h"
-#include "pointing/screen_point.h"
+#include "pointing/pointer.h"
 #include "polygon/assembly.h"
 #include "polygon/map_window.h"
 #include "polygon/selection.h"
@@ -33,6 +33,16 @@ inline constexpr int kEndMarkerColour = 4;
 inline constexpr int kHighlightColour = 5;
 inline constexpr int kNormalColour = 9;
 inline constexpr float kDefaultEditDistance = 0.1F;
+
+/// How the input's stored points are drawn: the comparison plane, the map frame in it (its
+/// minimum lies at plot inch 0), the unit factor, and the scales and code colours of the plot
+/// control file. The plane and the colours are referenced and must outlive it.
+struct MapDrawing {
+  polygon::ComparisonPlane plane;
+  geometry::BoxD frame;
+  float unitFactor = 1.0F;
+  const formats::PlotColours& colours;
+};
 
 /// The program's state from the first feature to the last.
 struct Session {
@@ -56,6 +66,8 @@ struct Session {
 
   /// Where stored points lie in the comparison plane; made once the session stands.
   polygon::ComparisonPlane Plane() { return polygon::PlaneOf(plane, projector); }
+  /// How the input is drawn; made once the session stands.
+  MapDrawing Drawing() { return {Plane(), plane.frame.frame, unitFactor, colours}; }
 };
 
 /// The whole program: start-up, data bases, the feature loop until code 999.
@@ -67,7 +79,7 @@ Box OriginalWindow(const console::MapFrame& frame, float unitFactor,
 
 /// Plot inches of the stored points (`ConvertPolygonToScreen`); a point that cannot be
 /// projected stays empty.
-std::vector<std::optional<PointD>> ToPlotInches(Session& session,
+std::vector<std::optional<PointD>> ToPlotInches(const MapDrawing& map,
                                                 std::span<const database::Point> points);
 
 /// Whether an entry's code is drawn and picked: lines and areas (1-99, 400-499, 600-699,
@@ -81,7 +93,8 @@ void DrawDataBase(Session& session, const polygon::SelectionList& selected);
 
 /// Draws one entry's points in its code's colour (and white when it is selected) with its end
 /// squares, without a window test.
-void DrawEntry(Session& session, const database::Entry& entry, bool selected);
+void DrawEntry(platform::Display& display, const MapDrawing& map, const database::Entry& entry,
+               bool selected);
 
 /// Whether `at` (plot inches) hits the line strictly within `distance`: nearer than it to a
 /// point of the line, or beside a segment nearer than it to the segment's line.
@@ -95,7 +108,9 @@ std::optional<database::Entry> SelectLineByCursor(Session& session,
 /// The feature loop (Parts of the feature dialogue): returns at code 999.
 void RunFeatures(Session& session);
 
-/// Draws a built feature, asks for C or D, and appends it on C. Returns whether it was written.
-bool ConfirmAndWrite(Session& session, const polygon::AssembledPolygon& feature);
+/// Draws a built feature, asks for C or D, and appends it to `output` on C. Returns whether it
+/// was written.
+bool ConfirmAndWrite(platform::Console& console, const MapDrawing& map,
+                     database::MapDataBase& output, const polygon::AssembledPolygon& feature);
 
 }  // namespace orv::orvpolys

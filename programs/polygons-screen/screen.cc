@@ -14,6 +14,7 @@
 #include "polygon/picking.h"
 #include "polygon/polyline.h"
 #include "polygons-screen/orvpolys.h"
+#include "polygons-screen/screen_point.h"
 #include "text/using_template.h"
 
 namespace orv::orvpolys {
@@ -120,21 +121,19 @@ bool IsBuilderCode(float code) {
   }
 }
 
-std::vector<std::optional<PointD>> ToPlotInches(Session& session,
+std::vector<std::optional<PointD>> ToPlotInches(const MapDrawing& map,
                                                 std::span<const database::Point> points) {
-  const polygon::ComparisonPlane plane = session.Plane();
-  const geometry::BoxD& extent = session.plane.frame.frame;
   std::vector<std::optional<PointD>> inches;
   inches.reserve(points.size());
   for (const database::Point& point : points) {
-    const std::optional<PointD> p = plane(point);
+    const std::optional<PointD> p = map.plane(point);
     if (!p) {
       inches.emplace_back();
       continue;
     }
-    inches.push_back(PointD{
-        drawing::ToPlotInches(session.unitFactor, p->x, extent.xMin, session.colours.xScale),
-        drawing::ToPlotInches(session.unitFactor, p->y, extent.yMin, session.colours.yScale)});
+    inches.push_back(
+        PointD{drawing::ToPlotInches(map.unitFactor, p->x, map.frame.xMin, map.colours.xScale),
+               drawing::ToPlotInches(map.unitFactor, p->y, map.frame.yMin, map.colours.yScale)});
   }
   return inches;
 }
@@ -147,6 +146,7 @@ void DrawDataBase(Session& session, const polygon::SelectionList& selected) {
   session.frame = pointing::FitScreenFrame({window.xMin, window.yMin, window.xMax, window.yMax},
                                            pointing::kPlotInchWorld, session.screen.geometry);
   pointing::ApplyScreenFrame(session.frame, display);
+  const MapDrawing map = session.Drawing();
   console::PauseKeyHandler pause(console.keyboard);
   const text::UsingTemplate status("####  ###  ######  ######  F9 TO PAUSE");
   for (const database::IndexEntry& entry : session.input.Entries(session.damage)) {
@@ -157,10 +157,9 @@ void DrawDataBase(Session& session, const polygon::SelectionList& selected) {
     if (IsBuilderCode(entry.record.code) && entry.count > 0) {
       const std::vector<database::Point> points =
           session.input.ReadPoints(entry.record.firstRecord, entry.count);
-      const std::vector<std::optional<PointD>> line = ToPlotInches(session, points);
+      const std::vector<std::optional<PointD>> line = ToPlotInches(map, points);
       if (AnyInside(line, window))
-        DrawWithMarkers(session.console.display, line,
-                        formats::ColourOfCode(session.colours, entry.record.code),
+        DrawWithMarkers(display, line, formats::ColourOfCode(map.colours, entry.record.code),
                         IsSelected(selected, n));
     }
     if (pause.QuitRequested())
@@ -171,12 +170,12 @@ void DrawDataBase(Session& session, const polygon::SelectionList& selected) {
                                    [&] { return pointing::WaitKey(console.keyboard); });
 }
 
-void DrawEntry(Session& session, const database::Entry& entry, bool selected) {
+void DrawEntry(platform::Display& display, const MapDrawing& map, const database::Entry& entry,
+               bool selected) {
   if (!IsBuilderCode(entry.record.code) || entry.points.empty())
     return;
-  const std::vector<std::optional<PointD>> line = ToPlotInches(session, entry.points);
-  DrawWithMarkers(session.console.display, line,
-                  formats::ColourOfCode(session.colours, entry.record.code), selected);
+  const std::vector<std::optional<PointD>> line = ToPlotInches(map, entry.points);
+  DrawWithMarkers(display, line, formats::ColourOfCode(map.colours, entry.record.code), selected);
 }
 
 bool LineHit(std::span<const std::optional<PointD>> line, PointD at, double distance) {
@@ -197,11 +196,12 @@ std::optional<database::Entry> SelectLineByCursor(Session& session,
   platform::Display& display = console.display;
   pointing::BlankMessageRow(display);
   pointing::ShowMessage(display, "IDENTIFY LINE");
-  const Point pointed = pointing::polys::GetScreenPoint(
-      session.pointer, session.frame, pointing::polys::StartMode::kAtPoint, session.cursorStart);
+  const Point pointed = GetScreenPoint(session.pointer, session.frame,
+                                       pointing::CrossStart::kAtPoint, session.cursorStart);
   session.cursorStart = pointed;
   const PointD at{pointed.x, pointed.y};
 
+  const MapDrawing map = session.Drawing();
   console::PauseKeyHandler pause(console.keyboard);
   const text::UsingTemplate number("#####");
   const text::UsingTemplate check("CHECK #####");
@@ -213,7 +213,7 @@ std::optional<database::Entry> SelectLineByCursor(Session& session,
     if (Searchable(entry)) {
       database::Entry candidate{n, entry.record,
                                 session.input.ReadPoints(entry.record.firstRecord, entry.count)};
-      const std::vector<std::optional<PointD>> line = ToPlotInches(session, candidate.points);
+      const std::vector<std::optional<PointD>> line = ToPlotInches(map, candidate.points);
       if (AnyInside(line, session.current)) {
         ShowOnMessageRow(display, 21, check(static_cast<double>(n)));
         if (LineHit(line, at, session.editDistance)) {
@@ -221,8 +221,7 @@ std::optional<database::Entry> SelectLineByCursor(Session& session,
           const Answer answer = AskAboutCandidate(session.console, session.screen.geometry.mode);
           if (answer == Answer::kConfirm)
             return candidate;
-          DrawWithMarkers(session.console.display, line,
-                          formats::ColourOfCode(session.colours, entry.record.code),
+          DrawWithMarkers(display, line, formats::ColourOfCode(map.colours, entry.record.code),
                           IsSelected(selected, n));
           if (answer == Answer::kExit)
             return std::nullopt;

@@ -1,6 +1,7 @@
 #include "polygons-screen/window_menu.h"
 
 #include "pointing/window_commands.h"
+#include "polygons-screen/screen_point.h"
 
 namespace orv::orvpolys {
 
@@ -18,14 +19,14 @@ const pointing::HotKeyMenuForm kFunctionMenu{.coding = pointing::KeyCoding::kSha
 
 void WindowCommand(pointing::Pointer& pointer, const pointing::ScreenFrame& frame,
                    const geometry::Box& original, geometry::Box& current) {
-  using pointing::polys::StartMode;
+  using pointing::CrossStart;
   platform::Console& console = pointer.console;
   pointing::BlankMessageRow(console.display);
   pointing::ShowMessage(console.display, "ENTER LOWER LEFT CORNER");
-  const Point lowerLeft = pointing::polys::GetScreenPoint(pointer, frame, StartMode::kLowerLeft);
+  const Point lowerLeft = GetScreenPoint(pointer, frame, CrossStart::kLowerLeft);
   pointer.cross.Draw(console.display, frame, pointing::InchesToWorld(frame.scale, lowerLeft));
   pointing::ShowMessage(console.display, "ENTER UPPER RIGHT CORNER");
-  const Point upperRight = pointing::polys::GetScreenPoint(pointer, frame, StartMode::kUpperRight);
+  const Point upperRight = GetScreenPoint(pointer, frame, CrossStart::kUpperRight);
   pointer.cross.Erase(console.display);
 
   if (!pointing::CornersInOrder(lowerLeft, upperRight)) {

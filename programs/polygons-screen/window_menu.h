@@ -10,7 +10,7 @@
 #include "pointing/frame.h"
 #include "pointing/hot_key_menu.h"
 #include "pointing/keys.h"
-#include "pointing/screen_point.h"
+#include "pointing/pointer.h"
 
 namespace orv::orvpolys {
 

@@ -20,7 +20,7 @@
 #include "map/geometry/point.h"
 #include "map/geometry/units.h"
 #include "platform/host.h"
-#include "pointing/screen_point.h"
+#include "pointing/frame.h"
 #include "projection/core.h"
 #include "projection/projection.h"
 

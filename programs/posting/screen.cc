@@ -19,6 +19,7 @@
 #include "pointing/window_commands.h"
 #include "posting/data_writer.h"
 #include "posting/dialogue.h"
+#include "posting/pointer_position.h"
 #include "posting/posting.h"
 #include "posting/session.h"
 #include "posting/window_menu.h"
@@ -201,9 +202,9 @@ class ScreenFunctions {
   void Select() {
     pointing::BlankMessageRow(display_);
     pointing::ShowMessage(display_, Words(kSelectPrompt));
-    const auto pointed = pointing::spot::GetPointerPosition(
+    const auto pointed = GetPointerPosition(
         program_.pointer, screen_.frame,
-        pointing::NearCorner(screen_.frame, pointing::Corner::kLowerLeft, 5));
+        pointing::NearCorner(screen_.frame, pointing::Corner::kLowerLeft, kCornerInset));
     if (!pointed)
       return;
     lastPointed_ = *pointed;
@@ -279,8 +280,7 @@ class ScreenFunctions {
         run_.modified = true;
         pointing::BlankMessageRow(display_);
         pointing::ShowMessage(display_, Words(kLocationPrompt));
-        const auto pointed =
-            pointing::spot::GetPointerPosition(program_.pointer, screen_.frame, lastPointed_);
+        const auto pointed = GetPointerPosition(program_.pointer, screen_.frame, lastPointed_);
         if (!pointed)
           continue;
         lastPointed_ = *pointed;

@@ -14,7 +14,7 @@
 #include "map/formats/symbol_set.h"
 #include "platform/files.h"
 #include "platform/host.h"
-#include "pointing/screen_point.h"
+#include "pointing/pointer.h"
 #include "posting/posting.h"
 #include "posting/run_state.h"
 #include "projection/projection.h"

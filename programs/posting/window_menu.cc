@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pointing/cross_hair.h"
+#include "posting/pointer_position.h"
 
 namespace orv::orvspot {
 namespace {
@@ -47,7 +48,7 @@ WindowOutcome WindowCommand(pointing::Pointer& pointer, const pointing::ScreenFr
   for (;;) {
     pointing::BlankMessageRow(console.display);
     pointing::ShowMessage(console.display, InWordsOf(pointer, kLowerLeftPrompt));
-    const auto lowerLeft = pointing::spot::GetPointerPosition(
+    const auto lowerLeft = GetPointerPosition(
         pointer, frame, pointing::NearCorner(frame, Corner::kLowerLeft, kCornerInset));
     if (!lowerLeft)
       return WindowOutcome::kCancelled;
@@ -55,7 +56,7 @@ WindowOutcome WindowCommand(pointing::Pointer& pointer, const pointing::ScreenFr
 
     pointing::BlankMessageRow(console.display);
     pointing::ShowMessage(console.display, InWordsOf(pointer, kUpperRightPrompt));
-    const auto upperRight = pointing::spot::GetPointerPosition(
+    const auto upperRight = GetPointerPosition(
         pointer, frame, pointing::NearCorner(frame, Corner::kUpperRight, kCornerInset));
     if (!upperRight) {
       pointing::DrawCrossAt(console.display, frame, *lowerLeft, 0);

@@ -9,7 +9,7 @@
 #include "pointing/frame.h"
 #include "pointing/hot_key_menu.h"
 #include "pointing/keys.h"
-#include "pointing/screen_point.h"
+#include "pointing/pointer.h"
 #include "pointing/window_commands.h"
 
 namespace orv::orvspot {
@@ -34,9 +34,6 @@ inline constexpr pointing::Refusal kInvalidWindow{"INVALID WINDOW - TRY AGAIN.",
 inline constexpr pointing::Refusal kZoomLimits{
     "WINDOW EXCEEDS ZOOM LIMITS - TRY AGAIN W/LARGER AREA.", 2};
 inline constexpr pointing::Refusal kAtPlotLimits{"WINDOW IS AT PLOT LIMITS.", 2};
-
-/// Pixels inside a corner at which the keyboard cross starts.
-inline constexpr int kCornerInset = 5;
 
 /// B=WINDOW: a refused window asks for both corners again; leaving at either corner cancels.
 pointing::WindowOutcome WindowCommand(pointing::Pointer& pointer,

@@ -63,10 +63,6 @@ void TextMode(Display& display, const formats::ScreenType& screen) {
   display.Clear();
 }
 
-int LastTextRow(const Session& s) {
-  return s.screen.geometry.textRows;
-}
-
 /// Loads font 0, the only font the diagrams letter with (`SelectFont`).
 formats::StrokeFont SelectStandardFont(Console& console, const std::string& directory) {
   const std::string path = directory + formats::FontFileName(0);
@@ -217,9 +213,11 @@ drawing::Box SheetExtent(const DiagramStyle& style) {
           window.yMax + style.offset.y};
 }
 
-/// `AskRoseDevice`: asks until a device is open and set up.
-OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
-  Console& console = s.console;
+/// `AskRoseDevice`: asks until a device is open and set up: the screen in the mode of `screen`,
+/// the plotter of the configuration in `configDirectory` through `ports`, or a plot file.
+OpenDevice AskRoseDevice(const Console& console, const formats::ScreenGeometry& screen,
+                         platform::Ports& ports, const std::string& configDirectory,
+                         const DiagramStyle& style) {
   Display& display = console.display;
   for (;;) {
     const std::string answer = console::AskLetter(console, kDevicePrompt, "S");
@@ -229,13 +227,12 @@ OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
 
     OpenDevice open;
     if (letter == 'S') {
-      const formats::ScreenGeometry& geometry = s.screen.geometry;
-      display.SetMode(geometry.mode, geometry.textRows);
-      auto screen = std::make_unique<drawing::ScreenDevice>(display);
+      display.SetMode(screen.mode, screen.textRows);
+      auto device = std::make_unique<drawing::ScreenDevice>(display);
       drawing::ApplyScreenFit(
-          drawing::FitMapToScreen(2 * style.radius, 2 * style.radius + 0.2F, geometry), display,
-          *screen);
-      open.device = std::move(screen);
+          drawing::FitMapToScreen(2 * style.radius, 2 * style.radius + 0.2F, screen), display,
+          *device);
+      open.device = std::move(device);
       return open;
     }
 
@@ -251,12 +248,11 @@ OpenDevice AskRoseDevice(Session& s, const DiagramStyle& style) {
     try {
       if (letter == 'P') {
         const std::string deviceString = formats::ReadPlotterDevice(
-            s.configDirectory +
-            std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
+            configDirectory + std::string(formats::ConfigFileName(formats::ConfigFile::kPlotter)));
         display.PrintLine(kPlotterReady);
         display.PrintLine(kHitAnyKeyWhenReady);
         console.keyboard.ReadKey();
-        open.port = s.platform.ports.OpenPlotter(deviceString);
+        open.port = ports.OpenPlotter(deviceString);
         auto plotter = std::make_unique<drawing::PlotterDevice>(*open.port);
         drawing::PlotterHandshake(*plotter, console, drawing::kQuietHandshake);
         open.lineTypes =
@@ -364,18 +360,19 @@ void EndScreenPlot(Console& console, int row) {
 }
 
 /// One pass of the diagram cycle; false when the user ends the program.
-bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
+bool DiagramCycle(const Session& s, database::MapDataBase& dataBase,
                   std::optional<BinningProjection> projection) {
-  Console& console = s.console;
+  Console console = s.console;
   Display& display = console.display;
   TextMode(console.display, s.screen);
   const std::optional<DiagramRequest> request = AskDiagram(console);
   if (!request)
     return false;
-  OpenDevice open = AskRoseDevice(s, request->style);
+  OpenDevice open = AskRoseDevice(console, s.screen.geometry, s.platform.ports, s.configDirectory,
+                                  request->style);
 
   DirectionBins bins(request->width);
-  const int statusRow = open.isScreen() ? LastTextRow(s) : 25;
+  const int statusRow = open.isScreen() ? s.screen.geometry.textRows : 25;
   const BinningOutcome outcome = CollectEntryPoints(
       dataBase, request->code, request->weighting, projection, bins, [&](std::int32_t e) {
         display.Locate(statusRow, kStatusColumn);
@@ -402,7 +399,7 @@ bool DiagramCycle(Session& s, database::MapDataBase& dataBase,
   DrawRoseDiagram(*open.device, scaled, request->width, request->style,
                   DiagramLabel(s.dataBaseName, request->code), s.font, open.lineTypes);
   if (open.isScreen()) {
-    EndScreenPlot(console, LastTextRow(s));
+    EndScreenPlot(console, s.screen.geometry.textRows);
   }
   open.Close();
 

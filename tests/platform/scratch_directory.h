@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/files.h"
+
 namespace orv::platform {
 
 class ScratchDirectory : public ::testing::Test {
@@ -40,8 +42,7 @@ class ScratchDirectory : public ::testing::Test {
   }
 
   static std::string Contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return orv::testing::FileText(path);
   }
 
  private:

@@ -2,58 +2,43 @@
 // its standard input and its standard output and exit status are checked.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
+#include "support/files.h"
+#include "support/processes.h"
 
 namespace orv::platform {
 namespace {
 
-struct ProbeRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using ProbeRun = orv::testing::ProgramRun;
+using orv::testing::FileText;
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-ProbeRun RunProbe(const std::string& input, const std::string& arguments = "") {
+/// The probe run to its end on `input`, in a folder of its own that is removed after.
+ProbeRun RunProbe(const std::string& input, const std::vector<std::string>& arguments = {}) {
   const auto dir =
       std::filesystem::temp_directory_path() /
       ("orv-stream-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
        ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::create_directories(dir);
-  {
-    std::ofstream in(dir / "in", std::ios::binary);
-    in << input;
-  }
-  const std::string command = "ORV_DISPLAY=stream '" ORV_STREAM_PROBE "' " + arguments + " < '" +
-                              (dir / "in").string() + "' > '" + (dir / "out").string() + "' 2> '" +
-                              (dir / "err").string() + "'";
-  const int raw = std::system(command.c_str());
   ProbeRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = Slurp(dir / "out");
-  run.err = Slurp(dir / "err");
+  {
+    orv::testing::RunningProgram probe(ORV_STREAM_PROBE, dir, input, {}, arguments);
+    probe.WaitForEnd(std::chrono::seconds(60));
+    run = probe.Result();
+  }
   std::filesystem::remove_all(dir);
   return run;
 }
 
 TEST(StreamFrontEnd, EachRowIsALineAndAPromptAndItsAnswerShareOne) {
-  const ProbeRun run = RunProbe("HELLO\nQUIT\n", "MAP1");
+  const ProbeRun run = RunProbe("HELLO\nQUIT\n", {"MAP1"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "╔══╗ PROBE MAP1\n"
@@ -147,21 +132,17 @@ TEST(StreamFrontEnd, CtrlCWhileWaitingForAKeyEndsTheProgramWithStatus1) {
       "' > /dev/null 2> '" + (dir / "err").string() + "' & pid=$!; exec 3> '" + fifo +
       "'; sleep 0.3; kill -INT $pid; wait $pid; echo $? > '" + (dir / "status").string() + "'";
   std::system(command.c_str());
-  EXPECT_EQ(Slurp(dir / "status"), "1\n");
-  EXPECT_EQ(Slurp(dir / "err"), "interrupted\n");
+  EXPECT_EQ(FileText(dir / "status"), "1\n");
+  EXPECT_EQ(FileText(dir / "err"), "interrupted\n");
   std::filesystem::remove_all(dir);
 }
 
 TEST(StreamFrontEnd, AnUnknownDisplayIsRefused) {
   const std::string command =
       "ORV_DISPLAY=plasma '" ORV_STREAM_PROBE "' < /dev/null 2>&1 >/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char buffer[256] = {};
-  const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, pipe);
-  const int raw = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
-  EXPECT_EQ(std::string(buffer, n), "ORV_DISPLAY is \"plasma\"; use stream, window or terminal\n");
+  const orv::testing::ProgramRun run = orv::testing::RunCommand(command);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "ORV_DISPLAY is \"plasma\"; use stream, window or terminal\n");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "platform/display.h"
 #include "pointing/frame.h"
-#include "pointing/screen_point.h"
+#include "pointing/pointer.h"
 #include "support/console_fakes.h"
 
 namespace orv::pointing::testing {

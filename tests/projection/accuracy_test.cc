@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "projection/parameters_fixture.h"
 #include "projection/projection.h"
 
 namespace orv::projection {
@@ -21,22 +22,13 @@ using Real = long double;
 constexpr Real kPiL = 3.141592653589793238462643383279502884L;
 constexpr Real kRad = kPiL / 180;
 
-constexpr double kClarkeA = 6378.2064;
-constexpr double kClarkeB = 6356.5838;
-constexpr double kSphere = 6370.997;
+using fixture::kClarkeA;
+using fixture::kClarkeB;
+using fixture::kSphere;
+using fixture::Parameters;
 
 /// 5 cm on the ground, in kilometres.
 constexpr double kFiveCentimetres = 5e-5;
-
-ProjectionParameters Parameters(int code, double a, double b, std::vector<double> rest) {
-  ProjectionParameters p;
-  p.code = code;
-  p.values[0] = a;
-  p.values[1] = b;
-  for (std::size_t i = 0; i < rest.size(); ++i)
-    p.values[i + 2] = rest[i];
-  return p;
-}
 
 struct Shape {
   Real a, e2, e;

@@ -9,26 +9,19 @@
 #include <vector>
 
 #include "projection/functions.h"
+#include "projection/parameters_fixture.h"
 #include "projection/projection.h"
 
 namespace orv::projection {
 namespace {
 
-constexpr double kA = 6378.2064;
-constexpr double kB = 6356.5838;
-constexpr double kR = 6370.997;
+using fixture::Parameters;
+
+constexpr double kA = fixture::kClarkeA;
+constexpr double kB = fixture::kClarkeB;
+constexpr double kR = fixture::kSphere;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-ProjectionParameters Parameters(int code, double a, double b, std::vector<double> rest) {
-  ProjectionParameters p;
-  p.code = code;
-  p.values[0] = a;
-  p.values[1] = b;
-  for (std::size_t i = 0; i < rest.size(); ++i)
-    p.values[i + 2] = rest[i];
-  return p;
-}
 
 enum class Direction { kForward, kInverse };
 

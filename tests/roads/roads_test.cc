@@ -5,11 +5,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,6 +19,7 @@
 #include "map/formats/posting_data.h"
 #include "platform/files.h"
 #include "platform/scratch_directory.h"
+#include "support/files.h"
 #include "support/processes.h"
 #include "text/item_reader.h"
 
@@ -38,19 +37,10 @@ struct Place {
   double longitude = 0;
 };
 
+/// What `command` wrote, with its status after it when that is not 0.
 std::string CommandOutput(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr)
-    return output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    output += "\n(exit status " + std::to_string(status) + ")";
-  return output;
+  const ProgramRun run = testing::RunCommand(command);
+  return run.status == 0 ? run.out : run.out + "\n(exit status " + std::to_string(run.status) + ")";
 }
 
 /// The sample sites as the sample's description places them: identifier, latitude, longitude.
@@ -64,18 +54,6 @@ std::map<std::string, Place> TrueSites() {
   while (lines >> id >> place.latitude >> place.longitude && std::getline(lines, rest))
     sites[id] = place;
   return sites;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 /// The latitude and longitude groups of a sample line, read after its identifier: degrees,
@@ -153,7 +131,7 @@ TEST_F(Roads, SamplesComeOutAtTheirTruePlacesInEveryLayoutAndArePostedWithTheirL
     SCOPED_TRACE("layout " + std::to_string(layout));
     const std::string file = "SAMPLES" + std::to_string(layout) + ".TXT";
     Play(ORV_ORVSAMPLE, "SAMPLES" + std::to_string(layout) + ".KEYS", "SAMPLES.REC");
-    std::vector<std::string> lines = Lines(Contents(file));
+    std::vector<std::string> lines = testing::TextLines(Contents(file));
     std::size_t idAt = 0;
     if (layout == 2) {
       ASSERT_GE(lines.size(), 3U);
@@ -239,7 +217,7 @@ struct SectionText {
 SectionText ReadSection(const std::string& text) {
   SectionText section;
   bool profileDone = false;
-  for (const std::string& line : Lines(text)) {
+  for (const std::string& line : testing::TextLines(text)) {
     if (line.starts_with("EOP,")) {
       profileDone = true;
       section.end = line;
@@ -316,22 +294,11 @@ TEST_F(Roads, TwoProfilesAreDigitizedListedJoinedPlottedSpooledExportedAndDrawn)
     RunningProgram spool(ORV_ORVSPOOL, root(), "SECTION.HPG\r\nx",
                          {"ORVFILES=" + (root() / "spool").string(), "ORV_COM2=" + plotter.path()});
     ASSERT_TRUE(spool.started());
-    std::string received;
-    bool answered = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
-      const std::string bytes = plotter.Read(std::chrono::milliseconds(100));
-      received += bytes;
-      if (!answered && received.find("\x1b.L") != std::string::npos) {
-        plotter.Send("1024\r");
-        answered = true;
-      }
-      if (bytes.empty() && spool.Ended())
-        break;
-    }
+    const testing::PlotterSession session =
+        testing::ServePlotter(plotter, [&] { return spool.Ended(); });
     const ProgramRun run = spool.Result();
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(received, "IN;\x1b.L\r\n" + plot);
+    EXPECT_EQ(session.received, "IN;\x1b.L\r\n" + plot);
   }
 
   // Drawn by the main program from the exported data base, at one plot inch to its unit.

@@ -14,7 +14,7 @@
 
 #include "map/database/map_data_base.h"
 #include "platform/scratch_directory.h"
-#include "system/sample_folder.h"
+#include "support/sample_folder.h"
 
 namespace orv::system {
 namespace {

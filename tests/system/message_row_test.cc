@@ -27,6 +27,7 @@
 #include "polygons-digitizer/orvpolyd.h"
 #include "polygons-screen/orvpolys.h"
 #include "posting/orvspot.h"
+#include "support/config_set_directory.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
 
@@ -206,12 +207,11 @@ std::vector<Case> Cases() {
 constexpr std::string_view kPlotControl =
     "Y\r\n1,1\r\n0,0\r\nN\r\nN\r\n10,4\r\n1,4,0,0,LINE\r\n5,2,0,0,OTHER\r\n0,0,0,0,END\r\n";
 
-class MessageRowTest : public platform::ScratchDirectory,
+class MessageRowTest : public testing::ConfigSetDirectory,
                        public ::testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
-    ScratchDirectory::SetUp();
-    std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
+    ConfigSetDirectory::SetUp();
     Put("MAP.PLT", kPlotControl);
     // A cartesian map of 10 x 5 units with two lines of code 5.
     database::DataBaseHeader header;
@@ -243,7 +243,7 @@ TEST_P(MessageRowTest, PromptsAndRefusalsLeaveThePictureWhereItWasDrawn) {
   testing::FakeShell shell;
   platform::Platform platform = testing::FakePlatform(
       {fake.display, watch, fake.mouse, watch, watch}, {flaky, printer, shell},
-      {testing::OrvFiles((root() / "config").string())}, c.arguments);
+      {testing::OrvFiles(configDirectory())}, c.arguments);
   // The keys or the readings may run out at a later question.
   testing::RunProgram(c.run, platform);
   const std::vector<Moment>& moments = watch.moments();

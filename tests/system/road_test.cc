@@ -15,7 +15,7 @@
 #include "map/database/map_data_base.h"
 #include "platform/scratch_directory.h"
 #include "support/processes.h"
-#include "system/sample_folder.h"
+#include "support/sample_folder.h"
 
 namespace orv::system {
 namespace {
@@ -172,25 +172,14 @@ TEST_F(Road, DigitizeSnapBuildMeasureEditPlotAndSpool) {
   testing::PseudoTerminal plotter;
   WriteFile(folder / "SPOOL.KEYS", "ROAD.HPG\r\nx");
   Played orvspool("orvspool", folder, "SPOOL.KEYS", {}, {"ORV_COM2=" + plotter.path()});
-  std::string received;
-  bool answered = false;
   int status = -2;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::chrono::steady_clock::now() < deadline) {
-    const std::string bytes = plotter.Read(std::chrono::milliseconds(100));
-    received += bytes;
-    if (!answered && received.find("\x1b.L") != std::string::npos) {
-      plotter.Send("1024\r");
-      answered = true;
-    }
-    if (bytes.empty() && (status = orvspool.Wait(std::chrono::seconds(0))) != -2)
-      break;
-  }
+  const testing::PlotterSession session = testing::ServePlotter(
+      plotter, [&] { return (status = orvspool.Wait(std::chrono::seconds(0))) != -2; });
   ASSERT_EQ(status, 0) << orvspool.Tail();
-  EXPECT_TRUE(answered);
+  EXPECT_TRUE(session.answered);
   const std::string expected = "IN;\x1b.L\r\n" + plot;
-  EXPECT_EQ(received.size(), expected.size());
-  EXPECT_TRUE(received == expected) << "the plotter did not get the plot file";
+  EXPECT_EQ(session.received.size(), expected.size());
+  EXPECT_TRUE(session.received == expected) << "the plotter did not get the plot file";
 }
 
 }  // namespace

@@ -2,26 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/console_fakes.h"
 
 namespace orv::text {
 namespace {
 
 using testing::FakeConsole;
-using testing::ScreenText;
+using testing::ScreenString;
+
+/// Where the cursor stands: row, then column.
+std::pair<int, int> Cursor(const FakeConsole& fake) {
+  return {fake.display.cursorRow(), fake.display.cursorColumn()};
+}
 
 TEST(Ask, JunkAfterANumberIsRedoneFromStart) {
   FakeConsole fake;
   fake.keys.Type("12abc\r5\r");
   float x = Ask<float>(fake.console(), {.prompt = "ENTER X", .mark = kQuestionMark});
   EXPECT_EQ(x, 5.0f);
-  auto rows = ScreenText(fake.display);
-  EXPECT_EQ(rows[0], "ENTER X? 12abc");
-  EXPECT_EQ(rows[1], "");
-  EXPECT_EQ(rows[2], "Redo from start");
-  EXPECT_EQ(rows[3], "ENTER X? 5");
-  EXPECT_EQ(fake.display.cursorRow(), 5);
-  EXPECT_EQ(fake.display.cursorColumn(), 1);
+  EXPECT_EQ(ScreenString(fake.display), "ENTER X? 12abc\n\nRedo from start\nENTER X? 5");
+  EXPECT_EQ(Cursor(fake), (std::pair{5, 1}));
 }
 
 TEST(Ask, PromptAloneAndCursorStayingOnTheRow) {
@@ -31,12 +33,8 @@ TEST(Ask, PromptAloneAndCursorStayingOnTheRow) {
   auto [x, y] = Ask<double, double>(fake.console(), question);
   EXPECT_EQ(x, 3.0);
   EXPECT_EQ(y, 4.0);
-  auto rows = ScreenText(fake.display);
-  EXPECT_EQ(rows[0], "ENTER X, Y: 1");
-  EXPECT_EQ(rows[1], "Redo from start");
-  EXPECT_EQ(rows[2], "ENTER X, Y: 3,4");
-  EXPECT_EQ(fake.display.cursorRow(), 3);
-  EXPECT_EQ(fake.display.cursorColumn(), 16);
+  EXPECT_EQ(ScreenString(fake.display), "ENTER X, Y: 1\nRedo from start\nENTER X, Y: 3,4");
+  EXPECT_EQ(Cursor(fake), (std::pair{3, 16}));
 }
 
 TEST(Ask, EmptyLineIsOneEmptyItem) {

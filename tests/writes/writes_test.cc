@@ -32,6 +32,9 @@
 
 #include "map/database/map_data_base.h"
 #include "platform/scratch_directory.h"
+#include "support/exchange_sample.h"
+#include "support/processes.h"
+#include "support/sample_folder.h"
 
 namespace orv::writes {
 namespace {
@@ -39,82 +42,46 @@ namespace {
 namespace fs = std::filesystem;
 using database::MapDataBase;
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using system::FileText;
+using system::WriteFile;
 
 /// One program run to its end in `directory`: keys from a file there, the screen into a file
 /// there, `failingWrite` (0 for none) in ORV_FAIL_WRITE, with `room` after it (":k" for a write
-/// that takes k bytes).
+/// that takes k bytes). Nothing of the test's own environment reaches it.
 class ProgramRun {
  public:
   ProgramRun(const std::string& program, const fs::path& directory, std::string_view keys,
              int failingWrite, std::string_view room = {})
-      : directory_(directory) {
-    Write(directory / "keys.in", keys);
-    const fs::path config = directory.parent_path() / "config";
-    std::vector<std::string> environment{"ORV_DISPLAY=stream",
-                                         "ORVFILES=" + config.string(),
-                                         "ORV_COM1=" + (directory / "TABLET.REC").string(),
-                                         "ORV_COM2=" + (directory / "PLOTTER.HPG").string(),
-                                         "ORV_LPT1=" + (directory / "PRINTER.TXT").string(),
-                                         "PATH=/usr/bin:/bin"};
-    if (failingWrite > 0)
-      environment.push_back("ORV_FAIL_WRITE=" + std::to_string(failingWrite) + std::string(room));
-    std::vector<char*> envp;
-    for (std::string& variable : environment)
-      envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, "keys.in", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "screen.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::string path = std::string(ORV_BIN_DIR) + "/" + program;
-    char* argv[] = {path.data(), nullptr};
-    if (::posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()) != 0)
-      pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~ProgramRun() {
-    if (pid_ > 0 && !ended_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  ProgramRun(const ProgramRun&) = delete;
-  ProgramRun& operator=(const ProgramRun&) = delete;
+      : directory_(directory), process_(Launch(program, directory, keys, failingWrite, room)) {}
 
   /// The exit status, or nothing when the program did not end within `limit` (it is killed)
   /// or was ended by a signal.
   std::optional<int> Wait(std::chrono::seconds limit) {
-    if (pid_ <= 0)
+    if (!process_.WaitForEnd(limit) || process_.status() < 0)
       return std::nullopt;
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    int raw = 0;
-    while (::waitpid(pid_, &raw, WNOHANG) != pid_) {
-      if (std::chrono::steady_clock::now() >= deadline)
-        return std::nullopt;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ended_ = true;
-    if (!WIFEXITED(raw))
-      return std::nullopt;
-    return WEXITSTATUS(raw);
+    return process_.status();
   }
-  std::string Screen() const { return Read(directory_ / "screen.out"); }
+  std::string Screen() const { return FileText(directory_ / "screen.out"); }
 
  private:
+  static testing::Launch Launch(const std::string& program, const fs::path& directory,
+                                std::string_view keys, int failingWrite, std::string_view room) {
+    WriteFile(directory / "keys.in", keys);
+    std::vector<std::string> environment =
+        system::FolderEnvironment(directory, directory.parent_path() / "config", "TABLET.REC");
+    environment.emplace_back("PATH=/usr/bin:/bin");
+    if (failingWrite > 0)
+      environment.push_back("ORV_FAIL_WRITE=" + std::to_string(failingWrite) + std::string(room));
+    return {.program = fs::path(ORV_BIN_DIR) / program,
+            .directory = directory,
+            .keys = "keys.in",
+            .out = "screen.out",
+            .err = "screen.out",
+            .environment = std::move(environment)};
+  }
+
   fs::path directory_;
-  pid_t pid_ = -1;
-  bool ended_ = false;
+  testing::ChildProcess process_;
 };
 
 /// A writer and the run that exercises it.
@@ -227,7 +194,7 @@ class FailingWriteTest : public platform::ScratchDirectory,
     for (const auto& file : fs::directory_iterator(root() / "prepared")) {
       const std::string name = file.path().filename().string();
       if (file.is_regular_file() && !outputs.contains(name))
-        inputs[name] = Read(file.path());
+        inputs[name] = FileText(file.path());
     }
     return inputs;
   }
@@ -247,20 +214,20 @@ class FailingWriteTest : public platform::ScratchDirectory,
       EXPECT_TRUE(outcome.clean) << "the run itself fails\n" << tail;
     }
     for (const auto& [name, bytes] : inputs)
-      EXPECT_EQ(Read(directory / name), bytes) << name << " was changed";
+      EXPECT_EQ(FileText(directory / name), bytes) << name << " was changed";
     for (const std::string& name : writer.appended) {
-      const std::string before = Read(root() / "prepared" / name);
-      EXPECT_EQ(Read(directory / name).substr(0, before.size()), before)
+      const std::string before = FileText(root() / "prepared" / name);
+      EXPECT_EQ(FileText(directory / name).substr(0, before.size()), before)
           << name << " lost what it held";
     }
     for (const std::string& name : writer.dataBases) {
       EXPECT_TRUE(ReadsEveryEntry(directory, name, outcome.entries[name])) << tail;
       for (const char* extension : {".NDX", ".LSF"})
-        outcome.outputs[name + extension] = Read(directory / (name + extension));
+        outcome.outputs[name + extension] = FileText(directory / (name + extension));
     }
     for (const auto& names : {writer.appended, writer.written}) {
       for (const std::string& name : names) {
-        outcome.outputs[name] = Read(directory / name);
+        outcome.outputs[name] = FileText(directory / name);
         const std::string& bytes = outcome.outputs[name];
         EXPECT_TRUE(bytes.empty() || bytes.back() == '\n') << name << " ends in a part line";
       }
@@ -364,7 +331,7 @@ void FailingWriteTest::FailEveryWrite(std::string_view room) {
 const Writer kSample{
     .name = "orvane_sample",
     .program = "orvane",
-    .keys = Read(fs::path(ORV_EXAMPLES) / "SAMPLE.KEYS"),
+    .keys = FileText(fs::path(ORV_EXAMPLES) / "SAMPLE.KEYS"),
     .dataBases = {"SAGEHEN"},
     .appended = {"RIVERS.TXT"},
     .written = {"SAMPLE.HPG"},
@@ -377,7 +344,7 @@ void Play(const fs::path& directory, const std::string& program, const std::stri
   if (!tablet.empty() && tablet != "TABLET.REC")
     fs::copy_file(directory / tablet, directory / "TABLET.REC",
                   fs::copy_options::overwrite_existing);
-  ProgramRun run(program, directory, Read(directory / keysFile), 0);
+  ProgramRun run(program, directory, FileText(directory / keysFile), 0);
   ASSERT_EQ(run.Wait(std::chrono::seconds(60)), 0) << keysFile << "\n" << run.Screen();
   fs::remove(directory / "keys.in");
   fs::remove(directory / "screen.out");
@@ -453,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
     PostingAndSamples, FailingWriteTest,
     ::testing::Values(Writer{.name = "orvsample",
                              .program = "orvsample",
-                             .keys = Read(fs::path(ORV_EXAMPLES) / "SAMPLES1.KEYS"),
+                             .keys = FileText(fs::path(ORV_EXAMPLES) / "SAMPLES1.KEYS"),
                              .written = {"SAMPLES1.TXT"},
                              .prepare =
                                  [](const fs::path& directory) {
@@ -463,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       Writer{.name = "orvspot_plot_file",
                              .program = "orvspot",
-                             .keys = Read(fs::path(ORV_EXAMPLES) / "SPOT3.KEYS"),
+                             .keys = FileText(fs::path(ORV_EXAMPLES) / "SPOT3.KEYS"),
                              .written = {"SAMPLES3.HPG"},
                              .prepare = DigitizeTheSites},
                       Writer{.name = "orvspot_registered",
@@ -483,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sections, FailingWriteTest,
     ::testing::Values(Writer{.name = "orvprofile_digitize",
                              .program = "orvprofile",
-                             .keys = Read(fs::path(ORV_EXAMPLES) / "PROFILE.KEYS"),
+                             .keys = FileText(fs::path(ORV_EXAMPLES) / "PROFILE.KEYS"),
                              .written = {"SECTA.SEC", "SECTB.SEC"},
                              .prepare =
                                  [](const fs::path& directory) {
@@ -493,12 +460,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       Writer{.name = "orvjoin",
                              .program = "orvjoin",
-                             .keys = Read(fs::path(ORV_EXAMPLES) / "JOIN.KEYS"),
+                             .keys = FileText(fs::path(ORV_EXAMPLES) / "JOIN.KEYS"),
                              .written = {"SECTION.SEC"},
                              .prepare = DigitizeTheProfiles},
                       Writer{.name = "orvprofile_plot_export",
                              .program = "orvprofile",
-                             .keys = Read(fs::path(ORV_EXAMPLES) / "SECTION.KEYS"),
+                             .keys = FileText(fs::path(ORV_EXAMPLES) / "SECTION.KEYS"),
                              .dataBases = {"SECTION"},
                              .written = {"SECTION.HPG"},
                              .prepare =
@@ -517,10 +484,10 @@ INSTANTIATE_TEST_SUITE_P(Orvspool, FailingWriteTest,
                              .appended = {"PLOTTER.HPG"},
                              .prepare =
                                  [](const fs::path& directory) {
-                                   Write(directory / "PLOTTER.HPG", "IN;\r\n");
-                                   Write(directory / "TINY.HPG",
-                                         "IN;\r\nSP 1;\r\nPU;PA 0,0;\r\nPD;PA 1000,1000;\r\n"
-                                         "PU;\r\nSP 0;\r\n");
+                                   WriteFile(directory / "PLOTTER.HPG", "IN;\r\n");
+                                   WriteFile(directory / "TINY.HPG",
+                                             "IN;\r\nSP 1;\r\nPU;PA 0,0;\r\nPD;PA 1000,1000;\r\n"
+                                             "PU;\r\nSP 0;\r\n");
                                  }}),
                          Name);
 
@@ -528,12 +495,12 @@ INSTANTIATE_TEST_SUITE_P(
     PolygonBuilders, FailingWriteTest,
     ::testing::Values(Writer{.name = "orvpolys",
                              .program = "orvpolys",
-                             .keys = Read(fs::path(ORV_EXAMPLES) / "POLYS.KEYS"),
+                             .keys = FileText(fs::path(ORV_EXAMPLES) / "POLYS.KEYS"),
                              .dataBases = {"TBPOLYS"},
                              .prepare = DigitizeTheSample},
                       Writer{.name = "orvpolyd",
                              .program = "orvpolyd",
-                             .keys = Read(fs::path(ORV_EXAMPLES) / "POLYD.KEYS"),
+                             .keys = FileText(fs::path(ORV_EXAMPLES) / "POLYD.KEYS"),
                              .dataBases = {"TBPOLYD"},
                              .prepare =
                                  [](const fs::path& directory) {
@@ -543,34 +510,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     Name);
 
-// A small cartesian exchange file of a line, a symbol and a polygon; imported, it is the
-// input data base of the other operations.
-constexpr std::string_view kExchange =
-    "CARTESIAN       \r\n"
-    "FIELD, 2        \r\n"
-    "     0.000000     10.000000\r\n"
-    "     0.000000      0.000000\r\n"
-    "    10.000000      0.000000\r\n"
-    "    10.000000     10.000000\r\n"
-    "     1    2    5      0      0\r\n"
-    "                    1.000000        2.000000\r\n"
-    "                    3.500000        4.250000\r\n"
-    "     2    1  150      7     45\r\n"
-    "                    6.000000        6.000000\r\n"
-    "     3    4  410      0      0\r\n"
-    "                    1.000000        1.000000\r\n"
-    "                    5.000000        1.000000\r\n"
-    "                    5.000000        5.000000\r\n"
-    "                    1.000000        1.000000\r\n";
-
 void PutToolInputs(const fs::path& directory) {
-  Write(directory / "IN.TXT", kExchange);
-  Write(directory / "BORDER.TXT", "0,0\r\n6,0\r\n6,6\r\n0,6\r\n");
-  Write(directory / "GEO.PRJ", "4\r\n6370\r\n6370\r\n0,0,0,E\r\n");
-  Write(directory / "POST.DAT",
-        "HEADER LINE, WITH A COMMA\r\n"
-        "\"W-12\",3.5,7.25,45,0,0,12.5,3.25\r\n"
-        "\"W-13 AND MORE\",1,2,-10,4,8,1,123456.5\r\n");
+  WriteFile(directory / "IN.TXT", testing::kSmallExchange);
+  WriteFile(directory / "BORDER.TXT", "0,0\r\n6,0\r\n6,6\r\n0,6\r\n");
+  WriteFile(directory / "GEO.PRJ", "4\r\n6370\r\n6370\r\n0,0,0,E\r\n");
+  WriteFile(directory / "POST.DAT",
+            "HEADER LINE, WITH A COMMA\r\n"
+            "\"W-12\",3.5,7.25,45,0,0,12.5,3.25\r\n"
+            "\"W-13 AND MORE\",1,2,-10,4,8,1,123456.5\r\n");
   ProgramRun run("orvtools", directory, "4\nIN.TXT\nIN\n16\n", 0);
   ASSERT_EQ(run.Wait(std::chrono::seconds(60)), 0) << run.Screen();
   fs::remove(directory / "keys.in");

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "support/console_fakes.h"
 
@@ -18,19 +22,28 @@ struct CornerCase {
   Corners corners;
 };
 
+/// Types each case's keys on a fresh console and expects its corners; `check` then reads the
+/// screen they leave.
+void ExpectCorners(std::span<const CornerCase> cases, Units units, const CornerMenu& menu,
+                   const std::function<void(const platform::Display&)>& check = {}) {
+  for (const CornerCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    testing::FakeConsole fake;
+    fake.keys.Type(c.keys);
+    platform::Console console = fake.console();
+    EXPECT_EQ(SpecifyDatabaseCorners(console, units, menu), c.corners);
+    if (check)
+      check(fake.display);
+  }
+}
+
 TEST(CartesianCorners, EachKeyboardMethod) {
   const CornerCase cases[] = {
       {"2\r100,50\r", {Point{0, 50}, {0, 0}, {100, 0}, {100, 50}}},
       {"3\r10,20\r110,70\r", {Point{10, 70}, {10, 20}, {110, 20}, {110, 70}}},
       {"4\r1,9\r0,0\r10,1\r9,10\r", {Point{1, 9}, {0, 0}, {10, 1}, {9, 10}}},
   };
-  for (const CornerCase& c : cases) {
-    testing::FakeConsole fake;
-    fake.keys.Type(c.keys);
-    platform::Console console = fake.console();
-    EXPECT_EQ(SpecifyDatabaseCorners(console, Units::kCartesian, kMainCornerMenu), c.corners)
-        << c.keys;
-  }
+  ExpectCorners(cases, Units::kCartesian, kMainCornerMenu);
 }
 
 TEST(CartesianCorners, OtherOptionIsRefusedAndTheTabletOptionNeedsTheTablet) {
@@ -57,17 +70,12 @@ TEST(CartesianCorners, TheUtilitiesThreeKeyboardMethods) {
       {"3\r0,9\r1,1\r8,2\r9,9\r", {Point{0, 9}, {1, 1}, {8, 2}, {9, 9}}},
       {"4\rK2\r10,20\r30,40\r", {Point{10, 40}, {10, 20}, {30, 20}, {30, 40}}},
   };
-  for (const CornerCase& c : cases) {
-    testing::FakeConsole fake;
-    fake.keys.Type(c.keys);
-    platform::Console console = fake.console();
-    EXPECT_EQ(SpecifyDatabaseCorners(console, Units::kCartesian, kUtilitiesCornerMenu), c.corners)
-        << c.keys;
-    const std::vector<std::string> screen = testing::ScreenText(fake.display);
+  ExpectCorners(cases, Units::kCartesian, kUtilitiesCornerMenu, [](const platform::Display& shown) {
+    const std::vector<std::string> screen = testing::ScreenText(shown);
     EXPECT_EQ(screen[0], "OPTIONAL METHODS FOR SPECIFYING DATA BASE CORNERS");
     EXPECT_EQ(screen[1], "           1 - SPECIFY UPPER RIGHT CORNER(X,Y)");
     EXPECT_EQ(screen[3], "           3 - ALL FOUR CORNERS");
-  }
+  });
 }
 
 TEST(GeodeticCorners, QuadranglesFromTheNorthWestCorner) {
@@ -84,13 +92,7 @@ TEST(GeodeticCorners, QuadranglesFromTheNorthWestCorner) {
         {4 + 37 / 60.0 + 30 / 3600.0 - 0.125, 0.25},
         {4 + 37 / 60.0 + 30 / 3600.0, 0.25}}},
   };
-  for (const CornerCase& c : cases) {
-    testing::FakeConsole fake;
-    fake.keys.Type(c.keys);
-    platform::Console console = fake.console();
-    EXPECT_EQ(SpecifyDatabaseCorners(console, Units::kGeodetic, kMainCornerMenu), c.corners)
-        << c.keys;
-  }
+  ExpectCorners(cases, Units::kGeodetic, kMainCornerMenu);
 }
 
 TEST(GeodeticCorners, CornerOffTheGridIsAskedAgain) {
@@ -161,15 +163,22 @@ TEST(MapFrame, AFrameOfNoWidthOrHeightHasNoSize) {
   EXPECT_FALSE(HasNoSize(geometry::Box{0, 0, 1E-30F, 3}));
 }
 
+/// Lambert conformal conic on the Clarke 1866 ellipsoid, standard parallels 33 and 45 N,
+/// central meridian 96 W.
+projection::ProjectionParameters LambertConic() {
+  projection::ProjectionParameters lambert;
+  lambert.code = 3;
+  lambert.values = {6378.2064, 6356.5838, 33, 45, -96, 0, 0, 0, 0};
+  lambert.centralMeridian = -96;
+  return lambert;
+}
+
 TEST(MapFrame, CentralMeridianWidensAConicFrame) {
   // Lambert conformal conic, standard parallels 33 and 45 N, central meridian 96 W: the
   // parallels bow towards the equator at the central meridian, so the central meridian point
   // on the southern edge lies below the two southern corners, and on the northern edge below
   // the northern ones (which then bound the frame).
-  projection::ProjectionParameters lambert;
-  lambert.code = 3;
-  lambert.values = {6378.2064, 6356.5838, 33, 45, -96, 0, 0, 0, 0};
-  lambert.centralMeridian = -96;
+  const projection::ProjectionParameters lambert = LambertConic();
   projection::Projector projector;
   const Corners sheet{Point{46, -97}, {45, -97}, {45, -95}, {46, -95}};
   const MapFrame frame =
@@ -187,10 +196,7 @@ TEST(MapFrame, CentralMeridianWidensAConicFrame) {
 }
 
 TEST(MapFrame, CentralMeridianOutsideTheSheetDoesNotWidenIt) {
-  projection::ProjectionParameters lambert;
-  lambert.code = 3;
-  lambert.values = {6378.2064, 6356.5838, 33, 45, -96, 0, 0, 0, 0};
-  lambert.centralMeridian = -96;
+  const projection::ProjectionParameters lambert = LambertConic();
   projection::Projector projector;
   const Corners east{Point{46, -90}, {45, -90}, {45, -88}, {46, -88}};
   const MapFrame frame =

@@ -14,19 +14,15 @@
 
 #include "map/database/map_data_base.h"
 #include "platform/scratch_directory.h"
+#include "support/files.h"
 
 namespace orv::database {
 
 using DataBaseTest = platform::ScratchDirectory;
 
-inline std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 /// A file as hex bytes, one record a line, for readable differences.
 inline std::string HexRecords(const std::filesystem::path& path, std::size_t recordLength) {
-  const std::string bytes = FileBytes(path);
+  const std::string bytes = orv::testing::FileText(path);
   std::string out;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     char text[4];

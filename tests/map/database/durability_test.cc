@@ -51,16 +51,16 @@ TEST_F(DurabilityTest, AnAppendPastRecord2To24IsRefusedAndWritesNothing) {
   DataBaseHeader header;
   header.index.lastPointRecord = kMaxRecordNumber - 1;
   MapDataBase db = MapDataBase::Create("FULL", Units::kCartesian, header);
-  const std::string index = FileBytes("FULL.NDX");
-  const std::string points = FileBytes("FULL.LSF");
+  const std::string index = orv::testing::FileText("FULL.NDX");
+  const std::string points = orv::testing::FileText("FULL.LSF");
 
   const std::vector<Point> two = {{1, 1}, {2, 2}};
   EXPECT_THROW(db.AppendEntry({.code = 1}, two), DataBaseError);
   DataBaseWriter writer(db);
   EXPECT_THROW(writer.Append({.code = 1}, two), DataBaseError);
   writer.Finish();
-  EXPECT_EQ(FileBytes("FULL.NDX"), index);
-  EXPECT_EQ(FileBytes("FULL.LSF"), points);
+  EXPECT_EQ(orv::testing::FileText("FULL.NDX"), index);
+  EXPECT_EQ(orv::testing::FileText("FULL.LSF"), points);
   EXPECT_EQ(db.header().index.entryCount, 0);
 
   // The last record a single holds exactly is still taken.
@@ -70,14 +70,14 @@ TEST_F(DurabilityTest, AnAppendPastRecord2To24IsRefusedAndWritesNothing) {
 
 TEST_F(DurabilityTest, AValueOutsideTheNumberFormatIsReportedAndNotCounted) {
   MapDataBase db = NewCartesian("HUGE");
-  const std::string index = FileBytes("HUGE.NDX");
-  const std::string points = FileBytes("HUGE.LSF");
+  const std::string index = orv::testing::FileText("HUGE.NDX");
+  const std::string points = orv::testing::FileText("HUGE.LSF");
   const std::vector<Point> bad = {{1, 1}, {1e39, 0}};
   EXPECT_THROW(db.AppendEntry({.code = 1}, bad), DataBaseError);
   EXPECT_THROW(db.AppendEntry({.code = 1, .p1 = 1e38F * 10}, PointsOf(1)), DataBaseError);
   EXPECT_THROW(db.WritePoint(6, {0, -1e300}), DataBaseError);
-  EXPECT_EQ(FileBytes("HUGE.NDX"), index);
-  EXPECT_EQ(FileBytes("HUGE.LSF"), points);
+  EXPECT_EQ(orv::testing::FileText("HUGE.NDX"), index);
+  EXPECT_EQ(orv::testing::FileText("HUGE.LSF"), points);
 
   DataBaseWriter writer(db);
   EXPECT_THROW(writer.Append({.code = 1}, bad), DataBaseError);

@@ -100,10 +100,10 @@ TEST_F(EntriesTest, BreakCopiesTheStoredPointsAsTheyAre) {
   // Low fraction bits that a double cannot hold: copying through doubles would clear them.
   const std::array<std::byte, 1> low{std::byte{0x07}};
   Patch("RAW.LSF", 5 * 16, low);
-  const std::string stored = FileBytes("RAW.LSF").substr(5 * 16, 16);
+  const std::string stored = orv::testing::FileText("RAW.LSF").substr(5 * 16, 16);
   MapDataBase db = MapDataBase::OpenDataBaseFiles("RAW", NeverAsked());
   db.BreakEntry(1, 1, {40.5, -100.5});
-  EXPECT_EQ(FileBytes("RAW.LSF").substr(7 * 16, 16), stored);
+  EXPECT_EQ(orv::testing::FileText("RAW.LSF").substr(7 * 16, 16), stored);
 }
 
 TEST_F(EntriesTest, IndexEditsWorkOnADamagedEntryAndReadNoPoints) {
@@ -112,12 +112,12 @@ TEST_F(EntriesTest, IndexEditsWorkOnADamagedEntryAndReadNoPoints) {
   // A record number no single numbers exactly, as a damaged index can hold.
   db.WriteIndexEntry(1, {.firstRecord = 6, .lastRecord = 900, .code = 1});
   Patch("OUT.NDX", 24, EncodeMbfSingle(1e30F));
-  const std::string before = FileBytes("OUT.NDX");
+  const std::string before = orv::testing::FileText("OUT.NDX");
   db.DeleteEntry(1);
   EXPECT_EQ(db.ReadIndexEntry(1).record.firstRecord, -6);
   db.ChangeEntry(1, {.code = 7, .p1 = 1, .p2 = 2});
   db.RecoverEntry(1);
-  const std::string after = FileBytes("OUT.NDX");
+  const std::string after = orv::testing::FileText("OUT.NDX");
   // The record numbers come back byte for byte; only the code and parameters changed.
   EXPECT_EQ(after.substr(20, 8), before.substr(20, 8));
   EXPECT_EQ(db.ReadIndexEntry(1).record.code, 7);
@@ -221,8 +221,8 @@ TEST_F(EntriesTest, ShortFilesCostOnlyWhatTheyLack) {
     db.AppendEntry({.code = 2}, Line(3));  // records 8-10
     db.AppendEntry({.code = 3}, Line(2));  // records 11-12
   }
-  const std::string ndx = FileBytes("CUT.NDX");
-  const std::string lsf = FileBytes("CUT.LSF");
+  const std::string ndx = orv::testing::FileText("CUT.NDX");
+  const std::string lsf = orv::testing::FileText("CUT.LSF");
   const auto write = [](const char* name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
   };
@@ -316,13 +316,13 @@ TEST_F(EntriesTest, ReverseTurnsTheStoredPointsAndTwiceGivesTheFileBack) {
       {45.123456789012, -120.987654321098}, {45.5, -120.25}, {45.876543210987, -120.0000001}};
   db.AppendEntry({.code = 3}, Line(2, 7));
   db.AppendEntry({.code = 4}, line);  // records 8-10
-  const std::string before = FileBytes(root() / "REV.LSF");
+  const std::string before = orv::testing::FileText(root() / "REV.LSF");
 
   db.ReverseEntry(2);
   EXPECT_EQ(db.ReadEntry(2).points, (std::vector<Point>{line[2], line[1], line[0]}));
   EXPECT_EQ(db.ReadEntry(1).points, Line(2, 7));
   db.ReverseEntry(2);
-  EXPECT_EQ(FileBytes(root() / "REV.LSF"), before);
+  EXPECT_EQ(orv::testing::FileText(root() / "REV.LSF"), before);
 
   db.DeleteEntry(1);
   EXPECT_THROW(db.ReverseEntry(1), DataBaseError);

@@ -41,7 +41,7 @@ TEST_F(FilesTest, ALowerCaseLetterIsNoUnitsLetter) {
   }
   EXPECT_EQ(asked, 1);
   // The answer replaces byte 20; the other bytes stay as they were.
-  EXPECT_EQ(FileBytes("LOWER.NDX"), std::string(19, '\7') + "C");
+  EXPECT_EQ(orv::testing::FileText("LOWER.NDX"), std::string(19, '\7') + "C");
 }
 
 TEST_F(FilesTest, ReadOnlyOpeningHoldsTheAnswerForItselfAndCreatesNothing) {
@@ -54,7 +54,7 @@ TEST_F(FilesTest, ReadOnlyOpeningHoldsTheAnswerForItselfAndCreatesNothing) {
     EXPECT_EQ(db.units(), Units::kGeodetic);
   }
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(FileBytes("IN.NDX"), std::string(20, '\0'));
+  EXPECT_EQ(orv::testing::FileText("IN.NDX"), std::string(20, '\0'));
 
   EXPECT_THROW(MapDataBase::OpenDataBaseFiles("NONE", NeverAsked(), MapDataBase::Access::kReadOnly),
                platform::DeviceError);
@@ -121,7 +121,7 @@ TEST_F(FilesTest, GeodeticFilesHoldDoublesInRecordsOfSixteen) {
 TEST_F(FilesTest, RewritingTheHeaderAloneLeavesTitleCornersAndSpareBytes) {
   { MapDataBase db = NewCartesian("KEEP"); }
   Patch("KEEP.NDX", 12, std::as_bytes(std::span("SPARE!!", 7)));
-  const std::string points = FileBytes("KEEP.LSF");
+  const std::string points = orv::testing::FileText("KEEP.LSF");
   {
     MapDataBase db = MapDataBase::OpenDataBaseFiles("KEEP", NeverAsked());
     DataBaseHeader header = db.ReadDataBaseHeader();
@@ -129,8 +129,8 @@ TEST_F(FilesTest, RewritingTheHeaderAloneLeavesTitleCornersAndSpareBytes) {
     header.title = "IGNORED";
     db.WriteDataBaseHeader(header, HeaderScope::kIndexOnly);
   }
-  EXPECT_EQ(FileBytes("KEEP.LSF"), points);
-  EXPECT_EQ(FileBytes("KEEP.NDX").substr(12), "SPARE!!C");
+  EXPECT_EQ(orv::testing::FileText("KEEP.LSF"), points);
+  EXPECT_EQ(orv::testing::FileText("KEEP.NDX").substr(12), "SPARE!!C");
   MapDataBase db = MapDataBase::OpenDataBaseFiles("KEEP", NeverAsked());
   EXPECT_EQ(db.ReadDataBaseHeader().index.reservedValue, 28);
   EXPECT_EQ(db.header().title, "TEST");

@@ -92,9 +92,10 @@ TEST_F(RawCopyTest, WritesTheBytesOfACopyOfThePointsReadBack) {
     }
     rawWriter.Finish();
     decodedWriter.Finish();
-    EXPECT_EQ(FileBytes("RAW.LSF"), FileBytes("DECODED.LSF"));
-    EXPECT_EQ(FileBytes("RAW.NDX"), FileBytes("DECODED.NDX"));
-    EXPECT_NE(FileBytes("RAW.LSF").substr(100), FileBytes("SOURCE.LSF").substr(100))
+    EXPECT_EQ(orv::testing::FileText("RAW.LSF"), orv::testing::FileText("DECODED.LSF"));
+    EXPECT_EQ(orv::testing::FileText("RAW.NDX"), orv::testing::FileText("DECODED.NDX"));
+    EXPECT_NE(orv::testing::FileText("RAW.LSF").substr(100),
+              orv::testing::FileText("SOURCE.LSF").substr(100))
         << "the patched numbers are written as they read";
     EXPECT_EQ(raw.ReadDataBaseHeader().index.entryCount, 399);
     EXPECT_EQ(raw.ReadIndexEntry(6).record.storedCount(), 5003);
@@ -118,7 +119,7 @@ TEST_F(RawCopyTest, RefusesWhatACopyOfThePointsWouldRefuse) {
   EXPECT_THROW(other.AppendCopy(source, source.ReadIndexEntry(1)), std::invalid_argument);
   writer.Finish();
   EXPECT_EQ(output.ReadDataBaseHeader().index, IndexHeaderRecord{});
-  EXPECT_EQ(FileBytes("OUT.LSF").size(), 5 * 16U);
+  EXPECT_EQ(orv::testing::FileText("OUT.LSF").size(), 5 * 16U);
 }
 
 }  // namespace

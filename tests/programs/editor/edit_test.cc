@@ -284,7 +284,7 @@ TEST_F(EditorTest, BreakAndPointDeleteWriteTheDrawnHeightOfATextForItsZero) {
 
 TEST_F(EditorTest, ReverseTwiceGivesTheFileBack) {
   MakeMap({{{1.1, 1.3}, {5.7, 2.9}, {9.3, 1.7}}});
-  const std::string before = database::FileBytes(root() / "MAP.LSF");
+  const std::string before = orv::testing::FileText(root() / "MAP.LSF");
   TypeStartUp();
   fake.keys.Type(
       "A\rC"
@@ -300,7 +300,7 @@ TEST_F(EditorTest, ReverseTwiceGivesTheFileBack) {
       "E");
   Click({3, 2});
   EXPECT_EQ(RunEditor(), std::nullopt);
-  EXPECT_EQ(database::FileBytes(root() / "MAP.LSF"), before);
+  EXPECT_EQ(orv::testing::FileText(root() / "MAP.LSF"), before);
 }
 
 TEST_F(EditorTest, EachEditEndsTheSelectionOrShowsTheFunctionMenuAgain) {

@@ -17,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/scratch_directory.h"
 #include "pointing/frame.h"
+#include "support/config_set_directory.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
 
@@ -72,11 +73,10 @@ class WaitingMouse final : public platform::Mouse {
 inline constexpr std::string_view kPlotControl =
     "Y\r\n1,1\r\n0,0\r\nN\r\nN\r\n10,4\r\n1,4,0,0,LINE\r\n5,2,0,0,OTHER\r\n0,0,0,0,END\r\n";
 
-class EditorTest : public platform::ScratchDirectory {
+class EditorTest : public testing::ConfigSetDirectory {
  protected:
   void SetUp() override {
-    ScratchDirectory::SetUp();
-    std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
+    ConfigSetDirectory::SetUp();
     Put("MAP.PLT", kPlotControl);
   }
 
@@ -85,7 +85,7 @@ class EditorTest : public platform::ScratchDirectory {
   std::optional<int> RunEditor(std::vector<std::string> arguments = {"MAP"}) {
     platform::Platform platform = testing::FakePlatform(
         {fake.display, fake.keys, mouse, fake.speaker, fake.clock}, {ports, printer, shell},
-        {testing::OrvFiles((root() / "config").string())}, std::move(arguments));
+        {testing::OrvFiles(configDirectory())}, std::move(arguments));
     return testing::RunProgram(orvrevise::Run, platform);
   }
 

@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "editor_fixture.h"
+#include "support/processes.h"
 
 namespace orv::orvrevise {
 namespace {
@@ -19,28 +17,20 @@ namespace {
 /// fails the test when the script fails.
 std::string ClickInWindow(const std::filesystem::path& folder, int x, int y,
                           std::string_view extra = {}) {
-  const std::string output = (folder / "window.out").string();
   const std::string command = std::string("timeout 150 bash ") + ORV_EDITOR_TEST_DIR +
                               "/click_on_entry.sh " + ORVREVISE_EXECUTABLE + " " + folder.string() +
                               " " + std::to_string(x) + " " + std::to_string(y) + " " +
-                              std::string(extra) + " >" + output + " 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream file(output);
-  std::stringstream text;
-  text << file.rdbuf();
-  EXPECT_EQ(status, 0) << text.str();
-  return text.str();
-}
-
-bool WindowToolsPresent() {
-  return std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") == 0;
+                              std::string(extra) + " 2>&1";
+  const testing::ProgramRun run = testing::RunCommand(command);
+  EXPECT_EQ(run.status, 0) << run.out;
+  return run.out;
 }
 
 // The 1000 x 600 window shows the 640 x 480 picture as 800 x 600 from x = 100. The first line
 // lies at mode pixel row 359 - 2.5 x 51.9 = 229.25, and x = 5 inches at column 259.5: in the
 // window (100 + 259.5 x 1.25, 229.25 x 1.25) = (424, 287).
 TEST_F(EditorTest, ClickInTheResizedWindowSelectsTheEntryUnderThePointer) {
-  if (!WindowToolsPresent())
+  if (!testing::WindowToolsPresent())
     GTEST_SKIP() << "Xvfb or xdotool is missing";
   MakeMap({{{1, 2.5}, {9, 2.5}}, {{1, 1}, {9, 1}}});
   const std::string output = ClickInWindow(root(), 424, 287);
@@ -52,7 +42,7 @@ TEST_F(EditorTest, ClickInTheResizedWindowSelectsTheEntryUnderThePointer) {
 // A grid, its step asked twice, leaves the picture where it was drawn: a scroll of one text
 // row (20 window pixels here) would put the click 0.31 inch off the line.
 TEST_F(EditorTest, AClickOnALineSeenAfterAGridSelectsIt) {
-  if (!WindowToolsPresent())
+  if (!testing::WindowToolsPresent())
     GTEST_SKIP() << "Xvfb or xdotool is missing";
   MakeMap({{{1, 2.5}, {9, 2.5}}, {{1, 1}, {9, 1}}});
   const std::string output = ClickInWindow(root(), 424, 287, "grid");

@@ -144,7 +144,7 @@ TEST_F(OrvaneTest, OpeningADataBaseWithoutUnitsAsksAndStoresThem) {
   PatchBytes("MAP.NDX", 19, {0x00});
   fake.keys.Type("2\rMAP\rc\r \r10\r");
   EXPECT_EQ(RunOrvane(), 0);
-  EXPECT_EQ(database::FileBytes("MAP.NDX")[19], 'C');
+  EXPECT_EQ(orv::testing::FileText("MAP.NDX")[19], 'C');
 }
 
 }  // namespace

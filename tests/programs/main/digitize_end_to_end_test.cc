@@ -2,12 +2,11 @@
 // the tablet's records read from the file that ORV_COM1 names.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 
 #include "digitize_fixture.h"
+#include "support/processes.h"
 
 namespace orv::orvane {
 namespace {
@@ -18,17 +17,10 @@ class DigitizeEndToEndTest : public DigitizeTest {
   int RunExecutable(const std::string& keys, std::string& output) {
     Put("keys.txt", keys);
     const std::string command = "ORV_DISPLAY=stream ORV_COM1=tablet.rec ORVFILES='" +
-                                (root() / "config").string() +
-                                "' '" ORVANE_EXECUTABLE "' <keys.txt 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-      return -1;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-      output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                                configDirectory() + "' '" ORVANE_EXECUTABLE "' <keys.txt 2>&1";
+    const testing::ProgramRun run = testing::RunCommand(command);
+    output += run.out;
+    return run.status;
   }
 };
 

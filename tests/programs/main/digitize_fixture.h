@@ -65,7 +65,7 @@ class DigitizeTest : public OrvaneTest {
 
   Session MakeSession() {
     Session session;
-    session.configDirectory = (root() / "config").string() + "/";
+    session.configDirectory = configDirectory() + "/";
     session.screen = {"EGAC", *formats::LookUpScreenType("EGAC")};
     session.plotter = formats::ReadPlotterConfig(session.configDirectory + "CONFIG8.PLT");
     platform::Console console = fake.console();

@@ -1,13 +1,12 @@
 // The real executable in stream mode: keys on standard input, the screen on standard output.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "orvane_fixture.h"
+#include "support/processes.h"
 
 namespace orv::orvane {
 namespace {
@@ -24,19 +23,10 @@ class EndToEndTest : public OrvaneTest {
       std::ofstream in("keys.txt", std::ios::binary);
       in << keys;
     }
-    const std::string command = "ORV_DISPLAY=stream ORVFILES='" + (root() / "config").string() +
+    const std::string command = "ORV_DISPLAY=stream ORVFILES='" + configDirectory() +
                                 "' '" ORVANE_EXECUTABLE "' " + arguments + " <keys.txt 2>&1";
-    Finished finished;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-      return finished;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-      finished.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return finished;
+    const testing::ProgramRun run = testing::RunCommand(command);
+    return {.status = run.status, .output = run.out};
   }
 };
 

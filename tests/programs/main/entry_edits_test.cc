@@ -40,10 +40,9 @@ TEST_F(EntryEditTest, AFractionalNumberNamesTheEntryOfItsRoundedRecord) {
   // (entry 3), 3.5 -> record 4 (entry 3 again, recovered).
   fake.keys.Type("4\r1.5\r2.5\r0\r5\r3.5\r0\r10\r");
   EXPECT_EQ(RunOrvane(), 0);
-  EXPECT_EQ(EntryOf("MAP", 1), (IndexEntryRecord{-6, -7, 5, 1, 0}));
-  EXPECT_EQ(EntryOf("MAP", 2), (IndexEntryRecord{-8, -9, 5, 2, 0}));
-  EXPECT_EQ(EntryOf("MAP", 3), (IndexEntryRecord{10, 11, 9, 3, 0}));
-  EXPECT_EQ(EntryOf("MAP", 4), (IndexEntryRecord{12, 13, 5, 4, 0}));
+  EXPECT_EQ(IndexOf("MAP"),
+            (std::vector<IndexEntryRecord>{
+                {-6, -7, 5, 1, 0}, {-8, -9, 5, 2, 0}, {10, 11, 9, 3, 0}, {12, 13, 5, 4, 0}}));
 }
 
 TEST_F(EntryEditTest, RecoverRestoresTheRecordNumbersExactly) {
@@ -62,10 +61,9 @@ TEST_F(EntryEditTest, RecoverRestoresTheRecordNumbersExactly) {
 TEST_F(EntryEditTest, GlobalChangeReachesDeletedEntriesToo) {
   fake.keys.Type("6\ry\r5\rCODE\r7\rY\r7\rp1\r-4\rq\r10\r");
   EXPECT_EQ(RunOrvane(), 0);
-  EXPECT_EQ(EntryOf("MAP", 1), (IndexEntryRecord{6, 7, 7, -4, 0}));
-  EXPECT_EQ(EntryOf("MAP", 2), (IndexEntryRecord{-8, -9, 7, -4, 0}));
-  EXPECT_EQ(EntryOf("MAP", 3), (IndexEntryRecord{10, 11, 9, 3, 0}));
-  EXPECT_EQ(EntryOf("MAP", 4), (IndexEntryRecord{12, 13, 7, -4, 0}));
+  EXPECT_EQ(IndexOf("MAP"),
+            (std::vector<IndexEntryRecord>{
+                {6, 7, 7, -4, 0}, {-8, -9, 7, -4, 0}, {10, 11, 9, 3, 0}, {12, 13, 7, -4, 0}}));
 }
 
 TEST_F(EntryEditTest, GlobalChangeRefusesCodeZeroAndUnknownFields) {

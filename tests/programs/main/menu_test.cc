@@ -66,7 +66,7 @@ TEST_F(OrvaneTest, MissingConfigurationFileEndsWithItsMessage) {
   std::filesystem::remove(root() / "config" / "CONFIG8.DIG");
   EXPECT_EQ(RunOrvane(), 1);
   EXPECT_EQ(Rows()[0], "AN ERROR HAS OCCURRED OPENING DIGITIZER CONFIGURATION FILE");
-  EXPECT_EQ(Rows()[1], (root() / "config").string() + "\\(CONFIG8.DIG)");
+  EXPECT_EQ(Rows()[1], configDirectory() + "\\(CONFIG8.DIG)");
 }
 
 TEST_F(OrvaneTest, DosCommandsRunUntilAnEmptyLine) {

@@ -15,6 +15,7 @@
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
 #include "platform/scratch_directory.h"
+#include "support/config_set_directory.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
 
@@ -39,17 +40,11 @@ class FakePrinter final : public platform::Printer {
   std::optional<std::size_t> failAfter;
 };
 
-class OrvaneTest : public platform::ScratchDirectory {
+class OrvaneTest : public testing::ConfigSetDirectory {
  protected:
-  void SetUp() override {
-    ScratchDirectory::SetUp();
-    std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
-  }
-
   platform::Platform MakePlatform(std::vector<std::string> arguments = {}) {
     return testing::FakePlatform(fake.console(), {ports, printer, shell},
-                                 {testing::OrvFiles((root() / "config").string())},
-                                 std::move(arguments));
+                                 {testing::OrvFiles(configDirectory())}, std::move(arguments));
   }
 
   /// Runs the program on the keys typed so far. Returns its status, or std::nullopt when it
@@ -89,6 +84,15 @@ class OrvaneTest : public platform::ScratchDirectory {
     auto dataBase = database::MapDataBase::OpenDataBaseFiles(
         name, [] { return database::Units::kCartesian; }, database::MapDataBase::Access::kReadOnly);
     return dataBase.ReadIndexEntry(n).record;
+  }
+  /// Every index record of a cartesian data base, entry 1 first.
+  static std::vector<database::IndexEntryRecord> IndexOf(const std::string& name) {
+    auto dataBase = database::MapDataBase::OpenDataBaseFiles(
+        name, [] { return database::Units::kCartesian; }, database::MapDataBase::Access::kReadOnly);
+    std::vector<database::IndexEntryRecord> records;
+    for (int n = 1; n <= dataBase.ReadDataBaseHeader().index.entryCount; ++n)
+      records.push_back(dataBase.ReadIndexEntry(n).record);
+    return records;
   }
 
   testing::FakeConsole fake;

@@ -20,10 +20,13 @@
 
 #include "orvane_fixture.h"
 #include "platform/plotter_answers.h"
+#include "support/files.h"
 #include "support/processes.h"
 
 namespace orv::orvane {
 namespace {
+
+using testing::CrLfLines;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -41,13 +44,6 @@ class RunningOrvane : public testing::RunningProgram {
     return run.out + run.err;
   }
 };
-
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines)
-    text += line + "\r\n";
-  return text;
-}
 
 using PlotEndToEndTest = OrvaneTest;
 
@@ -72,7 +68,7 @@ TEST_F(PlotEndToEndTest, PlotterOnAPseudoTerminalGetsThePlotAndTheCorrectedRepla
   answers.QueueSighting({1000, 2000});
   answers.QueueSighting({5064, -1048});
   RunningOrvane orvane(root(), "2\nMAP\n 8\npr\n\n\nx\n\nabcde10\n",
-                       {"ORVFILES=" + (root() / "config").string(), "ORV_COM2=" + plotter.path()});
+                       {"ORVFILES=" + configDirectory(), "ORV_COM2=" + plotter.path()});
   ASSERT_TRUE(orvane.started());
 
   std::string received;
@@ -93,13 +89,13 @@ TEST_F(PlotEndToEndTest, PlotterOnAPseudoTerminalGetsThePlotAndTheCorrectedRepla
   ASSERT_EQ(orvane.status(), 0) << orvane.screen();
 
   const std::string handshakeAndSetUp =
-      Lines({"IN;\x1b.L", "IN;\x1b.L", "RO;", "IP;\x1b.L", "IW;\x1b.L", "OP;"});
-  const std::string plotSetUp = handshakeAndSetUp + Lines({"SS;", "VS  10;", "FS  1;"});
-  const std::string measuring = Lines({"SS;", "VS  10;", "FS  1;", "SP 1;", "DP;", "PU;", "OD;",
-                                       "DP;", "OD;", "DP;", "OD;", "SP 0;"});
+      CrLfLines({"IN;\x1b.L", "IN;\x1b.L", "RO;", "IP;\x1b.L", "IW;\x1b.L", "OP;"});
+  const std::string plotSetUp = handshakeAndSetUp + CrLfLines({"SS;", "VS  10;", "FS  1;"});
+  const std::string measuring = CrLfLines({"SS;", "VS  10;", "FS  1;", "SP 1;", "DP;", "PU;", "OD;",
+                                           "DP;", "OD;", "DP;", "OD;", "SP 0;"});
   // Each saved (x, y) is sent as (1000 + 0.8 dx + 0.6 dy, 2000 + 0.8 dy - 0.6 dx) from SW.
-  const std::string replay = Lines({"", "SP 1;", "LT;", "PU;", "PA 1711,2102;", "PD;",
-                                    "PA 3794,1492;", "PD;", "PA 5877,882;", "PU;", "SP 0;"});
+  const std::string replay = CrLfLines({"", "SP 1;", "LT;", "PU;", "PA 1711,2102;", "PD;",
+                                        "PA 3794,1492;", "PD;", "PA 5877,882;", "PU;", "SP 0;"});
   EXPECT_EQ(received, plotSetUp + handshakeAndSetUp + measuring + replay);
   EXPECT_FALSE(std::filesystem::exists("REGIST.PTS"));
   EXPECT_FALSE(std::filesystem::exists("REGIST.HPG"));
@@ -117,17 +113,16 @@ TEST_F(PlotEndToEndTest, APlotFileThatCannotBeWrittenWholeSaysSo) {
   }
   Put("MAP.PLT", "Y\r\n.05,.05\r\n.5,.5\r\nN\r\nN\r\n10,1\r\n1,1,0,0,CONTACT\r\n0,0,0,0,END\r\n");
   const std::string whole =
-      Lines({"IN;", "RO;", "IP;", "IW;", "SS;", "VS  10;", "FS  1;", "SP 1;", "LT;", "PU;",
-             "PA 1016,1016;", "PD;", "PA 5080,2540;", "PU;", "SP 0;"});
+      CrLfLines({"IN;", "RO;", "IP;", "IW;", "SS;", "VS  10;", "FS  1;", "SP 1;", "LT;", "PU;",
+                 "PA 1016,1016;", "PD;", "PA 5080,2540;", "PU;", "SP 0;"});
   // Every write of the run fails in turn, as on a full disk: the plot file is then whole, or
   // the failure is said and a key returns to the menu.
   bool failureSeen = false;
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
     std::filesystem::remove("PLOT.HPG");
-    RunningOrvane orvane(
-        root(), "2\nMAP\n 8\nd\nPLOT.HPG\n0,0,10000,7500\n\n\n\n\n10\n",
-        {"ORVFILES=" + (root() / "config").string(), "ORV_FAIL_WRITE=" + std::to_string(n)});
+    RunningOrvane orvane(root(), "2\nMAP\n 8\nd\nPLOT.HPG\n0,0,10000,7500\n\n\n\n\n10\n",
+                         {"ORVFILES=" + configDirectory(), "ORV_FAIL_WRITE=" + std::to_string(n)});
     ASSERT_TRUE(orvane.started());
     const auto deadline = SteadyClock::now() + std::chrono::seconds(30);
     while (!orvane.Ended() && SteadyClock::now() < deadline)

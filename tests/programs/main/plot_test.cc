@@ -9,9 +9,12 @@
 #include "map/drawing/registered.h"
 #include "orvane_fixture.h"
 #include "platform/plotter_answers.h"
+#include "support/files.h"
 
 namespace orv::orvane {
 namespace {
+
+using testing::CrLfLines;
 
 using database::Point;
 
@@ -23,13 +26,6 @@ std::string ControlFile(std::string_view scales = ".05,.05", std::string_view of
          "1,1,0,0,CONTACT\r\n"
          "600,2,0,0,SMOOTH\r\n"
          "0,0,0,0,END\r\n";
-}
-
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines)
-    text += line + "\r\n";
-  return text;
 }
 
 class PlotTest : public OrvaneTest {
@@ -69,7 +65,7 @@ class PlotTest : public OrvaneTest {
 // The line across: (10, 10), (50, 25), (90, 40) are (1, 1), (3, 1.75), (5, 2.5) inches with the
 // offsets. The line to the east is cut at the frame into two pieces, each with its point just
 // outside, which the window then clips at x = 5.5 inches.
-const std::string kPlottedEntries = Lines({
+const std::string kPlottedEntries = CrLfLines({
     "SP 1;", "LT;", "PU;", "PA 1016,1016;", "PD;", "PA 3048,1778;", "PD;", "PA 5080,2540;",
     "PU;",                                                                  // entry 1
     "SP 1;", "LT;", "PU;", "PA 4572,1524;", "PD;", "PA 5588,1524;", "PU;",  // piece 1
@@ -80,8 +76,9 @@ TEST_F(PlotTest, PlotFileHoldsTheSetUpTheEntriesAndThePenPutAway) {
   ToPlotFile();
   fake.keys.Type("\r\r\r\r10\r");  // plot control file, continue, no braces, no ticks, exit
   ASSERT_EQ(RunOrvane(), 0) << Screen();
-  EXPECT_EQ(Contents("PLOT.HPG"), Lines({"IN;", "RO;", "IP;", "IW;", "SS;", "VS  10;", "FS  1;"}) +
-                                      kPlottedEntries + Lines({"SP 0;"}));
+  EXPECT_EQ(Contents("PLOT.HPG"),
+            CrLfLines({"IN;", "RO;", "IP;", "IW;", "SS;", "VS  10;", "FS  1;"}) + kPlottedEntries +
+                CrLfLines({"SP 0;"}));
 }
 
 TEST_F(PlotTest, APlotFileNamedLikeTheDataBaseOrItsControlFileIsRefusedAndAskedAgain) {
@@ -112,7 +109,7 @@ TEST_F(PlotTest, APlotFileNamedLikeTheDataBaseOrItsControlFileIsRefusedAndAskedA
   // The name asked again is the one written.
   Restart("2\rMAP\r 8\rd\rMAP.PLT\r0,0,10000,7500\r\rPLOT.HPG\r\r\r\r10\r");
   ASSERT_EQ(RunOrvane(), 0) << Screen();
-  EXPECT_TRUE(Contents("PLOT.HPG").ends_with(kPlottedEntries + Lines({"SP 0;"})));
+  EXPECT_TRUE(Contents("PLOT.HPG").ends_with(kPlottedEntries + CrLfLines({"SP 0;"})));
   EXPECT_EQ(Contents("MAP.PLT"), ControlFile());
 }
 
@@ -125,14 +122,14 @@ TEST_F(PlotTest, CornerBracesOpenIntoTheMapAtEachCorner) {
   fake.keys.Type("\r\rY\r\r10\r");  // plot control file, continue, braces, no ticks, exit
   ASSERT_EQ(RunOrvane(), 0) << Screen();
   EXPECT_TRUE(
-      Contents("PLOT.HPG").ends_with(Lines({"PA 508,3048;",  "PD;", "PA 758,3048;",  "PU;",
-                                            "PA 508,3048;",  "PD;", "PA 508,2798;",  "PU;",
-                                            "PA 508,508;",   "PD;", "PA 508,758;",   "PU;",
-                                            "PA 508,508;",   "PD;", "PA 758,508;",   "PU;",
-                                            "PA 5588,508;",  "PD;", "PA 5338,508;",  "PU;",
-                                            "PA 5588,508;",  "PD;", "PA 5588,758;",  "PU;",
-                                            "PA 5588,3048;", "PD;", "PA 5588,2798;", "PU;",
-                                            "PA 5588,3048;", "PD;", "PA 5338,3048;", "SP 0;"})))
+      Contents("PLOT.HPG").ends_with(CrLfLines({"PA 508,3048;",  "PD;", "PA 758,3048;",  "PU;",
+                                                "PA 508,3048;",  "PD;", "PA 508,2798;",  "PU;",
+                                                "PA 508,508;",   "PD;", "PA 508,758;",   "PU;",
+                                                "PA 508,508;",   "PD;", "PA 758,508;",   "PU;",
+                                                "PA 5588,508;",  "PD;", "PA 5338,508;",  "PU;",
+                                                "PA 5588,508;",  "PD;", "PA 5588,758;",  "PU;",
+                                                "PA 5588,3048;", "PD;", "PA 5588,2798;", "PU;",
+                                                "PA 5588,3048;", "PD;", "PA 5338,3048;", "SP 0;"})))
       << Contents("PLOT.HPG");
 }
 
@@ -152,8 +149,8 @@ TEST_F(PlotTest, AFrameDigitizedOnTheCornersIsDrawnWhole) {
   fake.keys.Type("\r\r\r\r10\r");
   ASSERT_EQ(RunOrvane(), 0) << Screen();
   EXPECT_NE(Contents("PLOT.HPG")
-                .find(Lines({"PU;", "PA 508,3048;", "PD;", "PA 508,508;", "PD;", "PA 5588,508;",
-                             "PD;", "PA 5588,3048;", "PD;", "PA 508,3048;", "PU;"})),
+                .find(CrLfLines({"PU;", "PA 508,3048;", "PD;", "PA 508,508;", "PD;", "PA 5588,508;",
+                                 "PD;", "PA 5588,3048;", "PD;", "PA 508,3048;", "PU;"})),
             std::string::npos)
       << Contents("PLOT.HPG");
 }
@@ -274,17 +271,18 @@ TEST_F(PlotTest, PlotterGetsTheHandshakeTheSetUpAndTheMargin) {
   fake.keys.Type("p\r\r\rx\r\r10\r");  // device, file, continue, ready key, braces, ticks
   ASSERT_EQ(RunOrvane(), 0) << Screen();
   const std::string& sent = ports.plotter().written;
-  const std::string setUp = Lines({"IN;\x1b.L", "IN;\x1b.L", "RO;", "IP;\x1b.L", "IW;\x1b.L", "OP;",
-                                   "SS;", "VS  10;", "FS  1;"});
+  const std::string setUp = CrLfLines({"IN;\x1b.L", "IN;\x1b.L", "RO;", "IP;\x1b.L", "IW;\x1b.L",
+                                       "OP;", "SS;", "VS  10;", "FS  1;"});
   ASSERT_EQ(sent.substr(0, setUp.size()), setUp);
   // The plotter settles after the reset, the window resets and the sheet query.
   EXPECT_EQ(fake.clock.devicePauses, (std::vector<double>{1, 1, 1}));
   // The stand-in sheet starts at (250, 596): no centre offset, and 50 units of margin.
-  EXPECT_EQ(sent.substr(setUp.size()),
-            Lines({"SP 1;",         "LT;", "PU;",   "PA 1066,1066;", "PD;", "PA 3098,1828;", "PD;",
-                   "PA 5130,2590;", "PU;", "SP 1;", "LT;",           "PU;", "PA 4622,1574;", "PD;",
-                   "PA 5638,1574;", "PU;", "SP 1;", "LT;",           "PU;", "PA 5638,2082;", "PD;",
-                   "PA 4622,2082;", "PU;", "SP 0;"}));
+  EXPECT_EQ(
+      sent.substr(setUp.size()),
+      CrLfLines({"SP 1;",         "LT;", "PU;",   "PA 1066,1066;", "PD;", "PA 3098,1828;", "PD;",
+                 "PA 5130,2590;", "PU;", "SP 1;", "LT;",           "PU;", "PA 4622,1574;", "PD;",
+                 "PA 5638,1574;", "PU;", "SP 1;", "LT;",           "PU;", "PA 5638,2082;", "PD;",
+                 "PA 4622,2082;", "PU;", "SP 0;"}));
 }
 
 TEST_F(PlotTest, PauseKeyThenQStopsTheEntriesButTheQuestionsFollow) {
@@ -380,20 +378,21 @@ TEST_F(RegisteredPlotTest, ReplayOnAMovedAndTurnedSheetCorrectsEveryPosition) {
   ASSERT_EQ(RunOrvane(), 0) << Screen();
 
   const std::string& sent = ports.plotter().written;
-  const std::string measuring = Lines({"SS;", "VS  10;", "FS  1;", "SP 1;", "DP;", "PU;", "OD;",
-                                       "DP;", "OD;", "DP;", "OD;", "SP 0;"});
+  const std::string measuring = CrLfLines({"SS;", "VS  10;", "FS  1;", "SP 1;", "DP;", "PU;", "OD;",
+                                           "DP;", "OD;", "DP;", "OD;", "SP 0;"});
   const std::size_t replay = sent.rfind(measuring);
   ASSERT_NE(replay, std::string::npos) << sent;
   // (x, y) saved becomes (1000 + 0.8 dx + 0.6 dy, 2000 + 0.8 dy - 0.6 dx) from SW (508, 508):
   // (1016, 1016) gives (1711.2, 2101.6), (3048, 1778) gives (3794, 1492), (5080, 2540) gives
   // (5876.8, 882.4).
   EXPECT_EQ(sent.substr(replay + measuring.size()),
-            Lines({"", "SP 1;", "LT;", "PU;", "PA 1711,2102;", "PD;", "PA 3794,1492;", "PD;",
-                   "PA 5877,882;", "PU;", "SP 0;"}));
+            CrLfLines({"", "SP 1;", "LT;", "PU;", "PA 1711,2102;", "PD;", "PA 3794,1492;", "PD;",
+                       "PA 5877,882;", "PU;", "SP 0;"}));
   // The replay's own set-up, after the plot's.
-  EXPECT_NE(sent.find(Lines({"IN;\x1b.L", "IN;\x1b.L", "RO;", "IP;\x1b.L", "IW;\x1b.L", "OP;"}) +
-                      measuring),
-            std::string::npos);
+  EXPECT_NE(
+      sent.find(CrLfLines({"IN;\x1b.L", "IN;\x1b.L", "RO;", "IP;\x1b.L", "IW;\x1b.L", "OP;"}) +
+                measuring),
+      std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("REGIST.PTS"));
   EXPECT_FALSE(std::filesystem::exists("REGIST.HPG"));
 }
@@ -412,14 +411,14 @@ TEST_F(RegisteredPlotTest, AChangedSheetStopsTheReplayAndKeepsBothFiles) {
 
   EXPECT_EQ(Rows()[0], "PAPER HAS BEEN MOVED!! STOPPING");
   EXPECT_EQ(Rows()[1], "HIT ANY KEY TO RETURN TO MAIN MENU");
-  EXPECT_EQ(Contents("REGIST.PTS"), Lines({"MAP.PLT", " 250  596  10250  7796 ", " 508  3048 ",
-                                           " 508  508 ", " 5588  508 "}));
+  EXPECT_EQ(Contents("REGIST.PTS"), CrLfLines({"MAP.PLT", " 250  596  10250  7796 ", " 508  3048 ",
+                                               " 508  508 ", " 5588  508 "}));
   // Recorded without the plotter's margin.
   EXPECT_EQ(Contents("REGIST.HPG"),
-            Lines({"SP 1;", "LT;", "PU;", "PA 1016,1016;", "PD;", "PA 3048,1778;", "PD;",
-                   "PA 5080,2540;", "PU;", "SP 0;"}));
+            CrLfLines({"SP 1;", "LT;", "PU;", "PA 1016,1016;", "PD;", "PA 3048,1778;", "PD;",
+                       "PA 5080,2540;", "PU;", "SP 0;"}));
   EXPECT_EQ(changed.moved->written,
-            Lines({"IN;\x1b.L", "IN;\x1b.L", "RO;", "IP;\x1b.L", "IW;\x1b.L", "OP;"}));
+            CrLfLines({"IN;\x1b.L", "IN;\x1b.L", "RO;", "IP;\x1b.L", "IW;\x1b.L", "OP;"}));
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 // and shifted sheet must hold every entry where the map's description puts it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -13,6 +11,8 @@
 
 #include "map/database/map_data_base.h"
 #include "platform/scratch_directory.h"
+#include "support/processes.h"
+#include "support/sample_folder.h"
 
 namespace orv::orvane {
 namespace {
@@ -25,23 +25,11 @@ struct TrueEntry {
   std::vector<database::Point> points;
 };
 
-std::string Output(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr)
-    return output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    output.append(buffer, n);
-  ::pclose(pipe);
-  return output;
-}
-
 /// The description as the sample's generator lists it: a line "number code p1 p2 count #
 /// comment", then one line of latitude and longitude per point.
 std::vector<TrueEntry> TrueEntries() {
-  std::istringstream lines(Output("python3 '" ORV_SOURCE_TREE "/tools/make_sample.py' --truth"));
+  std::istringstream lines(
+      testing::RunCommand("python3 '" ORV_SOURCE_TREE "/tools/make_sample.py' --truth").out);
   std::vector<TrueEntry> entries;
   std::string line;
   while (std::getline(lines, line)) {
@@ -66,22 +54,16 @@ using SampleReplay = platform::ScratchDirectory;
 TEST_F(SampleReplay, TheRecordingDigitizesEveryEntryOnItsTruePlace) {
   const std::vector<TrueEntry> truth = TrueEntries();
   ASSERT_FALSE(truth.empty()) << "the sample's generator gave no description";
-  std::filesystem::copy(ORV_SOURCE_TREE "/config", root() / "config");
-  for (const auto& file : std::filesystem::directory_iterator(ORV_SOURCE_TREE "/examples"))
-    std::filesystem::copy(file.path(), root() / file.path().filename());
-
-  const std::string command =
-      "ORV_DISPLAY=stream ORV_COM1=TABLET.REC ORV_COM2=PLOTTER.HPG "
-      "ORV_LPT1=PRINTER.TXT ORVFILES='" +
-      (root() / "config").string() + "' '" ORVANE_EXECUTABLE "' <SAMPLE.KEYS 2>&1";
-  const std::string session = Output(command);
+  system::LaySample(root());
+  system::Played orvane("orvane", root(), "SAMPLE.KEYS", "TABLET.REC");
+  EXPECT_EQ(orvane.Wait(), 0) << orvane.Tail();
   EXPECT_TRUE(std::filesystem::exists("SAMPLE.HPG")) << "the recording plots the map to a file";
 
   database::MapDataBase map = database::MapDataBase::OpenDataBaseFiles(
       "SAGEHEN", [] { return database::Units::kGeodetic; },
       database::MapDataBase::Access::kReadOnly);
   ASSERT_EQ(map.ReadDataBaseHeader().index.entryCount, static_cast<std::int32_t>(truth.size()))
-      << session.substr(session.size() > 4000 ? session.size() - 4000 : 0);
+      << orvane.Tail();
   // The readings are rounded to a thousandth of an inch at 1:24 000: about 0.6 m, or 6e-6
   // degree; allow twice that.
   constexpr double kTolerance = 1.2e-5;

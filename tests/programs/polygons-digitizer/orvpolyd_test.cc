@@ -81,6 +81,14 @@ class OrvpolydTest : public platform::ScratchDirectory {
     ReadMap(10, 0);
     ReadMap(10, 10);
   }
+  /// The keypad configured, LINES to be built into AREAS, the tablet synchronised and the
+  /// map's corners registered: where each keypad test begins.
+  void StartWithTheKeypad() {
+    UseKeypad();
+    fake.keys.Type("LINES\rAREAS\r\r\r");
+    Read(0, 0);  // synchronise
+    RegisterCorners();
+  }
   /// A cell of the menu, which lies at (20, 0) to (22, 2): column and row from 1, row 1 lowest.
   void ReadCell(int column, int row) { Read(20 + (column - 0.5) * 0.5, (row - 0.5) * 0.5); }
 
@@ -99,10 +107,7 @@ class OrvpolydTest : public platform::ScratchDirectory {
 };
 
 TEST_F(OrvpolydTest, KeypadPolygonWithAnIslandAfterBothRefusals) {
-  UseKeypad();
-  fake.keys.Type("LINES\rAREAS\r\r\r");
-  Read(0, 0);  // synchronise
-  RegisterCorners();
+  StartWithTheKeypad();
   // Code 410 ended with END LN: the closure refusal.
   Read(0, 0, 4), Read(0, 0, 1), Read(0, 0, 0);
   ReadMap(5, 0.02, 1);
@@ -137,10 +142,7 @@ TEST_F(OrvpolydTest, KeypadPolygonWithAnIslandAfterBothRefusals) {
 }
 
 TEST_F(OrvpolydTest, CodeZeroIsRefusedAndTheCodeAskedAgain) {
-  UseKeypad();
-  fake.keys.Type("LINES\rAREAS\r\r\r");
-  Read(0, 0);  // synchronise
-  RegisterCorners();
+  StartWithTheKeypad();
   Read(0, 0, 10);                               // A alone
   Read(0, 0, 0), Read(0, 0, 0), Read(0, 0, 0);  // three zeros
   EXPECT_EQ(Run(), std::nullopt);               // asking for the code when the tablet ends
@@ -179,10 +181,7 @@ TEST_F(OrvpolydTest, MenuMergedLineAndARejectedOne) {
 }
 
 TEST_F(OrvpolydTest, APointBeyondTheEndOfALineFindsItByItsLastVertex) {
-  UseKeypad();
-  fake.keys.Type("LINES\rAREAS\r\r\r");
-  Read(0, 0);  // synchronise
-  RegisterCorners();
+  StartWithTheKeypad();
   // Code 5 of one line: a point 0.07 beyond the end (3, 3) of the diagonal, farther from its
   // other end than the line is long, so that only the vertex test can find it.
   Read(0, 0, 5), Read(0, 0, 10);
@@ -196,46 +195,30 @@ TEST_F(OrvpolydTest, APointBeyondTheEndOfALineFindsItByItsLastVertex) {
   EXPECT_EQ(entries[0].points, kLines[4]);
 }
 
-/// The message row as it stands at every tone and every pause.
-struct RowAtEachSound final : platform::Speaker, platform::Clock {
-  explicit RowAtEachSound(const platform::Display& shown) : display(shown) {}
-  void Tone(double frequency, double) override {
-    rows.push_back(std::to_string(static_cast<int>(frequency)) + ": " + Row());
-  }
-  void Pause(platform::PauseKind, std::chrono::duration<double> length) override {
-    rows.push_back("pause " + std::to_string(static_cast<int>(length.count())) + ": " + Row());
-  }
-  platform::DateTime Now() override { return {}; }
-  double Seconds() override { return 0; }
-  std::string Row() const { return display.RowText(display.rows()); }
-
-  const platform::Display& display;
-  std::vector<std::string> rows;
-};
-
 TEST_F(OrvpolydTest, RefusalsStandWhereTheyCanBeRead) {
-  UseKeypad();
-  fake.keys.Type("LINES\rAREAS\r\r\r");
-  Read(0, 0);  // synchronise
-  RegisterCorners();
+  StartWithTheKeypad();
   // Code 5; a reading with key 5, which no line point takes; then a point near no line.
   Read(0, 0, 5), Read(0, 0, 10);
   ReadMap(5, 0.02, 5);
   ReadMap(8, 8, 1);
   Read(0, 0, 9), Read(0, 0, 9), Read(0, 0, 9);
-  RowAtEachSound sounds(fake.display);
-  platform::Platform platform = testing::FakePlatform(
-      {fake.display, fake.keys, fake.mouse, sounds, sounds}, {ports, printer, shell});
-  ASSERT_EQ(testing::RunProgram(orvpolyd::Run, platform), 0) << testing::ScreenString(fake.display);
+  ASSERT_EQ(Run(), 0) << testing::ScreenString(fake.display);
 
+  // The message row at every tone, after its frequency, and at every pause, after its length.
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < fake.speaker.tones.size(); ++i)
+    rows.push_back(std::to_string(static_cast<int>(fake.speaker.tones[i].frequency)) + ": " +
+                   fake.speaker.rowsAtTones[i]);
+  for (std::size_t i = 0; i < fake.clock.pauses.size(); ++i)
+    rows.push_back("pause " + std::to_string(static_cast<int>(fake.clock.pauses[i])) + ": " +
+                   fake.clock.rowsAtPauses[i]);
   using ::testing::Contains;
   // The refusal of a key stays beside the prompt until the next reading is taken.
-  EXPECT_THAT(sounds.rows, Contains("200: INVALID ENTRY KEY"));
-  EXPECT_THAT(sounds.rows,
-              Contains("1000: IDENTIFY LINES" + std::string(26, ' ') + "INVALID ENTRY KEY"));
+  EXPECT_THAT(rows, Contains("200: INVALID ENTRY KEY"));
+  EXPECT_THAT(rows, Contains("1000: IDENTIFY LINES" + std::string(26, ' ') + "INVALID ENTRY KEY"));
   // Print zones of 14 columns: the number's sign position at column 29, the text at 43.
-  EXPECT_THAT(sounds.rows, Contains("pause 4: CANNOT IDENTIFY " + std::string(12, ' ') + " 1 " +
-                                    std::string(11, ' ') + "TH OF LINES"));
+  EXPECT_THAT(rows, Contains("pause 4: CANNOT IDENTIFY " + std::string(12, ' ') + " 1 " +
+                             std::string(11, ' ') + "TH OF LINES"));
 }
 
 TEST_F(OrvpolydTest, AConfigurationDirectoryThatIsNotThereEndsNamingBothFiles) {

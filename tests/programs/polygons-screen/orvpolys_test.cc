@@ -72,6 +72,17 @@ class OrvpolysTest : public platform::ScratchDirectory {
     return testing::RunProgram(orvpolys::Run, platform);
   }
 
+  /// The four lines of `map` picked with the mouse at their own vertices, each after its
+  /// function key and C: SELECT twice, END INT on the last line of the outer ring, END POL on
+  /// the island.
+  void PickPolygonWithIsland(const MapLines& map, Units units, float scale) {
+    const std::string_view keys = "0032";
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      fake.keys.Type(keys.substr(i, 1)).Type("C");
+      fake.mouse.Click(platform::MouseButton::kLeft, PixelOf(map.pickAt[i], units, scale));
+    }
+  }
+
   /// The pixel of a stored point on the whole map, as the screen shows it.
   platform::PixelPoint PixelOf(Point stored, Units units, float scale) {
     MapDataBase copy = MapDataBase::OpenDataBaseFiles("LINES", {}, MapDataBase::Access::kReadOnly);
@@ -136,12 +147,7 @@ TEST_F(OrvpolysTest, MousePicksAPolygonWithAnIslandAfterARejectedOne) {
   fake.keys.Type("LINES\r\rAREAS\r");
   for (int feature = 0; feature < 2; ++feature) {
     fake.keys.Type("410\r0\r0\r");
-    const char* keys = "0032";
-    for (std::size_t i = 0; i < 4; ++i) {
-      fake.keys.Type(std::string(1, keys[i])).Type("C");
-      fake.mouse.Click(platform::MouseButton::kLeft,
-                       PixelOf(map.pickAt[i], Units::kCartesian, 1.0F));
-    }
+    PickPolygonWithIsland(map, Units::kCartesian, 1.0F);
     fake.keys.Type(feature == 0 ? "D" : "C");
   }
   fake.keys.Type("999\r");
@@ -204,12 +210,7 @@ TEST_F(OrvpolysTest, GeodeticPolygonWithAnIsland) {
   platform::TextReader prj("LINES.PRJ");
   parameters = projection::ReadProjectionParameters(prj, {});
   fake.keys.Type("LINES\r\r\rAREAS\r810\r1\r2\r");
-  const char* keys = "0032";
-  for (std::size_t i = 0; i < 4; ++i) {
-    fake.keys.Type(std::string(1, keys[i])).Type("C");
-    fake.mouse.Click(platform::MouseButton::kLeft,
-                     PixelOf(map.pickAt[i], Units::kGeodetic, 24000.0F));
-  }
+  PickPolygonWithIsland(map, Units::kGeodetic, 24000.0F);
   fake.keys.Type("C999\r");
   const std::optional<int> status = Run();
   ASSERT_EQ(status, 0) << testing::ScreenString(fake.display);

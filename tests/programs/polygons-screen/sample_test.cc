@@ -2,11 +2,9 @@
 // map, then ORVPOLYD (tablet file and keys) and ORVPOLYS (cursor keys) each build the basalt
 // polygon with its island and the granodiorite's merged line.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +12,8 @@
 #include "map/database/map_data_base.h"
 #include "platform/scratch_directory.h"
 #include "polygon/lines_fixture.h"
+#include "support/processes.h"
+#include "support/sample_folder.h"
 
 namespace orv::orvpolys {
 namespace {
@@ -24,29 +24,15 @@ class SampleTest : public platform::ScratchDirectory {
  protected:
   /// Runs `program` with `keys` as standard input and `tablet` as the first serial port.
   int Play(const std::string& program, const std::string& keys, const std::string& tablet = {}) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, keys.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "OUT.LOG", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::string path = std::string(ORV_BIN_DIR) + "/" + program;
-    char* argv[] = {path.data(), nullptr};
-    std::vector<std::string> environment{
-        "ORV_DISPLAY=stream", "ORVFILES=" + (root() / "config").string(),
-        "ORV_COM1=" + (root() / tablet).string(), "ORV_COM2=" + (root() / "PLOTTER.HPG").string(),
-        "ORV_LPT1=" + (root() / "PRINTER.TXT").string()};
-    std::vector<char*> envp;
-    for (std::string& variable : environment)
-      envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-      return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    testing::ChildProcess played(
+        {.program = fs::path(ORV_BIN_DIR) / program,
+         .directory = root(),
+         .keys = keys,
+         .out = "OUT.LOG",
+         .err = "OUT.LOG",
+         .environment = system::FolderEnvironment(root(), root() / "config", tablet)});
+    played.WaitForEnd(std::chrono::minutes(2));
+    return played.status();
   }
 };
 
@@ -64,9 +50,7 @@ std::vector<std::size_t> RingEnds(const std::vector<database::Point>& points) {
 }
 
 TEST_F(SampleTest, BothBuildersMakeTheBasaltPolygonAndTheMergedContact) {
-  for (const auto& file : fs::directory_iterator(ORV_EXAMPLES))
-    fs::copy(file.path(), root() / file.path().filename());
-  fs::copy(ORV_CONFIG_SET, root() / "config");
+  system::LaySample(root());
   ASSERT_EQ(Play("orvane", "SAMPLE.KEYS", "TABLET.REC"), 0) << Contents("OUT.LOG");
   ASSERT_EQ(Play("orvpolyd", "POLYD.KEYS", "POLYD.REC"), 0) << Contents("OUT.LOG");
   ASSERT_EQ(Play("orvpolys", "POLYS.KEYS"), 0) << Contents("OUT.LOG");

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "pointing/fixture.h"
+#include "programs/function_menu_check.h"
 #include "support/console_fakes.h"
 
 namespace orv::orvpolys {
@@ -19,31 +20,8 @@ constexpr std::array<std::string_view, 9> kPolysMenu{"B=WINDOW  ", "C=ZOOMOUT ",
                                                      "1=END LN  ", "2=END POL ", "3=END INT "};
 
 TEST(PolysMenu, ItemsByTheirFirstCharacterAndThePanelBlankedAfter) {
-  struct Case {
-    std::string keys;
-    int item;
-    char typed;
-  };
-  for (const Case& c : {
-           Case{"0", 6, '0'},
-           Case{"A3", 9, '3'},
-           Case{"b", 1, 'b'},
-       }) {
-    orv::testing::FakeConsole fake;
-    fake.display.SetMode(platform::ScreenMode::kEga);
-    fake.display.Locate(25, 1);
-    fake.display.Print("IDENTIFY LINE");
-    fake.keys.Type(c.keys);
-    platform::Console console = fake.console();
-    const pointing::HotKeyChoice choice =
-        pointing::ChooseHotKeyFunction(console, kPolysMenu, kFunctionMenu);
-    EXPECT_EQ(choice.item, c.item) << c.keys;
-    EXPECT_EQ(choice.key, platform::Key::Character(c.typed));
-    for (int row = 1; row <= 10; ++row)
-      EXPECT_EQ(fake.display.RowText(row), "") << row;
-    EXPECT_EQ(fake.display.RowText(25),
-              "ENTER DESIRED FUNCTION                  USE HOT KEYS TO SELECT");
-  }
+  const orv::testing::MenuChoiceCase cases[] = {{"0", 6, '0'}, {"A3", 9, '3'}, {"b", 1, 'b'}};
+  orv::testing::ExpectMenuChoices(kPolysMenu, kFunctionMenu, cases);
 }
 
 TEST(PolysMenu, HotLettersInColourFive) {

@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,24 +12,19 @@
 #include "platform/scratch_directory.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
+#include "support/files.h"
+#include "support/processes.h"
 
 namespace orv::orvspot {
 namespace {
+
+using testing::CrLfLines;
 
 using testing::NoPrinter;
 using testing::NoShell;
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-std::string Lines(std::initializer_list<std::string_view> lines) {
-  std::string text;
-  for (const std::string_view line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
 
 // A configuration of our own, small enough that a plot can be derived by hand: symbol 1 a circle
 // of diameter 1, symbol 2 a bar from -0.5 to 0.5, symbols 9 and 50 short strokes, and a font of
@@ -46,10 +39,10 @@ constexpr std::string_view kFont = "53,2\r\n0,0\r\n0,32\r\n";
 std::string CartesianControl(std::string_view data, std::string_view shape,
                              std::initializer_list<std::string_view> variables) {
   std::string text =
-      Lines({"0,10", "0,0", "10,0", "10,10", "1,1", "1,1", "N", "10,2", "0,.1,.1", "N,0,0,0"});
-  text += Lines({data, shape});
+      CrLfLines({"0,10", "0,0", "10,0", "10,10", "1,1", "1,1", "N", "10,2", "0,.1,.1", "N,0,0,0"});
+  text += CrLfLines({data, shape});
   for (const std::string_view line : variables)
-    text += Lines({line});
+    text += CrLfLines({line});
   return text;
 }
 
@@ -62,17 +55,17 @@ constexpr std::string_view kPoints =
     "ID,X,Y\r\n\"A1\",2,3,0,0,0,5\r\n\"B2\",5,5,90,0,0,15\r\n\"C3\",8,8,180,9,9,25\r\n";
 
 /// The plot-file set-up of the cartesian control file.
-const std::string kSetUp = Lines({"IN;", "RO;", "IP;IW;", "SS;", "VS  10;", "FS  2;"});
+const std::string kSetUp = CrLfLines({"IN;", "RO;", "IP;IW;", "SS;", "VS  10;", "FS  2;"});
 
 /// A1 posted: its circle at (3, 4) inches with the offsets, then its value "5" half a symbol and
 /// 1.25 character widths to the right (3048 + 50 + 127.5, halves to even), stroked 102 units
 /// high, and the pen moved on by 1.5 widths (153).
 const std::string kPostedA1 =
-    Lines({"SP 2;", "PU;", "PA 3048,4064;", "CI 50 ,5;", "PU;", "LT;", "PU;", "PA 3226,4064;",
-           "PU;", "PA 3226,4064;", "PD;", "PA 3226,4166;", "PU;", "PU;", "PA 3379,4064;"});
+    CrLfLines({"SP 2;", "PU;", "PA 3048,4064;", "CI 50 ,5;", "PU;", "LT;", "PU;", "PA 3226,4064;",
+               "PU;", "PA 3226,4064;", "PD;", "PA 3226,4166;", "PU;", "PU;", "PA 3379,4064;"});
 /// B2 posted: pen 12 written in full, its bar from -50 to +50 units about (6, 6) inches, no label.
 const std::string kPostedB2 =
-    Lines({"SP 12;", "PU;", "PA 6096,6096;", "PU;", "PA 6046,6096;", "PD;", "PA 6146,6096;"});
+    CrLfLines({"SP 12;", "PU;", "PA 6096,6096;", "PU;", "PA 6046,6096;", "PD;", "PA 6146,6096;"});
 
 class OrvspotTest : public platform::ScratchDirectory {
  protected:
@@ -120,7 +113,7 @@ std::string ToNewPlotFile(std::string_view name) {
 TEST_F(OrvspotTest, CartesianRowsArePostedByClassToAPlotFile) {
   ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + ToNewPlotFile("OUT.HPG") + "Q\n\n"), 0) << Screen();
   // C3's value 25 lies in no class: nothing of it is drawn.
-  EXPECT_EQ(Contents("OUT.HPG"), kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"}));
+  EXPECT_EQ(Contents("OUT.HPG"), kSetUp + kPostedA1 + kPostedB2 + CrLfLines({"SP 0;"}));
 }
 
 TEST_F(OrvspotTest, APlotFileTheSheetCannotHoldIsRefusedBeforeItIsCreated) {
@@ -164,7 +157,8 @@ TEST_F(OrvspotTest, ATickDeltaOfNothingIsAskedAgainAndOneTooSmallDrawsNoTicks) {
   // A second to read the first refusal, two for the second; the tick pen is taken, and nothing
   // drawn with it.
   EXPECT_EQ(fake.clock.pauses, (std::vector<double>{1, 2}));
-  EXPECT_EQ(Contents("OUT.HPG"), kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 1;", "LT;", "SP 0;"}));
+  EXPECT_EQ(Contents("OUT.HPG"),
+            kSetUp + kPostedA1 + kPostedB2 + CrLfLines({"SP 1;", "LT;", "SP 0;"}));
 }
 
 TEST_F(OrvspotTest, AnAnswerThatNamesNoCoordinatesIsRefusedUntilAKeyAndQLeavesTheFile) {
@@ -208,18 +202,19 @@ TEST_F(OrvspotTest, TheNextVariableIsClassedByItsOwnColumn) {
                 "\n"),
             0)
       << Screen();
-  EXPECT_EQ(Contents("ONE.HPG"), kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"}));
+  EXPECT_EQ(Contents("ONE.HPG"), kSetUp + kPostedA1 + kPostedB2 + CrLfLines({"SP 0;"}));
   const std::string two = Contents("TWO.HPG");
-  EXPECT_THAT(two, HasSubstr(Lines({"SP 12;", "PU;", "PA 3048,4064;", "PU;", "PA 2998,4064;"})));
-  EXPECT_THAT(two, HasSubstr(Lines({"SP 2;", "PU;", "PA 6096,6096;", "CI 50 ,5;", "SP 0;"})));
+  EXPECT_THAT(two,
+              HasSubstr(CrLfLines({"SP 12;", "PU;", "PA 3048,4064;", "PU;", "PA 2998,4064;"})));
+  EXPECT_THAT(two, HasSubstr(CrLfLines({"SP 2;", "PU;", "PA 6096,6096;", "CI 50 ,5;", "SP 0;"})));
   const std::string three = Contents("THREE.HPG");
-  EXPECT_THAT(three, HasSubstr(Lines({"SP 3;", "PU;", "PA 9144,9144;"})));
+  EXPECT_THAT(three, HasSubstr(CrLfLines({"SP 3;", "PU;", "PA 9144,9144;"})));
   EXPECT_THAT(three, Not(HasSubstr("CI")));
 }
 
 TEST_F(OrvspotTest, AnExclusionAreaLeavesOutThePointsInsideAndIsOutlined) {
   // A square about B2 (5, 5), and one whose edge passes through C3 (8, 8): both are left out.
-  Put("EXCL.TXT", Lines({"4,4", "6,4", "6,6", "4,6", "8,8", "9,8", "9,9", "8,9"}));
+  Put("EXCL.TXT", CrLfLines({"4,4", "6,4", "6,6", "4,6", "8,8", "9,8", "9,9", "8,9"}));
   ASSERT_EQ(
       Run("C\n\nCTL.CTL\n\nY\nMISSING.TXT\n EXCL.TXT\n" + ToNewPlotFile("OUT.HPG") + "\nQ\n\n"), 0)
       << Screen();
@@ -227,9 +222,9 @@ TEST_F(OrvspotTest, AnExclusionAreaLeavesOutThePointsInsideAndIsOutlined) {
   EXPECT_THAT(plot, HasSubstr(kPostedA1));
   EXPECT_THAT(plot, Not(HasSubstr("SP 12;")));
   // The first outline, from (4, 4) with the 1-inch offsets, pen 1.
-  EXPECT_THAT(plot,
-              HasSubstr(Lines({"SP 1;", "PU;", "PA 5080,5080;", "PD;", "PA 7112,5080;", "PD;",
-                               "PA 7112,7112;", "PD;", "PA 5080,7112;", "PD;", "PA 5080,5080;"})));
+  EXPECT_THAT(plot, HasSubstr(CrLfLines({"SP 1;", "PU;", "PA 5080,5080;", "PD;", "PA 7112,5080;",
+                                         "PD;", "PA 7112,7112;", "PD;", "PA 5080,7112;", "PD;",
+                                         "PA 5080,5080;"})));
 }
 
 TEST_F(OrvspotTest, ControlAndExclusionFilesEndWhereTheirItemsEndAfterAHandEdit) {
@@ -238,7 +233,7 @@ TEST_F(OrvspotTest, ControlAndExclusionFilesEndWhereTheirItemsEndAfterAHandEdit)
     return text;
   };
   const std::string control = CartesianControl("PTS.DAT", "3,1,1", kAgeClasses) + "\r\n   \r\n";
-  const std::string exclusion = Lines({"4,4", "6,4", "6,6", "4,6", "", " "});
+  const std::string exclusion = CrLfLines({"4,4", "6,4", "6,6", "4,6", "", " "});
   for (const bool lf : {false, true}) {
     Put("EDIT.CTL", lf ? lfOnly(control) : control);
     Put("EXCL.TXT", lf ? lfOnly(exclusion) : exclusion);
@@ -264,7 +259,7 @@ TEST_F(OrvspotTest, ControlAndExclusionFilesEndWhereTheirItemsEndAfterAHandEdit)
 }
 
 TEST_F(OrvspotTest, ADiskFileIsCreatedAppendedToOrOverwritten) {
-  const std::string sheet = kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"});
+  const std::string sheet = kSetUp + kPostedA1 + kPostedB2 + CrLfLines({"SP 0;"});
   Put("OLD.HPG", "OLD\r\n");
   ASSERT_EQ(Run(OpenCartesian("CTL.CTL") +
                 // appended to: the sheet is asked, none being known in this run
@@ -465,20 +460,20 @@ TEST_F(OrvspotTest, ARefusedControlFileEndsTheProgramWithItsMessage) {
 }
 
 TEST_F(OrvspotTest, DecimalDegreesAndDmsPostTheSamePlacesAndAPointOffTheMapIsLeftOut) {
-  Put("SAGE.PRJ", Lines({"1", "6378.2064", "6356.5838", "117,0,0,W", "0.9996"}));
+  Put("SAGE.PRJ", CrLfLines({"1", "6378.2064", "6356.5838", "117,0,0,W", "0.9996"}));
   const auto control = [](std::string_view data, std::string_view format) {
-    std::string text =
-        Lines({"44,37,30,N,117,22,30,W", "44,30,0,N,117,22,30,W", "44,30,0,N,117,15,0,W",
-               "44,37,30,N,117,15,0,W", "24000,24000", "0,0", "N", "10,2", "0,.1,.1", "N,0,0,0"});
-    return text + Lines({data, format, "3,1,0", "1,1,\"AGE\"", "0,10,2,1,100,Y"});
+    std::string text = CrLfLines({"44,37,30,N,117,22,30,W", "44,30,0,N,117,22,30,W",
+                                  "44,30,0,N,117,15,0,W", "44,37,30,N,117,15,0,W", "24000,24000",
+                                  "0,0", "N", "10,2", "0,.1,.1", "N,0,0,0"});
+    return text + CrLfLines({data, format, "3,1,0", "1,1,\"AGE\"", "0,10,2,1,100,Y"});
   };
   Put("DD.CTL", control("DD.DAT", "DD"));
   Put("DMS.CTL", control("DMS.DAT", "dms"));
-  Put("DD.DAT", Lines({"\"S1\",44.55,-117.3,0,0,0,5", "\"S2\",44.6,-117.28,0,44.58,-117.29,5",
-                       "\"S3\",45,-117.3,0,0,0,5"}));
-  Put("DMS.DAT", Lines({"\"S1\",44,33,0,N,117,18,0,W,0,0,0,5",
-                        "\"S2\",44,36,0,n,117,16,48,w,0,44.58,-117.29,5",
-                        "\"S3\",45,0,0,N,117,18,0,W,0,0,0,5"}));
+  Put("DD.DAT", CrLfLines({"\"S1\",44.55,-117.3,0,0,0,5", "\"S2\",44.6,-117.28,0,44.58,-117.29,5",
+                           "\"S3\",45,-117.3,0,0,0,5"}));
+  Put("DMS.DAT", CrLfLines({"\"S1\",44,33,0,N,117,18,0,W,0,0,0,5",
+                            "\"S2\",44,36,0,n,117,16,48,w,0,44.58,-117.29,5",
+                            "\"S3\",45,0,0,N,117,18,0,W,0,0,0,5"}));
   const std::string open = "G\n\n";
   ASSERT_EQ(Run(open + "DD.CTL\nSAGE.PRJ\n\n\n" + ToNewPlotFile("DD.HPG") + "Q\nY\n" + open +
                 "DMS.CTL\nSAGE.PRJ\n\n\n" + ToNewPlotFile("DMS.HPG") + "Q\n\n"),
@@ -496,11 +491,12 @@ TEST_F(OrvspotTest, DecimalDegreesAndDmsPostTheSamePlacesAndAPointOffTheMapIsLef
 TEST_F(OrvspotTest, APointThatCannotBeProjectedIsReportedAndLeftOut) {
   // Transverse Mercator on a sphere: the point on the equator 90 degrees from the central
   // meridian has no image.
-  Put("ROUND.PRJ", Lines({"1", "6370", "6370", "0,0,0,E", "1"}));
-  Put("GEO.CTL", Lines({"10,0,0,N,95,0,0,W", "10,0,0,S,95,0,0,W", "10,0,0,S,95,0,0,E",
-                        "10,0,0,N,95,0,0,E", "100000000,100000000", "0,0", "N", "10,2", "0,.1,.1",
-                        "N,0,0,0", "GEO.DAT", "DD", "2,0,0", "0,1,\"SITES\"", "0,0,2,2,100,N"}));
-  Put("GEO.DAT", Lines({"\"EDGE\",0,90,0,0,0", "\"MIDDLE\",0,0,0,0,0"}));
+  Put("ROUND.PRJ", CrLfLines({"1", "6370", "6370", "0,0,0,E", "1"}));
+  Put("GEO.CTL",
+      CrLfLines({"10,0,0,N,95,0,0,W", "10,0,0,S,95,0,0,W", "10,0,0,S,95,0,0,E", "10,0,0,N,95,0,0,E",
+                 "100000000,100000000", "0,0", "N", "10,2", "0,.1,.1", "N,0,0,0", "GEO.DAT", "DD",
+                 "2,0,0", "0,1,\"SITES\"", "0,0,2,2,100,N"}));
+  Put("GEO.DAT", CrLfLines({"\"EDGE\",0,90,0,0,0", "\"MIDDLE\",0,0,0,0,0"}));
   EXPECT_EQ(Run("G\n\nGEO.CTL\nROUND.PRJ\n\n\nD\n"), std::nullopt);
   EXPECT_THAT(Screen(), HasSubstr("ROW 1 OF GEO.DAT CANNOT BE PROJECTED:"));
   EXPECT_THAT(Screen(), HasSubstr("1 POINT(S) THAT CANNOT BE PROJECTED ARE LEFT OUT"));
@@ -522,8 +518,8 @@ TEST_F(OrvspotTest, ARegisteredSheetIsSentCorrectedForTheSightedCorners) {
   answers.QueueSighting({1016, 1016});
   answers.QueueSighting({11176, 1016});
   ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "PR\n \n\nabcde" + "Q\n\n"), 0) << Screen();
-  EXPECT_TRUE(ports.plotter().written.ends_with(Lines({"OD;", "SP 0;", ""}) + kPostedA1 +
-                                                kPostedB2 + Lines({"SP 0;", "SP 0;"})))
+  EXPECT_TRUE(ports.plotter().written.ends_with(CrLfLines({"OD;", "SP 0;", ""}) + kPostedA1 +
+                                                kPostedB2 + CrLfLines({"SP 0;", "SP 0;"})))
       << ports.plotter().written;
   EXPECT_FALSE(std::filesystem::exists("REGIST.HPG"));
   EXPECT_FALSE(std::filesystem::exists("REGIST.PTS"));
@@ -545,11 +541,10 @@ TEST_F(OrvspotTest, SightReadingsThatGiveNoCorrectionAreRefused) {
 TEST_F(OrvspotTest, TheExecutablePostsFromTheStandardInput) {
   Put("KEYS.TXT", OpenCartesian("CTL.CTL") + ToNewPlotFile("OUT.HPG") + "Q\n\n");
   const std::string command = "ORV_DISPLAY=stream ORVFILES=" + (root() / "config").string() +
-                              " " ORVSPOT_EXECUTABLE " < KEYS.TXT > SCREEN.TXT 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << Contents("SCREEN.TXT");
-  EXPECT_EQ(Contents("OUT.HPG"), kSetUp + kPostedA1 + kPostedB2 + Lines({"SP 0;"}));
+                              " " ORVSPOT_EXECUTABLE " < KEYS.TXT 2>&1";
+  const testing::ProgramRun run = testing::RunCommand(command);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(Contents("OUT.HPG"), kSetUp + kPostedA1 + kPostedB2 + CrLfLines({"SP 0;"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "pointing/fixture.h"
+#include "programs/function_menu_check.h"
 #include "support/console_fakes.h"
 
 namespace orv::orvspot {
@@ -33,29 +34,8 @@ TEST(SpotMenu, ExtendedKeysChooseNothing) {
 }
 
 TEST(SpotMenu, LettersChooseAndThePanelIsBlankedAfter) {
-  struct Case {
-    std::string keys;
-    int item;
-    char typed;
-  };
-  for (const Case& c : {
-           Case{"i", 9, 'i'},
-           Case{"h", 8, 'h'},
-       }) {
-    MenuFixture f;
-    f.fake.display.Locate(25, 1);
-    f.fake.display.Print("IDENTIFY LINE");
-    f.fake.keys.Type(c.keys);
-    platform::Console console = f.fake.console();
-    const pointing::HotKeyChoice choice =
-        pointing::ChooseHotKeyFunction(console, kSpotMenu, kFunctionMenu);
-    EXPECT_EQ(choice.item, c.item) << c.keys;
-    EXPECT_EQ(choice.key, platform::Key::Character(c.typed));
-    for (int row = 1; row <= 10; ++row)
-      EXPECT_EQ(f.fake.display.RowText(row), "") << row;
-    EXPECT_EQ(f.fake.display.RowText(25),
-              "ENTER DESIRED FUNCTION                  USE HOT KEYS TO SELECT");
-  }
+  const orv::testing::MenuChoiceCase cases[] = {{"i", 9, 'i'}, {"h", 8, 'h'}};
+  orv::testing::ExpectMenuChoices(kSpotMenu, kFunctionMenu, cases);
 }
 
 TEST(SpotWindow, RefusedWindowsAskAgainUntilOneFits) {

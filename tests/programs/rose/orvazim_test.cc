@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,8 +12,10 @@
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
 #include "platform/scratch_directory.h"
+#include "support/config_set_directory.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
+#include "support/processes.h"
 
 namespace orv::orvazim {
 namespace {
@@ -25,23 +25,12 @@ using Printer = testing::LinePrinter;
 
 using ::testing::HasSubstr;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class OrvazimTest : public platform::ScratchDirectory {
+class OrvazimTest : public testing::ConfigSetDirectory {
  protected:
-  void SetUp() override {
-    ScratchDirectory::SetUp();
-    std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
-  }
-
   /// Runs the program on `keys`; std::nullopt when it was still asking when they ran out.
   std::optional<int> Run(std::string_view keys) {
     fake.keys.Type(keys);
-    return testing::RunOnFakes(orvazim::Run, fake, {ports, printer, shell},
-                               (root() / "config").string());
+    return testing::RunOnFakes(orvazim::Run, fake, {ports, printer, shell}, configDirectory());
   }
 
   /// ROCKS: code 3 lines due north (lengths 3 and 1) and north-east (length sqrt 2).
@@ -82,7 +71,7 @@ TEST_F(OrvazimTest, APlotFileATableAndADiagramDataBaseNotNamedLikeTheInput) {
                                       "  60  90      0.00   0.00", "  90 120      0.00   0.00",
                                       " 120 150      0.00   0.00", " 150 180      0.00   0.00"}));
 
-  const std::string plot = ReadFile("ROSE.HPG");
+  const std::string plot = Contents("ROSE.HPG");
   EXPECT_EQ(plot.substr(0, 45), "IN;\r\nRO;\r\nIP;IW;\r\nSS;\r\nVS  12;\r\nFS  2;\r\nPU;\r\n");
   EXPECT_THAT(plot, HasSubstr("SP 2;\r\n"));
   EXPECT_THAT(plot, HasSubstr("CI 1016 ,5;\r\n"));
@@ -190,20 +179,13 @@ TEST_F(OrvazimTest, TheExecutableInStreamMode) {
     std::ofstream in("keys.txt", std::ios::binary);
     in << "ROCKS\n3\n30\n1,1.5,0.5,0.5\n0\nD\nROSE.HPG\n0,0,10000,7200\ny\nN\nN\n0\n";
   }
-  const std::string command = "ORV_DISPLAY=stream ORVFILES='" + (root() / "config").string() +
+  const std::string command = "ORV_DISPLAY=stream ORVFILES='" + configDirectory() +
                               "' '" ORVAZIM_EXECUTABLE "' <keys.txt 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  EXPECT_THAT(output, HasSubstr("O  R  V  A  Z  I  M"));
-  EXPECT_THAT(output, HasSubstr(std::string(kTableQuestion.prompt)));
-  const std::string plot = ReadFile("ROSE.HPG");
+  const testing::ProgramRun run = testing::RunCommand(command);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("O  R  V  A  Z  I  M"));
+  EXPECT_THAT(run.out, HasSubstr(std::string(kTableQuestion.prompt)));
+  const std::string plot = Contents("ROSE.HPG");
   EXPECT_THAT(plot, HasSubstr("RO 90;\r\n"));
   EXPECT_TRUE(plot.ends_with("SP 0;\r\n"));
 }

@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,8 +16,11 @@
 #include "platform/errors.h"
 #include "platform/scratch_directory.h"
 #include "projection/projection.h"
+#include "support/config_set_directory.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
+#include "support/files.h"
+#include "support/processes.h"
 
 namespace orv::orvsample {
 namespace {
@@ -31,15 +32,7 @@ using digitizer::testing::Record;
 using ::testing::HasSubstr;
 
 std::vector<std::string> FileLines(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  return testing::TextLines(testing::FileText(name));
 }
 
 struct GeoSample {
@@ -92,20 +85,14 @@ std::optional<GeoSample> ParseGeodetic(const std::string& line, std::size_t afte
   return GeoSample{degrees(1, 'S'), degrees(5, 'W')};
 }
 
-class OrvsampleTest : public platform::ScratchDirectory {
+class OrvsampleTest : public testing::ConfigSetDirectory {
  protected:
-  void SetUp() override {
-    ScratchDirectory::SetUp();
-    std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
-  }
-
   std::optional<int> Run(std::string_view keys, const std::vector<std::string>& records) {
     fake.keys.Type(keys);
     ports.tablet().input += orv::testing::TabletRecords(records);
     NoPrinter printer;
     NoShell shell;
-    return testing::RunOnFakes(orvsample::Run, fake, {ports, printer, shell},
-                               (root() / "config").string());
+    return testing::RunOnFakes(orvsample::Run, fake, {ports, printer, shell}, configDirectory());
   }
 
   /// Synchronisation and the four corners of the turned sheet.
@@ -195,18 +182,10 @@ TEST_F(OrvsampleTest, TheExecutableInStreamMode) {
     in << "C\n3\nOUT.TXT\nR\n1\n\nMAP\n\n3\n0,0\n10,5\n\nQUIT\n";
   }
   const std::string command = "ORV_DISPLAY=stream ORV_COM1=TABLET.REC ORVFILES='" +
-                              (root() / "config").string() +
-                              "' '" ORVSAMPLE_EXECUTABLE "' <keys.txt 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  EXPECT_THAT(output, HasSubstr("O  R  V  S  A  M  P  L  E"));
+                              configDirectory() + "' '" ORVSAMPLE_EXECUTABLE "' <keys.txt 2>&1";
+  const testing::ProgramRun run = testing::RunCommand(command);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("O  R  V  S  A  M  P  L  E"));
   EXPECT_EQ(FileLines("OUT.TXT"), std::vector<std::string>{"R9,       2.500       1.000 0 0 0"});
 }
 

@@ -12,6 +12,7 @@
 
 #include "digitizer/tablet_fixture.h"
 #include "platform/scratch_directory.h"
+#include "support/config_set_directory.h"
 #include "support/processes.h"
 
 namespace orv::orvsample {
@@ -20,10 +21,9 @@ namespace {
 using digitizer::testing::Record;
 using ::testing::StartsWith;
 
-using UnprojectableLocation = platform::ScratchDirectory;
+using UnprojectableLocation = testing::ConfigSetDirectory;
 
 TEST_F(UnprojectableLocation, IsReportedAndWritesNoLine) {
-  std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
   // A Polyconic map of 30 by 20 degrees registered on corners two inches apart: a reading 38
   // inches east of the sheet lies some 50 000 km from the central meridian, where the
   // latitude cannot be solved.
@@ -39,9 +39,8 @@ TEST_F(UnprojectableLocation, IsReportedAndWritesNoLine) {
       "G\n1\nOUT.TXT\nP\n1\n\nWIDE\n\n5\n"
       "50,0,0,N,130,0,0,W\n30,0,0,N,130,0,0,W\n30,0,0,N,100,0,0,W\n50,0,0,N,100,0,0,W\n"
       "WIDE.PRJ\n\nxQUIT\n";
-  testing::RunningProgram program(
-      ORVSAMPLE_EXECUTABLE, root(), keys,
-      {"ORVFILES=" + (root() / "config").string(), "ORV_COM1=TABLET.REC"});
+  testing::RunningProgram program(ORVSAMPLE_EXECUTABLE, root(), keys,
+                                  {"ORVFILES=" + configDirectory(), "ORV_COM1=TABLET.REC"});
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(program.WaitForEnd(std::chrono::seconds(30)));
   const testing::ProgramRun run = program.Result();

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,8 +18,11 @@
 #include "sections/plot.h"
 #include "sections/profile.h"
 #include "sections/section_layout.h"
+#include "support/config_set_directory.h"
 #include "support/console_fakes.h"
 #include "support/fake_ports.h"
+#include "support/files.h"
+#include "support/processes.h"
 
 namespace orv::sections {
 namespace {
@@ -32,21 +33,11 @@ using Printer = testing::LinePrinter;
 using digitizer::testing::Record;
 using ::testing::HasSubstr;
 
-std::string ReadFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
+/// What `command` wrote; it must end with status 0.
 std::string RunCommand(const std::string& command) {
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  return output;
+  const testing::ProgramRun run = testing::RunCommand(command);
+  EXPECT_EQ(run.status, 0) << run.out;
+  return run.out;
 }
 
 Section FromText(const std::string& text) {
@@ -103,17 +94,12 @@ TEST(SectionLayout, TicksAreRefusedOnlyWhenCloserThanAPlotterUnit) {
   EXPECT_EQ(ticks.back(), 1500);
 }
 
-class ProfileTest : public platform::ScratchDirectory {
+class ProfileTest : public testing::ConfigSetDirectory {
  protected:
-  void SetUp() override {
-    ScratchDirectory::SetUp();
-    std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
-  }
   std::optional<int> RunProfile(std::string_view keys, const std::vector<std::string>& records) {
     fake.keys.Type(keys);
     ports.tablet().input += orv::testing::TabletRecords(records);
-    return testing::RunOnFakes(sections::Run, fake, {ports, printer, shell},
-                               (root() / "config").string());
+    return testing::RunOnFakes(sections::Run, fake, {ports, printer, shell}, configDirectory());
   }
   orv::testing::FakeConsole fake;
   orv::testing::FakePorts ports;
@@ -128,7 +114,7 @@ TEST_F(ProfileTest, BackingUpOverAnInflectionPointKeepsTheContourLevel) {
                                          Record(1, 0, '0'), Record(1, 0, '0'), Record(1, 0, '0'),
                                          Record(1, 0, 'B'), Record(2, 0, '1'), Record(4, 0, '6')};
   EXPECT_EQ(RunProfile("1\nROAD\n24000\n3\n1234\n40\n1190\n7\n", records), 0);
-  EXPECT_EQ(ReadFile("ROAD.SEC"),
+  EXPECT_EQ(testing::FileText("ROAD.SEC"),
             "   24000\r\n"
             "PT,      0.000    1234\r\n"
             "PT,      2.000    1240\r\n"
@@ -179,7 +165,7 @@ TEST_F(ProfileTest, ListingPlotAndExportOfAnOpenedSection) {
   EXPECT_EQ(printer.lines[6], "GRADIENT UNDEFINED - DUPLICATE X COORDINATE");
   EXPECT_EQ(printer.lines[7], "PT,      2.000    1250     1000.00");
 
-  const std::string plot = ReadFile("HILL.HPG");
+  const std::string plot = testing::FileText("HILL.HPG");
   EXPECT_THAT(plot, HasSubstr("\r\nSP 12;\r\nSI   0.200,   0.300;\r\n"));
   // Base at y offset 1 inch; an elevation of 1500 at 3 inches; x offset 1, hs 0.5.
   EXPECT_THAT(plot, HasSubstr("PU;PA 1016 , 3048 ;\r\nPD;PA 1016 , 1016 ;\r\nPD;PA 6096 , 1016 ;"));
@@ -275,10 +261,9 @@ TEST(Join, PiecesShiftedAndTheMeetingPointWrittenOnce) {
   EXPECT_EQ(joined.profile.size(), 5U);
 }
 
-class ExecutableTest : public platform::ScratchDirectory {};
+using ExecutableTest = testing::ConfigSetDirectory;
 
 TEST_F(ExecutableTest, OrvjoinAsksAgainAndLeavesAnOutputIntactWhenWritingFails) {
-  std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
   {
     std::ofstream("A.SEC", std::ios::binary)
         << "24000\r\nPT, 0 100\r\nPT, 5 110\r\nEOP, 5 110\r\nEOC, 0 0\r\n";
@@ -291,11 +276,11 @@ TEST_F(ExecutableTest, OrvjoinAsksAgainAndLeavesAnOutputIntactWhenWritingFails) 
       RunCommand("ORV_DISPLAY=stream ORV_FAIL_WRITE=1 '" ORVJOIN_EXECUTABLE "' <keys.txt 2>&1");
   EXPECT_THAT(output, HasSubstr("AN ERROR HAS OCCURRED OPENING SECTION FILE MISSING.SEC"));
   EXPECT_THAT(output, HasSubstr("AN ERROR HAS OCCURRED WRITING OUT.SEC"));
-  EXPECT_EQ(ReadFile("OUT.SEC"),
+  EXPECT_EQ(testing::FileText("OUT.SEC"),
             " 24000 \r\nPT,      0.000     100\r\nPT,      5.000     110\r\n"
             "EOP,     5.000     110\r\nEOC,     0.000       0\r\n");
   // A user's file of any name beside the output is left alone, and nothing else is left.
-  EXPECT_EQ(ReadFile("OUT.SEC.$$$"), "MINE\r\n");
+  EXPECT_EQ(testing::FileText("OUT.SEC.$$$"), "MINE\r\n");
   std::set<std::string> names;
   for (const auto& file : std::filesystem::directory_iterator("."))
     names.insert(file.path().filename().string());
@@ -318,17 +303,15 @@ TEST_F(ExecutableTest, OrvjoinWarnsOfTheDroppedMeetingPointAsItWritesTheOutput) 
   ASSERT_NE(warning, std::string::npos) << output;
   EXPECT_LT(prompt, warning) << output;
   EXPECT_EQ(output.find("WARNING!!", warning + 1), std::string::npos) << output;
-  EXPECT_EQ(ReadFile("OUT.SEC"),
+  EXPECT_EQ(testing::FileText("OUT.SEC"),
             " 24000 \r\nPT,      0.000     100\r\nPT,      5.000     110\r\n"
             "PT,     10.000     110\r\nEOP,    10.000     110\r\nEOC,     0.000       0\r\n");
 }
 
 TEST_F(ExecutableTest, OrvprofileInStreamMode) {
-  std::filesystem::copy(ORV_CONFIG_SET, root() / "config");
   std::ofstream("keys.txt", std::ios::binary) << "4\n\nx7\n";
-  const std::string output =
-      RunCommand("ORV_DISPLAY=stream ORVFILES='" + (root() / "config").string() +
-                 "' '" ORVPROFILE_EXECUTABLE "' <keys.txt 2>&1");
+  const std::string output = RunCommand("ORV_DISPLAY=stream ORVFILES='" + configDirectory() +
+                                        "' '" ORVPROFILE_EXECUTABLE "' <keys.txt 2>&1");
   EXPECT_THAT(output, HasSubstr("O  R  V  P  R  O  F  I  L  E"));
   EXPECT_THAT(output, HasSubstr("PROFILE DATA"));
 }

@@ -1,69 +1,43 @@
 // The real executable in stream mode: keys piped in, the screen read as lines of standard
 // output. An exchange file is imported, subset and exported again.
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "platform/scratch_directory.h"
+#include "support/exchange_sample.h"
+#include "support/processes.h"
 
 namespace orv::orvtools {
 namespace {
 
 using ::testing::HasSubstr;
 
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-};
+using testing::ProgramRun;
 
 class EndToEndTest : public platform::ScratchDirectory {
  protected:
-  static ProgramRun RunTools(std::string_view keys);
+  /// Runs the program on `keys` with nothing of the test's environment but the stream front
+  /// end; what it showed, errors and all, is `out`.
+  static ProgramRun RunTools(std::string_view keys) {
+    Put("KEYS.IN", keys);
+    testing::ChildProcess tools({.program = ORV_ORVTOOLS,
+                                 .directory = std::filesystem::current_path(),
+                                 .keys = "KEYS.IN",
+                                 .out = "OUT.LOG",
+                                 .err = "OUT.LOG",
+                                 .environment = {"ORV_DISPLAY=stream"}});
+    tools.WaitForEnd(std::chrono::minutes(2));
+    return {.status = tools.status(), .out = Contents("OUT.LOG"), .err = {}};
+  }
 };
 
-ProgramRun EndToEndTest::RunTools(std::string_view keys) {
-  Put("KEYS.IN", keys);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "KEYS.IN", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "OUT.LOG", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::string program = ORV_ORVTOOLS;
-  char* argv[] = {program.data(), nullptr};
-  std::string display = "ORV_DISPLAY=stream";
-  char* envp[] = {display.data(), nullptr};
-  pid_t pid = 0;
-  ProgramRun run;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp) != 0)
-    return run;
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = Contents("OUT.LOG");
-  return run;
-}
-
 TEST_F(EndToEndTest, ImportSubsetAndExportThroughTheExecutable) {
-  const std::string exchange =
-      "CARTESIAN       \r\n"
-      "FIELD, 2        \r\n"
-      "     0.000000     10.000000\r\n"
-      "     0.000000      0.000000\r\n"
-      "    10.000000      0.000000\r\n"
-      "    10.000000     10.000000\r\n"
-      "     1    2    5      0      0\r\n"
-      "                    1.000000        2.000000\r\n"
-      "                    3.500000        4.250000\r\n"
-      "     2    1  150      7     45\r\n"
-      "                    6.000000        6.000000\r\n";
+  const std::string_view exchange = testing::kSmallExchange;
   Put("IN.TXT", exchange);
   const ProgramRun run = RunTools(
       "4\nIN.TXT\nMAP\n"
@@ -71,7 +45,7 @@ TEST_F(EndToEndTest, ImportSubsetAndExportThroughTheExecutable) {
       "2\nMAP\nBACK.TXT\n-1\n"
       "16\n");
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_THAT(run.out, HasSubstr("OUTPUT DATA BASE HAS  2  ENTRIES"));
+  EXPECT_THAT(run.out, HasSubstr("OUTPUT DATA BASE HAS  3  ENTRIES"));
   EXPECT_THAT(run.out, HasSubstr("OUTPUT DATA BASE HAS  1  ENTRIES"));
   // The title of eight characters, comma and all, and every entry come back as they went in.
   EXPECT_EQ(Contents("BACK.TXT"), exchange);
