@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "map/console/text_screen.h"
 #include "map/formats/config_items.h"
+#include "platform/errors.h"
 #include "text/letters.h"
 
 namespace orv::digitizer {
@@ -111,13 +113,7 @@ DigitizerConfig LoadDigitizerConfig(std::string_view configDirectory, ModeWord m
 void ReportDigitizerConfigError(platform::Console& console, const formats::ConfigFileError& error) {
   platform::Display& display = console.display;
   display.Clear();
-  for (const std::string& line : error.lines()) {
-    display.Print(line);
-    display.NewLine();
-  }
-  display.Print("HIT ANY KEY TO RETURN TO MAIN MENU");
-  display.NewLine();
-  console.keyboard.ReadKey();
+  console::ShowKeyRefusal(console, console::kBackToMainMenu, error.lines());
 }
 
 }  // namespace orv::digitizer

@@ -42,9 +42,8 @@ std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& c
       return std::nullopt;
     if (!Opens(name + ".NDX")) {
       // At the cursor, so that the name is asked again below the message.
-      console.display.PrintLine("AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
-      console.display.PrintLine("CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
-      console.keyboard.ReadKey();
+      console::ShowKeyRefusal(console, console::kCheckDataBaseName,
+                              {std::string(console::kDataBaseOpenFailure) + name});
       continue;
     }
     try {
@@ -57,8 +56,7 @@ std::optional<database::MapDataBase> AskInputDataBase(const platform::Console& c
     } catch (const platform::DeviceError& error) {
       console.display.PrintLine(error.what());
     }
-    console.display.PrintLine("CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
-    console.keyboard.ReadKey();
+    console::ShowKeyRefusal(console, console::kCheckDataBaseName, {});
   }
 }
 

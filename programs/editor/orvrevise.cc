@@ -8,8 +8,10 @@
 #include "map/console/command_line.h"
 #include "map/console/config_check.h"
 #include "map/console/config_directory.h"
+#include "map/console/error_handlers.h"
 #include "map/console/left_out_entries.h"
 #include "map/console/map_frame.h"
+#include "map/console/map_size.h"
 #include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
@@ -36,8 +38,11 @@
 namespace orv::orvrevise {
 namespace {
 
-/// The largest map, in inches along either axis, that the editor takes.
-constexpr float kLargestMap = 60.0F;
+/// How a refusal of the map's size ends, and with it the program.
+constexpr console::KeyRefusal kToDos{.keyPrompt = "HIT ANY KEY TO RETURN TO DOS"};
+/// Its plots have no offsets.
+constexpr console::TooLargeRefusal kTooLarge{.advice = "CHANGE SCALE TO REDUCE SIZE",
+                                             .ending = kToDos};
 
 platform::Key WaitKey(platform::Console& console) {
   return pointing::WaitKey(console.keyboard);
@@ -63,14 +68,6 @@ void ListMatchingFiles(platform::Display& display, std::string_view pattern) {
       screen.EndLine();
     text::Print(screen, name, text::kNextZone);
   }
-}
-
-/// Shows a refusal of the name on rows 22 and 23 and waits for a key.
-void RefuseName(platform::Console& console, std::string_view first) {
-  platform::Display& display = console.display;
-  console::ShowOnRow(display, 22, 1, first);
-  console::ShowOnRow(display, 23, 1, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
-  WaitKey(console);
 }
 
 /// The data base name from the prompt: empty when the user leaves.
@@ -124,7 +121,7 @@ std::optional<database::MapDataBase> OpenNamed(platform::Console& console,
                                                const std::string& name) {
   platform::Display& display = console.display;
   if (!platform::FileExists(name + ".NDX")) {
-    RefuseName(console, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+    console::OpenDatabaseErrorHandler(console, name, [&] { return WaitKey(console); });
     return std::nullopt;
   }
   try {
@@ -136,7 +133,7 @@ std::optional<database::MapDataBase> OpenNamed(platform::Console& console,
   } catch (const std::runtime_error& failure) {  // a damaged pair, or one that does not open
     display.Clear();
     console::PrintMessageEndingAt(display, 21, failure.what());
-    RefuseName(console, "AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
+    console::OpenDatabaseErrorHandler(console, name, [&] { return WaitKey(console); });
     return std::nullopt;
   }
 }
@@ -202,33 +199,19 @@ void ConfirmMapSize(platform::Console& console, Point size) {
   display.SetMode(platform::ScreenMode::kText);
   display.Clear();
   if (console::HasNoSize(geometry::Box{0, 0, size.x, size.y})) {
-    console.speaker.Beeps(2);
-    for (const std::string_view line : {console::kNoSizeMessage, console::kNoSizeAdvice,
-                                        std::string_view("HIT ANY KEY TO RETURN TO DOS")}) {
-      display.Print(line);
-      display.NewLine();
-    }
-    WaitKey(console);
+    console::ShowKeyRefusal(console, kToDos, {console::kNoSizeMessage, console::kNoSizeAdvice},
+                            [&] { return WaitKey(console); });
     throw platform::ProgramExit(1);
   }
-  if (size.x > kLargestMap || size.y > kLargestMap) {
-    console.speaker.Beeps(2);
-    for (const std::string& line :
-         {text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", size.x, size.y), std::string(),
-          std::string("YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED"),
-          std::string("SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES"),
-          std::string("CHANGE SCALE TO REDUCE SIZE"),
-          std::string("HIT ANY KEY TO RETURN TO DOS")}) {
-      display.Print(line);
-      display.NewLine();
-    }
-    WaitKey(console);
-    throw platform::ProgramExit(1);
+  switch (console::ConfirmMapSize(console, size.x, size.y, kTooLarge,
+                                  [&] { return WaitKey(console); })) {
+    case console::MapSizeAnswer::kGoOn:
+      return;
+    case console::MapSizeAnswer::kStop:
+      throw platform::ProgramExit(0);
+    case console::MapSizeAnswer::kTooLarge:
+      throw platform::ProgramExit(1);
   }
-  display.Print(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", size.x, size.y));
-  display.NewLine();
-  if (!console::AskYesNo(console, console::kMapSizeQuestion))
-    throw platform::ProgramExit(0);
 }
 
 /// Opens, frames and checks one data base; std::nullopt when it cannot be edited.
@@ -434,7 +417,8 @@ int Run(platform::Platform& platform) {
       return 0;
     }
     if (name.find(' ') != std::string::npos) {
-      RefuseName(console, "ENTRY CONTAINS AN INVALID DOS FILENAME");
+      console::RefuseDataBaseName(console, "ENTRY CONTAINS AN INVALID DOS FILENAME",
+                                  [&] { return WaitKey(console); });
       continue;
     }
     std::optional<database::MapDataBase> files = OpenNamed(console, name);

@@ -97,12 +97,8 @@ float DrawOnScreen(const ScreenDrawing& screen, const drawing::EntryToDraw& entr
 }
 
 void ShowFailure(platform::Console& console, int messageRow, std::string_view text) {
-  platform::Display& display = console.display;
-  pointing::BlankMessageRow(display);
-  console.speaker.Beeps(2);
-  console::ShowOnRow(display, messageRow, 1, text);
-  pointing::WaitKey(console.keyboard);
-  pointing::BlankMessageRow(display);
+  console::ShowRefusal(console, {.message = text, .beeps = 2, .end = console::RefusalEnd::kKey},
+                       {.row = messageRow});
 }
 
 void ShowEntryStatus(platform::Display& display, std::int32_t n,

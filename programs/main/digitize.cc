@@ -91,9 +91,7 @@ std::optional<digitizer::Digitizer> ConnectDigitizer(platform::Console& console,
     return std::nullopt;
   } catch (const platform::DeviceError& failure) {
     console.display.Clear();
-    console.display.PrintLine(failure.what());
-    console.display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
-    console.keyboard.ReadKey();
+    console::ShowKeyRefusal(console, console::kBackToMainMenu, {failure.what()});
     return std::nullopt;
   }
   return digitizer::OpenDigitizer(console, ports, config, digitizer::kOrvaneReader,
@@ -362,9 +360,8 @@ KeyedEntry KeyEntryValues(DigitizingRun& run, const database::EntryValues& previ
     case FieldOutcome::kValue: {
       values.code = code.value;
       if (values.code == 0) {
-        run.console.speaker.Beeps(2);
-        digitizer::ShowOnMessageRow(run.tablet, "INVALID CODE");
-        run.console.clock.PauseForUser(std::chrono::seconds{2});
+        console::ShowRefusal(run.console, {"INVALID CODE", 2, std::chrono::seconds{2}},
+                             {.row = run.tablet.messageRow()});
         return {EntryEnd::kNext, std::nullopt};
       }
       if (values.code == database::kEndOfInputCode)

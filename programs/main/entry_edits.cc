@@ -7,11 +7,11 @@
 #include <string>
 
 #include "main/data_base_dialogue.h"
+#include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
 #include "platform/line_input.h"
 #include "text/keyboard_answer.h"
-#include "text/letters.h"
 #include "text/plain_write.h"
 
 namespace orv::orvane {
@@ -128,8 +128,8 @@ enum class Field { kCode, kP1, kP2 };
 
 void ChangeByCode(platform::Console& console, MapDataBase& dataBase) {
   const auto oldCode = text::Ask<float>(console, {.prompt = "CODE TO BE CHANGED "});
-  const std::string choice = text::UpperCased(
-      text::Ask<std::string>(console, {.prompt = "CHANGE? CODE (CODE), PARA1 (P1), PARA2 (P2): "}));
+  const std::string choice =
+      console::AskLetter(console, "CHANGE? CODE (CODE), PARA1 (P1), PARA2 (P2): ");
   Field field = Field::kCode;
   float value = 0;
   if (choice == "CODE") {
@@ -202,9 +202,8 @@ void ChangeEntries(platform::Console& console, const CurrentDataBase& current) {
     return;
   for (;;) {
     console.display.Clear();
-    const std::string global =
-        text::UpperCased(text::Ask<std::string>(console, {.prompt = "Global Change?(y/N/q): "}));
-    if (global.empty() || global == "N")
+    const std::string global = console::AskLetter(console, "Global Change?(y/N/q): ", "N");
+    if (global == "N")
       ChangeOneEntry(console, *dataBase);
     else if (global == "Y")
       ChangeByCode(console, *dataBase);

@@ -8,11 +8,11 @@
 #include "main/data_base_dialogue.h"
 #include "map/console/pause_key.h"
 #include "map/console/text_screen.h"
+#include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "platform/errors.h"
 #include "projection/geodetic_text.h"
 #include "text/keyboard_answer.h"
-#include "text/letters.h"
 #include "text/numbers.h"
 #include "text/plain_write.h"
 #include "text/using_template.h"
@@ -157,8 +157,7 @@ void ListDatabase(platform::Console& console, platform::Printer& printer,
   if (!dataBase)
     return;
   const database::DataBaseHeader header = dataBase->header();
-  const bool onPrinter = text::UpperCased(text::Ask<std::string>(
-                             console, {.prompt = "PRINT ON SCREEN OR PRINTER (S/p): "})) == "P";
+  const bool onPrinter = console::AskLetter(console, "PRINT ON SCREEN OR PRINTER (S/p): ") == "P";
   display.Locate(25, 1);
   display.Print("FUNCTION KEY 9 TO PAUSE, THEN Q TO QUIT, RETURN TO CONTINUE");
   display.Locate(1, 1);

@@ -17,6 +17,7 @@
 #include "map/console/input_files.h"
 #include "map/console/left_out_entries.h"
 #include "map/console/map_frame.h"
+#include "map/console/map_size.h"
 #include "map/console/message_row.h"
 #include "map/console/pause_key.h"
 #include "map/console/prompts.h"
@@ -69,10 +70,7 @@ void ReportPlotFailure(const platform::Console& console, int textRows,
     display.SetMode(platform::ScreenMode::kText, textRows);
   else if (display.cursorColumn() != 1)
     display.NewLine();
-  for (const std::string& line : lines)
-    display.PrintLine(line);
-  display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
-  console.keyboard.ReadKey();
+  console::ShowKeyRefusal(console, console::kBackToMainMenu, lines);
 }
 
 struct DeviceChoice {
@@ -131,34 +129,19 @@ std::optional<std::string> AskPlotControlFile(const platform::Console& console,
     try {
       const platform::TextReader probe(name);
     } catch (const platform::DeviceError&) {
-      console::ClearScreenArea(display, kTextMessageRow, 41, kTextMessageRow, 79);
-      console.speaker.Beeps(2);
-      display.Print("FILE " + name + " NOT FOUND");
-      console.clock.PauseForUser(std::chrono::seconds{2});
+      const std::string refusal = "FILE " + name + " NOT FOUND";
+      console::ShowRefusal(console, {refusal, 2, std::chrono::seconds{2}},
+                           {.row = kTextMessageRow, .column = 41});
       continue;
     }
     return name;
   }
 }
 
-/// `ConfirmMapSize`: a map of more than 60 inches either way is refused; otherwise the user
-/// says whether to go on.
-bool ConfirmMapSize(const platform::Console& console, float sizeX, float sizeY) {
-  platform::Display& display = console.display;
-  if (sizeX > kMaxPlotInches || sizeY > kMaxPlotInches) {
-    console.speaker.Beeps(2);
-    display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", sizeX, sizeY));
-    display.NewLine();
-    display.PrintLine("YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED");
-    display.PrintLine("SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES");
-    display.PrintLine("CHANGE SCALE OR OFFSETS TO REDUCE SIZE");
-    display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
-    console.keyboard.ReadKey();
-    return false;
-  }
-  display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", sizeX, sizeY));
-  return console::AskYesNo(console, console::kMapSizeQuestion);
-}
+/// The main program's refusal of a map too large, after which the main menu comes again.
+constexpr console::TooLargeRefusal kTooLarge{
+    .advice = console::kChangeScaleOrOffsets,
+    .ending = {.keyPrompt = console::kBackToMainMenu.keyPrompt}};
 
 /// Where the plot goes. The device writes to the port (plotter) or the file (plot file and the
 /// recording of a registered plot), which it does not own.
@@ -587,7 +570,8 @@ void Plot::Run() {
     console_.speaker.Beeps(2);
     Fail({std::string(console::kNoSizeMessage), std::string(console::kNoSizeAdvice)});
   }
-  if (!ConfirmMapSize(console_, window_.xMax + offset_.x, window_.yMax + offset_.y))
+  if (console::ConfirmMapSize(console_, window_.xMax + offset_.x, window_.yMax + offset_.y,
+                              kTooLarge) != console::MapSizeAnswer::kGoOn)
     return;
 
   const int row = MessageRow();

@@ -22,9 +22,6 @@
 
 namespace orv::orvane {
 
-/// The inches of a map wider or higher than this cannot be plotted.
-inline constexpr float kMaxPlotInches = 60;
-
 /// A corner line of a plot control file that cannot be read as a corner.
 class PlotCornerError : public std::runtime_error {
  public:

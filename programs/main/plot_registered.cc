@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "map/console/text_screen.h"
 #include "map/drawing/device.h"
 #include "map/formats/config_files.h"
 #include "map/formats/plot_control.h"
@@ -18,9 +19,7 @@ namespace {
 /// A replay that cannot go on: its reason, and a key before the menu returns, so that the
 /// message is read before the menu covers it.
 void Stop(const platform::Console& console, std::string_view message) {
-  console.display.PrintLine(message);
-  console.display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
-  console.keyboard.ReadKey();
+  console::ShowKeyRefusal(console, console::kBackToMainMenu, {message});
 }
 
 /// What the replay needs before the plotter is touched; std::nullopt when it cannot be had,

@@ -33,6 +33,8 @@ inline constexpr console::YesNoQuestion kInteractiveAreaQuestion{
     .yes = console::YesMeans::kNotN};
 inline constexpr console::YesNoQuestion kExclusionFileQuestion{
     .prompt = "DO YOU WANT TO USE AN AREAL EXCLUSION FILE?(y/N): "};
+inline constexpr console::YesNoQuestion kExitWithoutSavingQuestion{
+    .prompt = "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): "};
 inline constexpr console::YesNoQuestion kAnotherFileQuestion{
     .prompt = "DO YOU WANT TO PROCESS ANOTHER FILE(y/N): "};
 

@@ -8,10 +8,12 @@
 #include "map/console/config_directory.h"
 #include "map/console/error_handlers.h"
 #include "map/console/map_frame.h"
+#include "map/console/map_size.h"
 #include "map/console/prompts.h"
 #include "map/console/quadrangle.h"
 #include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
+#include "map/console/units_question.h"
 #include "map/console/yes_no.h"
 #include "map/drawing/posting_plotter.h"
 #include "map/formats/posting_data.h"
@@ -332,9 +334,17 @@ bool ComputeMapWindow(Console& console, projection::Projector& projector, MapAre
   }
 }
 
+/// How a file that does not open is refused: no beep, and a key before the next try.
+constexpr console::KeyRefusal kOpenRetry{.keyPrompt = "HIT ANY KEY TO RETRY", .beeps = 0};
+
+/// How a refusal of the map's size ends, and with it the program.
+constexpr console::KeyRefusal kToDos{.keyPrompt = "HIT ANY KEY TO RETURN TO DOS ",
+                                     .end = console::KeyPromptEnd::kBehindPrompt};
+constexpr console::TooLargeRefusal kTooLarge{.advice = console::kChangeScaleOrOffsets,
+                                             .ending = kToDos};
+
 /// `CheckMapSize`; false when the user does not go on with this map.
 bool CheckMapSize(const Console& console, MapArea& map, const PlotLook& look) {
-  Display& display = console.display;
   map.plotWindow = {0, 0,
                     static_cast<float>((map.mapWindow.xMax - map.mapWindow.xMin) /
                                        static_cast<double>(map.xScale) * map.unitFactor),
@@ -343,26 +353,18 @@ bool CheckMapSize(const Console& console, MapArea& map, const PlotLook& look) {
   const float width = map.plotWindow.xMax + look.xOffset;
   const float height = map.plotWindow.yMax + look.yOffset;
   if (console::HasNoSize(map.plotWindow)) {
-    console.speaker.Beeps(2);
-    display.PrintLine(console::kNoSizeMessage);
-    display.PrintLine(console::kNoSizeAdvice);
-    display.Print("HIT ANY KEY TO RETURN TO DOS ");
-    pointing::WaitKey(console.keyboard);
+    console::ShowKeyRefusal(console, kToDos, {console::kNoSizeMessage, console::kNoSizeAdvice});
     throw platform::ProgramExit(1);
   }
-  if (width > kLargestMapInches || height > kLargestMapInches) {
-    console.speaker.Beeps(2);
-    display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.###### ###.######", width, height));
-    display.NewLine();
-    display.PrintLine("YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED");
-    display.PrintLine("SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES");
-    display.PrintLine("CHANGE SCALE OR OFFSETS TO REDUCE SIZE");
-    display.Print("HIT ANY KEY TO RETURN TO DOS ");
-    pointing::WaitKey(console.keyboard);
-    throw platform::ProgramExit(1);
+  switch (console::ConfirmMapSize(console, width, height, kTooLarge)) {
+    case console::MapSizeAnswer::kGoOn:
+      return true;
+    case console::MapSizeAnswer::kStop:
+      return false;
+    case console::MapSizeAnswer::kTooLarge:
+      throw platform::ProgramExit(1);
   }
-  display.PrintLine(text::FormatUsing("MAP SIZE(X,Y)= ###.## ###.##", width, height));
-  return console::AskYesNo(console, console::kMapSizeQuestion);
+  return false;
 }
 
 // --- the exclusion file and the font ----------------------------------------------------------
@@ -383,9 +385,8 @@ bool ReadExclusionFile(Program& program, RunState& run) {
       run.exclusionName = name;
       break;
     } catch (const platform::DeviceError&) {
-      display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF AREAL EXCLUSION FILE " + name);
-      display.PrintLine("HIT ANY KEY TO RETRY");
-      pointing::WaitKey(console.keyboard);
+      console::ShowKeyRefusal(console, kOpenRetry,
+                              {"AN ERROR HAS OCCURRED IN OPEN OF AREAL EXCLUSION FILE " + name});
     }
   }
   const auto refuse = [&](const std::string& message) {
@@ -457,8 +458,7 @@ void ConfirmExit(Program& program, RunState& run) {
   while (run.modified) {
     TextMode(program);
     program.console.display.PrintLine("YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!");
-    if (text::UpperCased(AskText(program.console, "DO YOU WANT TO EXIT WITHOUT SAVING?(y/N): ")) ==
-        "Y")
+    if (console::AskYesNo(program.console, kExitWithoutSavingQuestion))
       return;
     SaveChanges(program, run);
   }
@@ -496,9 +496,7 @@ std::string ShowPostingMenu(Program& program, const RunState& run) {
     at(row++, line);
   }
   display.Locate(21, 3);
-  const std::string choice =
-      text::UpperCased(AskText(program.console, "ENTER CHOICE(S,p,d,pr,n,q): "));
-  return choice.empty() ? "S" : choice;
+  return console::AskLetter(program.console, "ENTER CHOICE(S,p,d,pr,n,q): ", "S");
 }
 
 enum class LoadOutcome : std::uint8_t { kLoaded, kBackToMenu, kEndRun };
@@ -512,10 +510,9 @@ LoadOutcome LoadDataFile(Program& program, RunState& run) {
   try {
     file = std::make_unique<platform::TextReader>(run.shape.fileName);
   } catch (const platform::DeviceError&) {
-    display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF TABLE FILE : " + run.shape.fileName);
-    display.PrintLine("PROGRAM IS STOPPING");
-    display.PrintLine("HIT ANY KEY TO RETRY");
-    pointing::WaitKey(console.keyboard);
+    console::ShowKeyRefusal(console, kOpenRetry,
+                            {"AN ERROR HAS OCCURRED IN OPEN OF TABLE FILE : " + run.shape.fileName,
+                             "PROGRAM IS STOPPING"});
     return LoadOutcome::kEndRun;
   }
   text::ItemReader reader(*file);
@@ -526,10 +523,8 @@ LoadOutcome LoadDataFile(Program& program, RunState& run) {
                             run.loadCount == 0 ? nullptr : &run.table, program.projector);
   } catch (const formats::PostingDataError& error) {
     // Nothing of the table changes: the menu comes back with the data as it was.
-    console.speaker.Beeps(2);
-    display.PrintLine(error.what());
-    display.PrintLine("HIT ANY KEY TO RETURN TO THE MENU");
-    pointing::WaitKey(console.keyboard);
+    console::ShowKeyRefusal(console, {.keyPrompt = "HIT ANY KEY TO RETURN TO THE MENU"},
+                            {error.what()});
     return LoadOutcome::kBackToMenu;
   }
   ++run.loadCount;
@@ -607,25 +602,27 @@ void PostingMenuLoop(Program& program, RunState& run) {
 
 // --- one posting run --------------------------------------------------------------------------
 
+/// The question of a run's coordinates: empty means geodetic, and Q after a refusal leaves for
+/// the next file.
+constexpr console::UnitsPrompt kCoordinateTypePrompt{
+    .prompt = "DOES YOUR FILE CONTAIN GEODETIC OR CARTESIAN COORDINATES?(G/c): ",
+    .refusal = "INVALID UNIT TYPE SPECIFIED.",
+    .emptyAnswer = "G",
+    .lineBefore = true,
+    .refusalKeyPrompt = "HIT ANY KEY TO RETRY  OR Q TO QUIT",
+    .quitKey = 'Q'};
+
 /// `AskCoordinateType`; false when the user leaves for the next file.
 bool AskCoordinateType(Program& program, RunState& run) {
-  const Console& console = program.console;
-  for (;;) {
-    TextMode(program);
-    console.display.NewLine();
-    const std::string answer = text::UpperCased(
-        AskText(console, "DOES YOUR FILE CONTAIN GEODETIC OR CARTESIAN COORDINATES?(G/c): "));
-    if (answer.empty() || answer == "G" || answer == "C") {
-      run.map.type = answer == "C" ? CoordinateType::kCartesian : CoordinateType::kGeodetic;
-      run.map.unitFactor = answer == "C" ? kCartesianUnitFactor : kGeodeticUnitFactor;
-      return true;
-    }
-    console.display.Clear();
-    console.display.PrintLine("INVALID UNIT TYPE SPECIFIED.");
-    console.display.PrintLine("HIT ANY KEY TO RETRY  OR Q TO QUIT");
-    if (pointing::WaitKey(console.keyboard) == platform::Key::Character('Q'))
-      return false;
-  }
+  TextMode(program);
+  const std::optional<database::Units> units =
+      console::AskUnitsOrQuit(program.console, kCoordinateTypePrompt);
+  if (!units)
+    return false;
+  const bool cartesian = *units == database::Units::kCartesian;
+  run.map.type = cartesian ? CoordinateType::kCartesian : CoordinateType::kGeodetic;
+  run.map.unitFactor = cartesian ? kCartesianUnitFactor : kGeodeticUnitFactor;
+  return true;
 }
 
 /// Asks for the control file until one opens; false for "QUIT".
@@ -643,10 +640,9 @@ bool OpenControlFile(Program& program, RunState& run) {
       run.controlName = name;
       return true;
     } catch (const platform::DeviceError&) {
-      console.display.PrintLine("AN ERROR HAS OCCURRED IN OPEN OF PLOTTING PARAMETERS FILE " +
-                                name);
-      console.display.PrintLine("HIT ANY KEY TO RETRY");
-      pointing::WaitKey(console.keyboard);
+      console::ShowKeyRefusal(
+          console, kOpenRetry,
+          {"AN ERROR HAS OCCURRED IN OPEN OF PLOTTING PARAMETERS FILE " + name});
     }
   }
 }

@@ -252,9 +252,10 @@ void DrawTickMarks(drawing::Device& device, PostingContext& context, bool braces
     ys = {y0 * delta, std::floor(map.mapWindow.yMax / delta) + 1 - y0 + 1};
   }
   if (!(xs.count * ys.count <= kMostTickMarks)) {
-    console.speaker.Beeps(2);
-    console.display.Print("THE DELTA IS TOO SMALL FOR THIS MAP - NO TICK MARKS DRAWN");
-    console.clock.PauseForUser(std::chrono::seconds{2});
+    console::ShowRefusal(
+        console,
+        {"THE DELTA IS TOO SMALL FOR THIS MAP - NO TICK MARKS DRAWN", 2, std::chrono::seconds{2}},
+        {.row = context.messageRow});
     ClearRow(console.display, context.messageRow);
     return;
   }

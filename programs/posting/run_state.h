@@ -38,8 +38,6 @@ inline constexpr std::size_t kMaxClasses = 25;
 inline constexpr std::size_t kMaxExclusionPoints = 40;
 inline constexpr double kGeodeticUnitFactor = geometry::kInchesPerKilometre;
 inline constexpr double kCartesianUnitFactor = 1.0;
-/// The largest map, offsets included, in inches along either axis.
-inline constexpr float kLargestMapInches = 60;
 
 enum class CoordinateType : std::uint8_t { kGeodetic, kCartesian };
 

@@ -53,11 +53,8 @@ bool SaveChanges(Program& program, RunState& run) {
   try {
     result = WriteChangedDataFile(name, run.shape, run.map, run.table, program.projector);
   } catch (const std::runtime_error& error) {
-    console.speaker.Beeps(2);
-    display.PrintLine(error.what());
-    display.PrintLine("NOTHING IS SAVED - THE CHANGES ARE KEPT IN MEMORY");
-    display.PrintLine("HIT ANY KEY TO CONTINUE");
-    pointing::WaitKey(console.keyboard);
+    console::ShowKeyRefusal(console, {.keyPrompt = "HIT ANY KEY TO CONTINUE"},
+                            {error.what(), "NOTHING IS SAVED - THE CHANGES ARE KEPT IN MEMORY"});
     return false;
   }
   if (!result.uninvertedRows.empty()) {

@@ -30,7 +30,6 @@
 #include "rose/bins.h"
 #include "rose/diagram.h"
 #include "text/keyboard_answer.h"
-#include "text/letters.h"
 #include "text/plain_write.h"
 
 namespace orv::orvazim {
@@ -121,9 +120,8 @@ std::optional<NamedDataBase> OpenInputDataBase(Console& console) {
     } catch (const database::DataBaseError& error) {
       console::PrintMessage(console.display, error.what());
     }
-    console.display.PrintLine("AN ERROR HAS OCCURRED OPENING DATA BASE " + name);
-    console.display.PrintLine("CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
-    console.keyboard.ReadKey();
+    console::ShowKeyRefusal(console, console::kCheckDataBaseName,
+                            {std::string(console::kDataBaseOpenFailure) + name});
   }
 }
 
@@ -222,8 +220,8 @@ OpenDevice AskRoseDevice(const Console& console, const formats::ScreenGeometry& 
                          const DiagramStyle& style) {
   Display& display = console.display;
   for (;;) {
-    const std::string answer = text::UpperCased(AskText(console, kDevicePrompt));
-    const char letter = answer.empty() ? 'S' : (answer.size() == 1 ? answer[0] : '?');
+    const std::string answer = console::AskLetter(console, kDevicePrompt, "S");
+    const char letter = answer.size() == 1 ? answer[0] : '?';
     if (letter != 'S' && letter != 'P' && letter != 'D')
       continue;
 

@@ -192,13 +192,11 @@ void ShowSampleScreen(SampleRun& run, const SampleMap& map) {
   }
 }
 
-/// Waits for a key after a message on the prompt row.
-void RefuseOnRow(Console& console, int row, std::string_view message) {
-  console.speaker.Beeps(2);
-  BlankRow(console.display, row);
-  console.display.Print(std::string(message) + " - HIT ANY KEY");
-  console.keyboard.ReadKey();
-  BlankRow(console.display, row);
+/// Two beeps and `message` alone on the prompt row until a key.
+void RefuseOnRow(const Console& console, int row, std::string_view message) {
+  const std::string shown = std::string(message) + " - HIT ANY KEY";
+  console::ShowRefusal(console, {.message = shown, .beeps = 2, .end = console::RefusalEnd::kKey},
+                       {.row = row});
 }
 
 /// The corners, and for a geodetic map its projection and frame; std::nullopt when the map

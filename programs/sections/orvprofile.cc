@@ -45,9 +45,8 @@ std::optional<digitizer::DigitizerConfig> ReadProfileDigitizerConfig(Console& co
     config = digitizer::ReadDigitizerConfig(items, digitizer::ModeWord::kUpperCased, path);
   } catch (const digitizer::DigitizerSpecificationError&) {
     display.Clear();
-    display.PrintLine(digitizer::InvalidSpecificationLine(path));
-    display.PrintLine("HIT ANY KEY TO RETURN TO MAIN MENU");
-    console.keyboard.ReadKey();
+    console::ShowKeyRefusal(console, console::kBackToMainMenu,
+                            {digitizer::InvalidSpecificationLine(path)});
     return std::nullopt;
   } catch (const formats::ConfigFileError& error) {
     for (const std::string& line : error.lines())

@@ -73,11 +73,7 @@ std::unique_ptr<platform::Device> OpenPlotterPort(platform::Platform& platform,
 }
 
 void RefuseRange(Console& console, const drawing::DeviceRangeError& refusal) {
-  console.speaker.Beeps(2);
-  for (const std::string& line : refusal.lines())
-    console.display.PrintLine(line);
-  console.display.PrintLine("HIT ANY KEY TO CONTINUE");
-  console.keyboard.ReadKey();
+  console::ShowKeyRefusal(console, {.keyPrompt = "HIT ANY KEY TO CONTINUE"}, refusal.lines());
 }
 
 /// What a plot is asked for, in the order of its questions.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "map/console/prompts.h"
+#include "map/console/text_screen.h"
 #include "map/database/map_data_base.h"
 #include "map/geometry/azimuth.h"
 #include "map/geometry/units.h"
@@ -159,11 +160,7 @@ void GeodeticToCartesian(platform::Console& console) {
         text::Ask<double, double>(console, {.prompt = "ENTER MAP SCALE FOR X,Y: "});
     if (inches.xScale > 0 && inches.yScale > 0)
       break;
-    console.speaker.Beeps(2);
-    display.PrintLine("THE MAP SCALES MUST BE GREATER THAN 0");
-    display.Print("HIT ANY KEY TO RETRY");
-    console.keyboard.ReadKey();
-    display.NewLine();
+    console::ShowKeyRefusal(console, kRetryRefusal, {"THE MAP SCALES MUST BE GREATER THAN 0"});
   }
   std::tie(inches.xOffset, inches.yOffset) =
       text::Ask<double, double>(console, {.prompt = "ENTER XOFFSET,YOFFSET: "});

@@ -65,11 +65,7 @@ double AskPositiveNumber(platform::Console& console, std::string_view prompt,
     const auto value = text::Ask<double>(console, {.prompt = prompt});
     if (value > 0)
       return value;
-    console.speaker.Beeps(2);
-    console.display.PrintLine(refusal);
-    console.display.Print("HIT ANY KEY TO RETRY");
-    console.keyboard.ReadKey();
-    console.display.NewLine();
+    console::ShowKeyRefusal(console, kRetryRefusal, {refusal});
   }
 }
 
@@ -80,7 +76,7 @@ void ShowProgress(platform::Display& display, int column, std::string_view text)
 }
 
 std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std::string_view name) {
-  std::string failure(kInputOpenFailure);
+  std::string failure(console::kDataBaseOpenFailure);
   try {
     MapDataBase dataBase = MapDataBase::OpenDataBaseFiles(name, console::UnitsQuestionOn(console),
                                                           MapDataBase::Access::kReadOnly);
@@ -95,8 +91,7 @@ std::optional<MapDataBase> OpenExistingDataBase(platform::Console& console, std:
   if (display.cursorColumn() != 1)
     display.NewLine();
   console::PrintMessage(display, failure);
-  display.PrintLine(kInputRetry);
-  console.keyboard.ReadKey();
+  console::ShowKeyRefusal(console, console::kCheckDataBaseName, {});
   return std::nullopt;
 }
 

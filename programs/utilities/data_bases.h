@@ -41,6 +41,8 @@
 #include <string_view>
 #include <vector>
 
+#include "map/console/error_handlers.h"
+#include "map/console/text_screen.h"
 #include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
 #include "map/database/records.h"
@@ -57,18 +59,20 @@ class OperationError : public std::runtime_error {
 };
 
 inline constexpr std::string_view kInputNamePrompt = "ENTER INPUT DATA BASE NAME: ";
-inline constexpr std::string_view kInputOpenFailure = "AN ERROR HAS OCCURRED OPENING DATA BASE ";
-inline constexpr std::string_view kInputRetry = "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY";
 inline constexpr std::string_view kCodePrompt = "ENTER CODE TO BE SELECTED(-1=ALL, 0=EXIT): ";
 inline constexpr std::string_view kAsciiOpenFailure =
     "AN ERROR HAS OCCURRED OPENING ASCII INPUT FILE ";
 inline constexpr std::string_view kAsciiRetry = "RETURING TO ALLOW RE-ENTRY.";
+/// A typed value turned down: two beeps, its refusal, and the key prompt on the line of the key.
+inline constexpr console::KeyRefusal kRetryRefusal{.keyPrompt = "HIT ANY KEY TO RETRY",
+                                                   .end = console::KeyPromptEnd::kLineAfterKey};
 
 /// Prints a line and ends it.
 
 /// Opens an existing data base, read only, its units from its header or asked for this
 /// opening only. When it does not open (no NAME.NDX, a damaged header) the refusal is shown:
-/// kInputOpenFailure (or the damage) on a line of its own, kInputRetry, and one key; the
+/// console::kDataBaseOpenFailure (or the damage) on a line of its own, then
+/// console::kCheckDataBaseName; the
 /// result is then std::nullopt and the caller asks for the name again.
 std::optional<database::MapDataBase> OpenExistingDataBase(platform::Console& console,
                                                           std::string_view name);

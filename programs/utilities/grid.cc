@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "map/console/text_screen.h"
 #include "map/console/units_question.h"
 #include "map/console/yes_no.h"
 #include "map/database/map_data_base.h"
@@ -137,11 +138,7 @@ Units AskGridUnits(platform::Console& console) {
 }
 
 void Refuse(platform::Console& console, std::string_view message) {
-  console.speaker.Beeps(2);
-  console.display.PrintLine(message);
-  console.display.Print("HIT ANY KEY TO RETRY");
-  console.keyboard.ReadKey();
-  console.display.NewLine();
+  console::ShowKeyRefusal(console, kRetryRefusal, {message});
 }
 
 double AskDelta(platform::Console& console, std::string_view prompt) {

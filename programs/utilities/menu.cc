@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "map/console/text_screen.h"
 #include "map/console/title_screen.h"
 #include "platform/errors.h"
 #include "text/keyboard_answer.h"
@@ -64,10 +65,11 @@ void RunOperation(platform::Console& console, platform::Printer& printer, const 
     platform::Display& display = console.display;
     if (display.cursorColumn() != 1)
       display.NewLine();
-    console.speaker.Beeps(kFailureBeeps);
-    display.PrintLine(failure.what());
-    display.Print(kFailureKeyPrompt);
-    console.keyboard.ReadKey();
+    console::ShowKeyRefusal(console,
+                            {.keyPrompt = kFailureKeyPrompt,
+                             .beeps = kFailureBeeps,
+                             .end = console::KeyPromptEnd::kBehindPrompt},
+                            {failure.what()});
   }
 }
 

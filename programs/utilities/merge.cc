@@ -67,9 +67,8 @@ database::Corners AskOutputCorners(platform::Console& console, Units units,
               AskDataBaseOfUnits(console, "ENTER DATA BASE NAME: ", units, output)) {
         return source->header().corners;
       }
-      console.display.PrintLine(kInputOpenFailure);
-      console.display.PrintLine(kInputRetry);
-      console.keyboard.ReadKey();
+      console::ShowKeyRefusal(console, console::kCheckDataBaseName,
+                              {console::kDataBaseOpenFailure});
     }
   }
 }

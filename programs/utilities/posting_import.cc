@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "map/console/corners.h"
+#include "map/console/text_screen.h"
 #include "map/console/units_question.h"
 #include "map/formats/data_matrix.h"
 #include "platform/line_input.h"
@@ -44,10 +45,8 @@ void AskCounts(platform::Console& console, PostingFileShape& shape) {
       shape.headerLines = static_cast<std::int64_t>(lines);
       return;
     }
-    console.speaker.Beeps(2);
-    console.display.PrintLine("THE NUMBERS OF ROWS, DATA COLUMNS AND TEXT LINES MUST BE WHOLE");
-    console.display.PrintLine("NUMBERS, 0 OR MORE. HIT ANY KEY TO RETRY");
-    console.keyboard.ReadKey();
+    console::ShowKeyRefusal(console, {.keyPrompt = "NUMBERS, 0 OR MORE. HIT ANY KEY TO RETRY"},
+                            {"THE NUMBERS OF ROWS, DATA COLUMNS AND TEXT LINES MUST BE WHOLE"});
   }
 }
 

@@ -33,9 +33,13 @@ ProbeResult ProbeFileExists(platform::Console& console, std::string_view dosName
 
 void OpenDatabaseErrorHandler(platform::Console& console, std::string_view name,
                               const KeyWait& wait) {
-  // Both rows are cleared first: a shorter name must leave nothing of an earlier message.
-  ShowOnRow(console.display, 22, 1, "AN ERROR HAS OCCURRED OPENING DATA BASE " + std::string(name));
-  ShowOnRow(console.display, 23, 1, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+  RefuseDataBaseName(console, std::string(kDataBaseOpenFailure) + std::string(name), wait);
+}
+
+void RefuseDataBaseName(platform::Console& console, std::string_view first, const KeyWait& wait) {
+  // Both rows are cleared first: a shorter text must leave nothing of an earlier message.
+  ShowOnRow(console.display, 22, 1, first);
+  ShowOnRow(console.display, 23, 1, kCheckDataBaseName.keyPrompt);
   ReadOneKey(console.keyboard, wait);
 }
 

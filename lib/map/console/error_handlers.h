@@ -31,10 +31,22 @@ ProbeResult ExistenceProbeHandler(platform::Console& console, const platform::De
 ProbeResult ProbeFileExists(platform::Console& console, std::string_view dosName,
                             const KeyWait& wait = {});
 
+/// The words before the name of a data base that does not open.
+inline constexpr std::string_view kDataBaseOpenFailure = "AN ERROR HAS OCCURRED OPENING DATA BASE ";
+/// How a data base name that cannot be used is refused, after what went wrong: no beep, the
+/// advice, and a key before the name is asked again.
+inline constexpr KeyRefusal kCheckDataBaseName{
+    .keyPrompt = "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY", .beeps = 0};
+
 /// Shows that the data base `name` did not open ("AN ERROR HAS OCCURRED OPENING DATA BASE " and
 /// the name at row 22, "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY" at row 23) and waits for
 /// one key.
 void OpenDatabaseErrorHandler(platform::Console& console, std::string_view name,
                               const KeyWait& wait = {});
+
+/// Shows `first` alone at row 22 and kCheckDataBaseName's advice alone at row 23, and waits for
+/// one key: how a data base name that cannot be used is refused on the screen's fixed rows.
+void RefuseDataBaseName(platform::Console& console, std::string_view first,
+                        const KeyWait& wait = {});
 
 }  // namespace orv::console

@@ -41,11 +41,17 @@ std::vector<text::Item> AskItemsOnRow(const platform::Console& console, RowPromp
   }
 }
 
-void ShowRefusal(const platform::Console& console, const Refusal& refusal, RowPrompt place) {
+void ShowRefusal(const platform::Console& console, const Refusal& refusal, RowPrompt place,
+                 const KeyWait& wait) {
+  const int row = place.row == 0 ? LastTextRow(console.display) : place.row;
   console.speaker.Beeps(refusal.beeps);
-  ShowOnRow(console.display, place.row == 0 ? LastTextRow(console.display) : place.row,
-            place.column, refusal.message);
-  console.clock.PauseForUser(refusal.pause);
+  ShowOnRow(console.display, row, place.column, refusal.message);
+  if (refusal.end == RefusalEnd::kPause) {
+    console.clock.PauseForUser(refusal.pause);
+    return;
+  }
+  ReadOneKey(console.keyboard, wait);
+  ClearScreenArea(console.display, row, place.column, row, kLastMessageColumn);
 }
 
 void ShowUntilKey(platform::Console& console, int row, std::string_view text, const KeyWait& wait) {

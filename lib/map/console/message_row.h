@@ -7,6 +7,7 @@
 // of its last redraw. Every prompt, refusal and message on such a row goes through here.
 
 #include <chrono>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,16 +56,25 @@ auto AskOnRow(const platform::Console& console, RowPrompt place, const text::Que
   return text::ItemsAs<Ts...>(AskItemsOnRow(console, place, question, kinds));
 }
 
+/// How a refusal leaves its row to the dialogue again.
+enum class RefusalEnd : std::uint8_t {
+  kPause,  ///< after its pause, the message still standing
+  kKey,    ///< after a key, the row blanked from the refusal's column on
+};
+
 /// How a dialogue turns down a request on a message row: beeps, the message alone on the row,
-/// and a pause while it is read.
+/// and a pause while it is read, or a key.
 struct Refusal {
   std::string_view message;
   int beeps = 0;
   std::chrono::milliseconds pause{1000};
+  RefusalEnd end = RefusalEnd::kPause;
 };
 
-/// Sounds the beeps, shows the message on the row from `place.column` (ShowOnRow) and pauses.
-void ShowRefusal(const platform::Console& console, const Refusal& refusal, RowPrompt place = {});
+/// Sounds the beeps, shows the message on the row from `place.column` (ShowOnRow) and pauses,
+/// or waits for a key (`wait`, or the keyboard) and blanks what it showed.
+void ShowRefusal(const platform::Console& console, const Refusal& refusal, RowPrompt place = {},
+                 const KeyWait& wait = {});
 
 /// Shows `text` from column 1 of `row` and waits for a key (`wait`, or the keyboard); a text
 /// longer than the row is shown a row at a time (MessageRows), a key after each. The row is

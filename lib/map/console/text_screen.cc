@@ -85,6 +85,38 @@ void DrawTextBox(platform::Display& display, int left, int right, int top, int b
   PrintAt(display, bottom, right, std::string(1, kBottomRight));
 }
 
+namespace {
+
+platform::Key EndKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
+                            const KeyWait& wait) {
+  platform::Display& display = console.display;
+  display.Print(refusal.keyPrompt);
+  if (refusal.end == KeyPromptEnd::kLineBeforeKey)
+    display.NewLine();
+  const platform::Key key = ReadOneKey(console.keyboard, wait);
+  if (refusal.end == KeyPromptEnd::kLineAfterKey)
+    display.NewLine();
+  return key;
+}
+
+}  // namespace
+
+platform::Key ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
+                             std::initializer_list<std::string_view> lines, const KeyWait& wait) {
+  console.speaker.Beeps(refusal.beeps);
+  for (const std::string_view line : lines)
+    console.display.PrintLine(line);
+  return EndKeyRefusal(console, refusal, wait);
+}
+
+platform::Key ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
+                             std::span<const std::string> lines, const KeyWait& wait) {
+  console.speaker.Beeps(refusal.beeps);
+  for (const std::string& line : lines)
+    console.display.PrintLine(line);
+  return EndKeyRefusal(console, refusal, wait);
+}
+
 platform::Key WaitAnyKey(platform::Console& console, const KeyWait& wait) {
   PrintAt(console.display, 25, 1, "Hit any key to continue.");
   // Over a picture the line end is left out: on its last row it would scroll the graphics

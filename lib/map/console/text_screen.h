@@ -2,7 +2,10 @@
 
 // Small routines of the text screen that every program shares.
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +48,34 @@ void DrawTextBox(platform::Display& display, int left, int right, int top, int b
 /// "Hit any key to continue." at row 25, column 1 and, on a text screen, the end of the line; the
 /// cursor at row 25, column 50; then one key. Returns the key.
 platform::Key WaitAnyKey(platform::Console& console, const KeyWait& wait = {});
+
+/// Where a key prompt leaves the cursor.
+enum class KeyPromptEnd : std::uint8_t {
+  kLineBeforeKey,  ///< its line ends, and the key is awaited at column 1 of the next
+  kBehindPrompt,   ///< the key is awaited behind it, and the cursor stays there
+  kLineAfterKey,   ///< the key is awaited behind it, and its line ends after the key
+};
+
+/// How a dialogue on the text screen turns down a request until a key: beeps, its lines from
+/// the cursor on, a key prompt ("HIT ANY KEY TO RETRY") and one key. The programs differ in
+/// the prompt and where it leaves the cursor.
+struct KeyRefusal {
+  std::string_view keyPrompt;
+  int beeps = 2;
+  KeyPromptEnd end = KeyPromptEnd::kLineBeforeKey;
+};
+
+/// How a program with a main menu ends the report of an operation that cannot go on.
+inline constexpr KeyRefusal kBackToMainMenu{.keyPrompt = "HIT ANY KEY TO RETURN TO MAIN MENU",
+                                            .beeps = 0};
+
+/// Shows `refusal` after `lines` (each ended) and reads one key by `wait`, or the keyboard.
+/// Returns the key. Throws platform::InputEnded when input ends.
+platform::Key ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
+                             std::initializer_list<std::string_view> lines,
+                             const KeyWait& wait = {});
+platform::Key ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
+                             std::span<const std::string> lines, const KeyWait& wait = {});
 
 /// Blanks columns col1 to col2 of rows row1 to row2 and leaves the cursor at (row1, col1).
 /// Nothing is blanked when col2 < col1 or row2 < row1.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/console_fakes.h"
 
@@ -82,6 +83,36 @@ TEST(ShowRefusal, BeepsShowsTheMessageAloneOnItsRowAndPauses) {
   EXPECT_EQ(fx.display.RowText(20), "LEFT OF COLUMN 41 STAYS                 NOT FOUND");
   EXPECT_EQ(fx.speaker.tones.size(), 2U);
   EXPECT_EQ(fx.clock.pauses, (std::vector<double>{2.0, 1.0}));
+}
+
+TEST(ShowRefusal, ARefusalEndingWithAKeyStandsUntilTheKeyAndLeavesItsRowBlank) {
+  const Refusal refusal{
+      .message = "INVALID MASK - HIT ANY KEY", .beeps = 2, .end = RefusalEnd::kKey};
+  orv::testing::FakeConsole fx;
+  fx.display.Locate(25, 1);
+  fx.display.Print("ENTER PREFIX: AN OLDER AND LONGER ANSWER");
+  fx.keys.Type("x");
+  ShowRefusal(fx.console(), refusal);
+  EXPECT_EQ(fx.keys.rowsAtKeys, std::vector<std::string>{"INVALID MASK - HIT ANY KEY"});
+  EXPECT_EQ(fx.display.RowText(25), "");
+  EXPECT_EQ(fx.speaker.tones.size(), 2U);
+  EXPECT_TRUE(fx.clock.pauses.empty());
+
+  // From column 41, with the program's own key wait: the columns before stay, and the cursor
+  // is left where the message began.
+  fx.display.Locate(22, 1);
+  fx.display.Print("LEFT OF COLUMN 41 STAYS                 AN OLDER AND LONGER MESSAGE");
+  int waits = 0;
+  ShowRefusal(fx.console(), refusal, {.row = 22, .column = 41}, [&] {
+    ++waits;
+    EXPECT_EQ(fx.display.RowText(22),
+              "LEFT OF COLUMN 41 STAYS                 INVALID MASK - HIT ANY KEY");
+    return platform::Key::Character(' ');
+  });
+  EXPECT_EQ(waits, 1);
+  EXPECT_EQ(fx.display.RowText(22), "LEFT OF COLUMN 41 STAYS");
+  EXPECT_EQ(fx.display.cursorRow(), 22);
+  EXPECT_EQ(fx.display.cursorColumn(), 41);
 }
 
 }  // namespace

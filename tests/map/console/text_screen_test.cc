@@ -76,6 +76,48 @@ TEST(WaitAnyKey, UsesTheProgramsKeyWait) {
   EXPECT_EQ(waits, 1);
 }
 
+TEST(ShowKeyRefusal, TheLinesThenTheKeyPromptWhereTheProgramWaitsForTheKey) {
+  struct Case {
+    KeyPromptEnd end;
+    int rowAtKey;
+    int columnAtKey;
+    int rowAfter;
+    int columnAfter;
+  };
+  // "HIT ANY KEY TO RETRY" is 20 characters: behind it is column 21.
+  const Case cases[] = {
+      {KeyPromptEnd::kLineBeforeKey, 4, 1, 4, 1},
+      {KeyPromptEnd::kBehindPrompt, 3, 21, 3, 21},
+      {KeyPromptEnd::kLineAfterKey, 3, 21, 4, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.end));
+    orv::testing::FakeConsole fx;
+    int waits = 0;
+    const std::vector<std::string> lines{"THE MAP SCALES MUST BE GREATER THAN 0", "0 IS NOT"};
+    ShowKeyRefusal(fx.console(), {.keyPrompt = "HIT ANY KEY TO RETRY", .beeps = 3, .end = c.end},
+                   lines, [&] {
+                     ++waits;
+                     EXPECT_EQ(fx.display.cursorRow(), c.rowAtKey);
+                     EXPECT_EQ(fx.display.cursorColumn(), c.columnAtKey);
+                     return platform::Key::Character(' ');
+                   });
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(orv::testing::ScreenString(fx.display),
+              "THE MAP SCALES MUST BE GREATER THAN 0\n0 IS NOT\nHIT ANY KEY TO RETRY");
+    EXPECT_EQ(fx.speaker.tones.size(), 3U);
+    EXPECT_EQ(fx.display.cursorRow(), c.rowAfter);
+    EXPECT_EQ(fx.display.cursorColumn(), c.columnAfter);
+  }
+
+  // Without a key wait of its own, the keyboard's key; two beeps unless told otherwise.
+  orv::testing::FakeConsole fx;
+  fx.keys.Type("x");
+  ShowKeyRefusal(fx.console(), {.keyPrompt = "HIT ANY KEY"}, {"NO"});
+  EXPECT_EQ(fx.keys.remaining(), 0U);
+  EXPECT_EQ(fx.speaker.tones.size(), 2U);
+}
+
 TEST(MessageRows, ALongMessageGoesOnTheNextRowNeverCutInAWord) {
   struct Case {
     const char* what;

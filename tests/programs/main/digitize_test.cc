@@ -76,6 +76,8 @@ TEST_F(DigitizeTest, DuplicateKeyInvalidCodeAndTheEndOfARun) {
   EXPECT_EQ(map.ReadIndexEntry(2).record, (database::IndexEntryRecord{8, 8, 2, 4, 7}));
   EXPECT_EQ(map.ReadDataBaseHeader().index.entryCount, 2);
   EXPECT_NE(std::ranges::find(fake.clock.pauses, 2.0), fake.clock.pauses.end());
+  EXPECT_NE(std::ranges::find(fake.clock.rowsAtPauses, "INVALID CODE"),
+            fake.clock.rowsAtPauses.end());
 
   // The map stays registered: the next run goes straight to the code of an entry.
   fake.keys.Type("\n");

@@ -309,6 +309,10 @@ TEST_F(PlotTest, PlotControlPromptRetriesAMissingFileAndQuitReturnsToTheMenu) {
   fake.keys.Type("NONE.PLT\rquit\r10\r");
   ASSERT_EQ(RunOrvane(), 0);
   EXPECT_EQ(fake.clock.pauses, (std::vector<double>{2}));
+  // Two beeps, and the refusal from column 41 of the last row while it is read.
+  EXPECT_EQ(fake.speaker.tones.size(), 2U);
+  EXPECT_EQ(fake.clock.rowsAtPauses,
+            std::vector<std::string>{std::string(40, ' ') + "FILE NONE.PLT NOT FOUND"});
   EXPECT_FALSE(std::filesystem::exists("PLOT.HPG"));
 }
 

@@ -151,6 +151,42 @@ TEST_F(OrvspotTest, AMapOfNoSizeIsRefusedBeforeAnythingIsDrawn) {
   EXPECT_EQ(ports.plotter().written, "");
 }
 
+TEST_F(OrvspotTest, ATickDeltaOfNothingIsAskedAgainAndOneTooSmallDrawsNoTicks) {
+  ASSERT_EQ(Run(OpenCartesian("CTL.CTL") + "D\nOUT.HPG\n0,0,10000,10000\n\nY\n0\n0.0001\nQ\n\n"), 0)
+      << Screen();
+  // A second to read the first refusal, two for the second; the tick pen is taken, and nothing
+  // drawn with it.
+  EXPECT_EQ(fake.clock.pauses, (std::vector<double>{1, 2}));
+  EXPECT_EQ(Contents("OUT.HPG"),
+            kSetUp + kPostedA1 + kPostedB2 + CrLfLines({"SP 1;", "LT;", "SP 0;"}));
+}
+
+TEST_F(OrvspotTest, AnAnswerThatNamesNoCoordinatesIsRefusedUntilAKeyAndQLeavesTheFile) {
+  // X is refused; a blank asks again, and an empty answer is geodetic, whose control file is
+  // asked for next. There QUIT leaves the file. In the next file, Q after the refusal leaves it
+  // at once: the answer N that follows is the one to "ANOTHER FILE", and the run ends.
+  EXPECT_EQ(Run("X\n \nN\nQUIT\nY\nX\nqN\n"), 0) << Screen();
+  EXPECT_EQ(fake.keys.remaining(), 0U);
+}
+
+TEST_F(OrvspotTest, AMapLargerThanSixtyInchesEndsTheRunAfterItsRefusal) {
+  // At 6 across the map is 60 inches wide, 61 with the offset.
+  std::string control = CartesianControl("PTS.DAT", "3,1,1", kAgeClasses);
+  control.replace(control.find("1,1\r\n1,1"), 3, "6,1");
+  Put("BIG.CTL", control);
+  EXPECT_EQ(Run("C\n\nBIG.CTL\n "), 1);  // the key after the refusal ends the run
+  EXPECT_NE(Screen().find("MAP SIZE(X,Y)=  61.000000  11.000000\n\n"
+                          "YOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED\n"
+                          "SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES\n"
+                          "CHANGE SCALE OR OFFSETS TO REDUCE SIZE\n"
+                          "HIT ANY KEY TO RETURN TO DOS"),
+            std::string::npos)
+      << Screen();
+  EXPECT_EQ(fake.keys.remaining(), 0U);
+  EXPECT_EQ(fake.speaker.tones.size(), 2U);
+  EXPECT_EQ(ports.plotter().written, "");
+}
+
 TEST_F(OrvspotTest, TheNextVariableIsClassedByItsOwnColumn) {
   Put("PTS2.DAT",
       "ID,X,Y\r\n\"A1\",2,3,0,0,0,5,15\r\n\"B2\",5,5,90,0,0,15,5\r\n\"C3\",8,8,180,9,9,25,25\r\n");

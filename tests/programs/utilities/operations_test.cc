@@ -212,7 +212,10 @@ TEST_F(UtilitiesTest, APostingFileThatEndsEarlyKeepsTheRowsBefore) {
   Put("POST.DAT", "\"A\",1,1,0,0,0,7\r\n\"B\",2,2\r\n");
   RunMenu("15\rPOST.DAT\rC\r3,1,-1\rK3,1,0\rOUT\rT\r1\r5,5\r100\rPOST.DAT\rM.TXT\rK16\r");
   const std::string text = transcript();
-  EXPECT_THAT(text, HasSubstr("MUST BE WHOLE"));
+  EXPECT_THAT(text, HasSubstr("ENTER #ROWS, #DATA COLUMNS, #TEXT LINES: 3,1,-1\n"
+                              "THE NUMBERS OF ROWS, DATA COLUMNS AND TEXT LINES MUST BE WHOLE\n"
+                              "NUMBERS, 0 OR MORE. HIT ANY KEY TO RETRY\n"
+                              "ENTER #ROWS, #DATA COLUMNS, #TEXT LINES: 3,1,0\n"));
   EXPECT_THAT(text, HasSubstr("FILE POST.DAT IS AN INPUT"));
   EXPECT_THAT(text, HasSubstr("THE POSTING FILE POST.DAT ENDS INSIDE ITS ROW 2\n"
                               "HIT ANY KEY TO RETURN TO THE MENU"));
