@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "map/database/map_data_base.h"
@@ -50,7 +53,12 @@ std::int32_t SoundEntries(const fs::path& name) {
 
 std::vector<ReaderRun> Runs() {
   std::string polys = Keys("POLYS.KEYS");
-  polys.insert(polys.find("TBPOLYS\n") + 8, " ");  // the key after the damaged entry is named
+  // The key after the damaged entry is named.
+  constexpr std::string_view kDataBaseAnswer = "TBPOLYS\n";
+  const std::size_t answer = polys.find(kDataBaseAnswer);
+  if (answer == std::string::npos)
+    throw std::logic_error("POLYS.KEYS no longer answers TBPOLYS");
+  polys.insert(polys.begin() + static_cast<std::ptrdiff_t>(answer + kDataBaseAnswer.size()), ' ');
   return {
       {"orvane_listing",
        "orvane",
