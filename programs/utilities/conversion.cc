@@ -147,7 +147,6 @@ void ConvertEntries(platform::Console& console, Conversion& conversion,
 }  // namespace
 
 void GeodeticToCartesian(platform::Console& console) {
-  platform::Display& display = console.display;
   std::optional<Conversion> conversion =
       OpenConversion(console, Units::kGeodetic, Units::kCartesian);
   if (!conversion)
