@@ -485,7 +485,7 @@ void RunDigitizing(Session& session, platform::Platform& platform) {
       session.lastProjectionFile = std::move(*registering.projectionFile);
     if (!registering.state)
       return;
-    session.digitizing = std::move(*registering.state);
+    session.digitizing = *registering.state;
     session.registered = true;
   }
 

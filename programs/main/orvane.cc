@@ -98,7 +98,7 @@ MenuItems OrvaneMenu(CornerDigitizing digitizeCorners) {
             digitizeCorners(TabletSettingOf(session), platform);
         if (!registered)
           return std::nullopt;
-        session.digitizing = std::move(*registered);
+        session.digitizing = *registered;
         session.registered = true;
         return CornersOf(session.digitizing.registration);
       };
