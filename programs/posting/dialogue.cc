@@ -6,14 +6,6 @@
 
 namespace orv::orvspot {
 
-std::string Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
-  const auto last = s.find_last_not_of(' ');
-  return std::string(s.substr(first, last - first + 1));
-}
-
 void ClearRow(platform::Display& display, int row) {
   console::ClearScreenArea(display, row, 1, row, 79);
 }

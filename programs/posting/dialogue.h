@@ -10,8 +10,6 @@
 
 namespace orv::orvspot {
 
-std::string Trim(std::string_view s);
-
 /// Blanks columns 1 to 79 of `row` and leaves the cursor at its column 1.
 void ClearRow(platform::Display& display, int row);
 

@@ -14,6 +14,7 @@
 #include "projection/dms.h"
 #include "projection/projection.h"
 #include "text/keyboard_answer.h"
+#include "text/letters.h"
 #include "text/numbers.h"
 #include "text/using_template.h"
 
@@ -62,8 +63,8 @@ std::optional<std::string> LabelText(const PointRow& row, const VariableSection&
   if (line == nullptr || !line->posted)
     return std::nullopt;
   if (section.column == 0)
-    return Trim(row.id);
-  return Trim(text::NumberText(row.value));
+    return text::Trimmed(row.id);
+  return text::Trimmed(text::NumberText(row.value));
 }
 
 const drawing::PreparedSymbol* PrepareSymbol(PostingContext& context, float number, float size,
@@ -85,7 +86,7 @@ void PostLabel(drawing::Device& device, const PostingContext& context, DevicePoi
                const PointRow& row, std::string_view label, float symbolSize, int colour) {
   device.PenUpDown(false);
   device.SetLineType(std::nullopt);
-  const std::string text = Trim(label);
+  const std::string text = text::Trimmed(label);
   const int angle = row.angle;
   const float a = static_cast<float>(angle) * geometry::kRadiansPerDegreeSingle;
   const bool right = (angle >= 0 && angle <= 90) || (angle >= 270 && angle <= 360);

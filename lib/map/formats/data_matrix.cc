@@ -5,6 +5,7 @@
 #include "map/formats/record_number.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "text/letters.h"
 #include "text/using_template.h"
 
 namespace orv::formats {
@@ -18,11 +19,7 @@ std::string DataMatrixLine(std::int32_t row, std::string_view id, std::span<cons
 std::string DataMatrixRecord::Label(int n) const {
   if (n < 1 || static_cast<std::size_t>(n) > items.size())
     return {};
-  const std::string& item = items[static_cast<std::size_t>(n - 1)];
-  const std::size_t first = item.find_first_not_of(' ');
-  if (first == std::string::npos)
-    return {};
-  return item.substr(first, item.find_last_not_of(' ') - first + 1);
+  return text::Trimmed(items[static_cast<std::size_t>(n - 1)]);
 }
 
 DataMatrixFile::DataMatrixFile(std::vector<DataMatrixRecord> records, std::string damage)
