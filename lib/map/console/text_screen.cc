@@ -105,7 +105,7 @@ platform::Key ShowKeyRefusal(const platform::Console& console, const KeyRefusal&
                              std::initializer_list<std::string_view> lines, const KeyWait& wait) {
   console.speaker.Beeps(refusal.beeps);
   for (const std::string_view line : lines)
-    console.display.PrintLine(line);
+    PrintMessage(console.display, line);
   return EndKeyRefusal(console, refusal, wait);
 }
 
@@ -113,7 +113,7 @@ platform::Key ShowKeyRefusal(const platform::Console& console, const KeyRefusal&
                              std::span<const std::string> lines, const KeyWait& wait) {
   console.speaker.Beeps(refusal.beeps);
   for (const std::string& line : lines)
-    console.display.PrintLine(line);
+    PrintMessage(console.display, line);
   return EndKeyRefusal(console, refusal, wait);
 }
 

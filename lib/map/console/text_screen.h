@@ -69,7 +69,8 @@ struct KeyRefusal {
 inline constexpr KeyRefusal kBackToMainMenu{.keyPrompt = "HIT ANY KEY TO RETURN TO MAIN MENU",
                                             .beeps = 0};
 
-/// Shows `refusal` after `lines` (each ended) and reads one key by `wait`, or the keyboard.
+/// Shows `refusal` after `lines`, each a message (PrintMessage: a line longer than its row goes
+/// on the next row, broken at a blank), and reads one key by `wait`, or the keyboard.
 /// Returns the key. Throws platform::InputEnded when input ends.
 platform::Key ShowKeyRefusal(const platform::Console& console, const KeyRefusal& refusal,
                              std::initializer_list<std::string_view> lines,

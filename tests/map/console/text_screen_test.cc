@@ -118,6 +118,16 @@ TEST(ShowKeyRefusal, TheLinesThenTheKeyPromptWhereTheProgramWaitsForTheKey) {
   EXPECT_EQ(fx.speaker.tones.size(), 2U);
 }
 
+TEST(ShowKeyRefusal, ALineLongerThanItsRowGoesOnTheNextRowBrokenAtABlank) {
+  orv::testing::FakeConsole fx;
+  fx.keys.Type("x");
+  const std::string path(70, 'D');
+  ShowKeyRefusal(fx.console(), {.keyPrompt = "HIT ANY KEY TO RETRY"},
+                 {"AN ERROR HAS OCCURRED OPENING DATA BASE " + path});
+  EXPECT_EQ(orv::testing::ScreenString(fx.display),
+            "AN ERROR HAS OCCURRED OPENING DATA BASE\n" + path + "\nHIT ANY KEY TO RETRY");
+}
+
 TEST(MessageRows, ALongMessageGoesOnTheNextRowNeverCutInAWord) {
   struct Case {
     const char* what;
