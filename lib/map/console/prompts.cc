@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "map/console/message_row.h"
+#include "map/console/text_screen.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "text/letters.h"
@@ -16,18 +17,13 @@
 namespace orv::console {
 namespace {
 
-constexpr int kBlankedColumns = 78;
 constexpr int kMessageRow = 25;
 constexpr int kRefusalKeyColumn = 78;
 
-void BlankRow(platform::Display& display, int row) {
-  display.Locate(row, 1);
-  display.Print(std::string(kBlankedColumns, ' '));
-  display.Locate(row, 1);
-}
-
-/// Shows refusal lines where the prompt shows them: from a fixed row on (the rows blanked
-/// first, so that a shorter message leaves nothing of a longer one), or from the cursor on.
+/// Shows refusal lines where the prompt shows them: from a fixed row on, each alone on its row
+/// (ShowOnRow: blanked first, so that a shorter message leaves nothing of a longer one, and a
+/// longer one moved left to end by column 79), or from the cursor on as messages
+/// (PrintMessage: a line longer than its row goes on the next row, broken at a blank).
 void ShowRefusal(const platform::Console& console, const DataBaseNamePrompt& prompt,
                  std::span<const std::string> lines) {
   console.speaker.Beeps(prompt.refusalBeeps);
@@ -35,18 +31,13 @@ void ShowRefusal(const platform::Console& console, const DataBaseNamePrompt& pro
   if (prompt.refusalRow == 0) {
     if (display.cursorColumn() != 1)
       display.NewLine();
-    for (const std::string& line : lines) {
-      display.Print(line);
-      display.NewLine();
-    }
+    for (const std::string& line : lines)
+      PrintMessage(display, line);
     return;
   }
   int row = prompt.refusalRow;
-  for (const std::string& line : lines) {
-    BlankRow(display, row);
-    display.Print(line);
-    ++row;
-  }
+  for (const std::string& line : lines)
+    ShowOnRow(display, row++, 1, line);
 }
 
 std::string NameKey(std::string_view name) {

@@ -100,6 +100,27 @@ TEST_F(Prompts, ARefusalOnFixedRowsLeavesNothingOfALongerOne) {
   EXPECT_EQ(fake.display.RowText(23), "WOULD BE CREATED - PLEASE RE-ENTER");
 }
 
+TEST_F(Prompts, ARefusalLongerThanItsRowBreaksAtABlankOrStaysOnItsFixedRow) {
+  const std::string name(40, 'N');
+  const std::vector<std::string> inputs = {name};
+  fake.keys.Type(name + "\rNEW\r");
+  EXPECT_EQ(EnterDataBaseName(fake.console(), kPolygonOutputNamePrompt, inputs), "NEW");
+  EXPECT_EQ(ScreenString(fake.display), "ENTER OUTPUT DATA BASE NAME: " + name + "\n" +
+                                            "DATA BASE " + name + " IS AN INPUT AND WOULD BE\n" +
+                                            "DESTROYED\n"
+                                            "PLEASE ENTER ANOTHER NAME\n"
+                                            "ENTER OUTPUT DATA BASE NAME: NEW");
+
+  // On its fixed row the refusal stays there and ends by column 79, so that the advice below
+  // it is not overwritten.
+  FakeConsole main;
+  main.keys.Type(name + "\rNEW\r");
+  EXPECT_EQ(EnterDataBaseName(main.console(), kDataBaseNamePrompt, inputs), "NEW");
+  EXPECT_EQ(main.display.RowText(22).size(), 79U);
+  EXPECT_THAT(main.display.RowText(22), ::testing::StartsWith("DATA BASE " + name));
+  EXPECT_EQ(main.display.RowText(23), "PLEASE ENTER ANOTHER NAME");
+}
+
 // --- the projection parameters file --------------------------------------------------------
 
 class ProjectionFilePrompt : public Prompts {
